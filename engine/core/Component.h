@@ -1,0 +1,75 @@
+// Base of every behaviour attached to a scene object. Lifecycle, in order: Awake (created), OnEnable,
+// Start (once, before its first Update), Update every frame, OnDisable, OnDestroy.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
+
+namespace hk {
+
+class GameObject;
+class Runtime;
+class TriggerBox;
+class DrawList;
+struct Time;
+class Log;
+class Random;
+
+class Component : public Lifetime {
+public:
+    virtual ~Component() = default;
+
+    GameObject& Object() const { return *object_; }
+    Runtime& GetRuntime() const;
+    const Time& GetTime() const;
+    Log& GetLog() const;
+    Random& GetRandom() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool _enabled);
+    // Enabled and on an object that is active in the live scene.
+    bool IsActiveAndEnabled() const;
+    bool Started() const { return started_; }
+
+    // Runs the routine at once up to its first wait, then resumes it each frame until it ends.
+    // A component that is not active and enabled cannot run routines: the routine is dropped.
+    RoutineHandle StartRoutine(Routine _routine);
+    void StopRoutine(RoutineHandle& _handle);
+    void StopAllRoutines();
+
+    // Contact callbacks from trigger volumes on this object (see engine/physics).
+    virtual void OnTriggerEnter(TriggerBox& /*_other*/) {}
+    virtual void OnTriggerStay(TriggerBox& /*_other*/) {}
+    virtual void OnTriggerExit(TriggerBox& /*_other*/) {}
+
+    // Adds what this component shows to the frame's draw list; called in scene order.
+    virtual void Draw(DrawList& /*_list*/) {}
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+
+    GameObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;         // received OnEnable and not yet OnDisable
+    bool startQueued_ = false;
+    bool destroyQueued_ = false;
+    size_t liveIndex_ = 0;
+    std::vector<RoutineHandle> routines_;
+};
+
+}  // namespace hk

@@ -1,0 +1,92 @@
+#include "engine/core/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hk {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr int kEllipseSegments = 28;
+constexpr int kCornerSegments = 5;
+}  // namespace
+
+void DrawList::AddPolygon(std::span<const Vec2> _points, Color _top, Color _bottom) {
+    if (_points.size() < 3) return;
+    Command c;
+    c.kind = Command::Kind::Polygon;
+    c.firstPoint = static_cast<uint32_t>(points_.size());
+    c.pointCount = static_cast<uint32_t>(_points.size());
+    c.color = _top;
+    c.color2 = _bottom;
+    points_.insert(points_.end(), _points.begin(), _points.end());
+    commands_.push_back(std::move(c));
+}
+
+void DrawList::AddRoundedRect(const Affine& _toScreen, Rect _local, float _radius, Color _top, Color _bottom) {
+    Command c;
+    c.kind = Command::Kind::Polygon;
+    c.firstPoint = static_cast<uint32_t>(points_.size());
+    c.color = _top;
+    c.color2 = _bottom;
+    const float r = std::clamp(_radius, 0.0f, std::min(_local.w, _local.h) * 0.5f);
+    if (r <= 0.0f) {
+        for (Vec2 p : {Vec2{_local.x, _local.y}, Vec2{_local.x + _local.w, _local.y},
+                       Vec2{_local.x + _local.w, _local.y + _local.h}, Vec2{_local.x, _local.y + _local.h}})
+            points_.push_back(_toScreen.Apply(p));
+    } else {
+        const Vec2 centers[4] = {{_local.x + _local.w - r, _local.y + r},
+                                 {_local.x + _local.w - r, _local.y + _local.h - r},
+                                 {_local.x + r, _local.y + _local.h - r},
+                                 {_local.x + r, _local.y + r}};
+        for (int corner = 0; corner < 4; ++corner) {
+            for (int i = 0; i <= kCornerSegments; ++i) {
+                const float a = (-90.0f + 90.0f * corner + 90.0f * i / kCornerSegments) * kPi / 180.0f;
+                points_.push_back(_toScreen.Apply(centers[corner] + Vec2{std::cos(a) * r, std::sin(a) * r}));
+            }
+        }
+    }
+    c.pointCount = static_cast<uint32_t>(points_.size()) - c.firstPoint;
+    commands_.push_back(std::move(c));
+}
+
+void DrawList::AddEllipse(const Affine& _toScreen, Vec2 _center, Vec2 _radii, Color _top, Color _bottom) {
+    Command c;
+    c.kind = Command::Kind::Polygon;
+    c.firstPoint = static_cast<uint32_t>(points_.size());
+    c.pointCount = kEllipseSegments;
+    c.color = _top;
+    c.color2 = _bottom;
+    for (int i = 0; i < kEllipseSegments; ++i) {
+        const float a = 2.0f * kPi * i / kEllipseSegments;
+        points_.push_back(_toScreen.Apply(_center + Vec2{std::cos(a) * _radii.x, std::sin(a) * _radii.y}));
+    }
+    commands_.push_back(std::move(c));
+}
+
+void DrawList::AddText(Rect _screen, std::string _text, float _fontSize, Color _color, Align _align, bool _bold,
+                       float _rotation) {
+    Command c;
+    c.kind = Command::Kind::Text;
+    c.rect = _screen;
+    c.text = std::move(_text);
+    c.fontSize = _fontSize;
+    c.color = _color;
+    c.align = _align;
+    c.bold = _bold;
+    c.rotation = _rotation;
+    commands_.push_back(std::move(c));
+}
+
+void DrawList::AddPicture(Rect _screen, std::string _name, Color _tint, float _rotation, float _fillAmount) {
+    Command c;
+    c.kind = Command::Kind::Picture;
+    c.rect = _screen;
+    c.text = std::move(_name);
+    c.color = _tint;
+    c.rotation = _rotation;
+    c.fillAmount = std::clamp(_fillAmount, 0.0f, 1.0f);
+    commands_.push_back(std::move(c));
+}
+
+}  // namespace hk

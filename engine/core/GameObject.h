@@ -1,0 +1,131 @@
+// A scene object: name, tag, active flag, a transform and ordered children (sibling order is drawing
+// order), and the components that give it behaviour. Parents own their children.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace hk {
+
+class Runtime;
+
+class GameObject : public Lifetime {
+public:
+    GameObject(Runtime& _runtime, std::string _name);
+    ~GameObject();
+
+    Runtime& GetRuntime() const { return *runtime_; }
+    const std::string& Name() const { return name_; }
+    void SetName(std::string _name) { name_ = std::move(_name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string _tag) { tag_ = std::move(_tag); }
+    bool CompareTag(std::string_view _tag) const { return tag_ == _tag; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    // Active itself, every parent active, and part of the live scene.
+    bool ActiveInHierarchy() const;
+    void SetActive(bool _active);
+    bool InScene() const;
+    bool DestroyQueued() const { return destroyQueued_; }
+
+    // Hierarchy.
+    GameObject* Parent() const { return parent_; }
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
+    size_t ChildCount() const { return children_.size(); }
+    GameObject* Child(size_t _i) const { return _i < children_.size() ? children_[_i].get() : nullptr; }
+    GameObject* FindChild(std::string_view _name) const;  // direct children only
+    GameObject* FindDescendant(std::string_view _name);   // depth first, this object included
+    size_t SiblingIndex() const;
+    void SetSiblingIndex(size_t _index);
+    // Draw in front of its siblings.
+    void SetAsLastSibling();
+    // Moves this object under a new parent (nullptr: a scene root). Keeps the world position by default.
+    void SetParent(GameObject* _parent, bool _keepWorldPosition = true);
+
+    // Transform.
+    Vec2 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec2 _p) { localPosition_ = _p; }
+    float LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(float _degrees) { localRotation_ = _degrees; }
+    Vec2 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec2 _s) { localScale_ = _s; }
+    Affine LocalMatrix() const { return Affine::Make(localPosition_, localRotation_, localScale_); }
+    Affine WorldMatrix() const;
+    Vec2 WorldPosition() const;
+    void SetWorldPosition(Vec2 _p);
+    float WorldRotation() const { return WorldMatrix().RotationDegrees(); }
+    Vec2 WorldScale() const { return WorldMatrix().Scale(); }
+    Vec2 TransformPoint(Vec2 _local) const { return WorldMatrix().Apply(_local); }
+    Vec2 InverseTransformPoint(Vec2 _world) const { return WorldMatrix().Inverse().Apply(_world); }
+
+    // Components.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... _args) {
+        auto c = std::make_unique<T>(std::forward<Args>(_args)...);
+        T& ref = *c;
+        AttachComponent(std::move(c));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool _includeInactive = false) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& ch : children_) {
+            if (!_includeInactive && !ch->activeSelf_) continue;
+            if (auto* t = ch->GetComponentInChildren<T>(_includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool _includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, _includeInactive);
+        return out;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+private:
+    friend class Runtime;
+    friend class Component;
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& _out, bool _includeInactive) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) _out.push_back(t);
+        for (auto& ch : children_)
+            if (_includeInactive || ch->activeSelf_) ch->CollectInChildren(_out, _includeInactive);
+    }
+    void AttachComponent(std::unique_ptr<Component> _c);
+    std::unique_ptr<GameObject> DetachFromParent();
+
+    Runtime* runtime_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool destroyQueued_ = false;
+    bool isRoot_ = false;  // owned by the runtime's scene roots
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec2 localPosition_;
+    float localRotation_ = 0.0f;
+    Vec2 localScale_{1.0f, 1.0f};
+};
+
+}  // namespace hk

@@ -1,0 +1,255 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace hk {
+
+namespace {
+// A long stall (a breakpoint, a slow disk) must not make the physics catch up for seconds.
+constexpr int kMaxPhysicsStepsPerFrame = 8;
+}  // namespace
+
+Runtime::Runtime() = default;
+
+Runtime::~Runtime() { Clear(); }
+
+void Runtime::Clear() {
+    while (!roots_.empty()) {
+        GameObject& root = *roots_.back();
+        DestroyTree(root);
+        root.DetachFromParent();
+    }
+    routines_.StopAll();
+    live_.clear();
+    startQueue_.clear();
+    destroyObjects_.clear();
+    destroyComponents_.clear();
+}
+
+GameObject& Runtime::CreateObject(std::string _name, GameObject* _parent) {
+    auto o = std::make_unique<GameObject>(*this, std::move(_name));
+    GameObject& ref = *o;
+    if (_parent) {
+        ref.parent_ = _parent;
+        _parent->children_.push_back(std::move(o));
+    } else {
+        ref.isRoot_ = true;
+        roots_.push_back(std::move(o));
+    }
+    return ref;
+}
+
+GameObject& Runtime::Instantiate(const Template& _template, GameObject* _parent,
+                                 const std::function<void(GameObject&)>& _init) {
+    // Built detached from the scene so that nothing is created or enabled until the presets are in.
+    auto o = std::make_unique<GameObject>(*this, _template.name);
+    GameObject& ref = *o;
+    if (_template.build) _template.build(ref);
+    if (_init) _init(ref);
+    if (_parent) {
+        ref.parent_ = _parent;
+        _parent->children_.push_back(std::move(o));
+    } else {
+        ref.isRoot_ = true;
+        roots_.push_back(std::move(o));
+    }
+    if (ref.ActiveInHierarchy()) BringUp(ref);
+    return ref;
+}
+
+void Runtime::EnableComponent(Component& _c) {
+    if (_c.destroyQueued_) return;
+    if (!_c.awoken_) {
+        _c.awoken_ = true;
+        _c.liveIndex_ = live_.size();
+        live_.push_back(&_c);
+        _c.Awake();
+        // Awake may have deactivated the object or disabled the component.
+        if (!_c.object_->ActiveInHierarchy()) return;
+    }
+    if (!_c.enabled_ || _c.live_) return;
+    _c.live_ = true;
+    _c.OnEnable();
+    if (!_c.started_ && !_c.startQueued_ && _c.live_) {
+        _c.startQueued_ = true;
+        startQueue_.emplace_back(&_c);
+    }
+}
+
+void Runtime::DisableComponent(Component& _c) {
+    if (!_c.live_) return;
+    _c.live_ = false;
+    _c.StopAllRoutines();
+    _c.OnDisable();
+}
+
+void Runtime::BringUp(GameObject& _o) {
+    // Parents come up before their children; a child that is inactive itself stays down.
+    for (size_t i = 0; i < _o.components_.size(); ++i) {
+        if (!_o.ActiveInHierarchy()) return;
+        EnableComponent(*_o.components_[i]);
+    }
+    for (size_t i = 0; i < _o.children_.size(); ++i) {
+        GameObject& child = *_o.children_[i];
+        if (child.activeSelf_ && _o.ActiveInHierarchy()) BringUp(child);
+    }
+}
+
+void Runtime::BringDown(GameObject& _o) {
+    // Children go down before their parents.
+    for (size_t i = 0; i < _o.children_.size(); ++i) {
+        GameObject& child = *_o.children_[i];
+        if (child.activeSelf_) BringDown(child);
+    }
+    for (size_t i = 0; i < _o.components_.size(); ++i) DisableComponent(*_o.components_[i]);
+}
+
+void Runtime::Destroy(GameObject& _object) {
+    if (_object.destroyQueued_) return;
+    _object.destroyQueued_ = true;
+    destroyObjects_.emplace_back(&_object);
+}
+
+void Runtime::Destroy(Component& _component) {
+    if (_component.destroyQueued_) return;
+    _component.destroyQueued_ = true;
+    destroyComponents_.emplace_back(&_component);
+}
+
+void Runtime::DestroyTree(GameObject& _o) {
+    if (_o.ActiveInHierarchy()) BringDown(_o);
+    for (size_t i = 0; i < _o.children_.size(); ++i) DestroyTree(*_o.children_[i]);
+    for (auto& c : _o.components_) {
+        DisableComponent(*c);
+        if (c->awoken_) {
+            c->OnDestroy();
+            live_[c->liveIndex_] = nullptr;
+            liveHasHoles_ = true;
+        }
+        c->StopAllRoutines();
+        c->EndLifetime();
+    }
+    _o.EndLifetime();
+}
+
+void Runtime::FlushDestroyed() {
+    // Destroying may queue more destruction (OnDestroy handlers); keep going until nothing is left.
+    while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            GameObject& o = *c->object_;
+            DisableComponent(*c);
+            if (c->awoken_) {
+                c->OnDestroy();
+                live_[c->liveIndex_] = nullptr;
+                liveHasHoles_ = true;
+            }
+            c->StopAllRoutines();
+            c->EndLifetime();
+            std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& ref : objects) {
+            GameObject* o = ref.Get();
+            if (!o) continue;
+            DestroyTree(*o);
+            std::unique_ptr<GameObject> owned = o->DetachFromParent();
+            owned.reset();
+        }
+    }
+}
+
+GameObject* Runtime::FindObject(std::string_view _name) const {
+    for (auto& r : roots_)
+        if (auto* f = r->FindDescendant(_name)) return f;
+    return nullptr;
+}
+
+void Runtime::RunStarts() {
+    auto queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (auto& ref : queue) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_) continue;
+        if (!c->live_) continue;  // started when it is next enabled
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Runtime::RunUpdates() {
+    const size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (c && c->live_ && c->started_ && !c->destroyQueued_) c->Update();
+    }
+    if (liveHasHoles_) {
+        std::erase(live_, nullptr);
+        for (size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
+        liveHasHoles_ = false;
+    }
+}
+
+void Runtime::DrawTree(GameObject& _o) {
+    for (auto& c : _o.components_)
+        if (c->live_) c->Draw(drawList_);
+    for (auto& child : _o.children_)
+        if (child->activeSelf_) DrawTree(*child);
+}
+
+void Runtime::BuildDrawList() {
+    drawList_.Clear();
+    for (auto& r : roots_)
+        if (r->activeSelf_) DrawTree(*r);
+}
+
+void Runtime::Frame(double _realSeconds) {
+    if (time_.paused) _realSeconds = 0.0;
+    time_.frameCount++;
+    time_.unscaledDeltaTime = static_cast<float>(_realSeconds);
+    time_.deltaTime = static_cast<float>(_realSeconds * time_.timeScale);
+    time_.unscaledTime += _realSeconds;
+    time_.time += _realSeconds * time_.timeScale;
+
+    phase_ = Phase::Input;
+    input_.BeginFrame();
+
+    phase_ = Phase::Physics;
+    physicsAccumulator_ += time_.deltaTime;
+    int steps = 0;
+    while (physicsAccumulator_ + 1e-9 >= time_.fixedDeltaTime && steps < kMaxPhysicsStepsPerFrame) {
+        physicsAccumulator_ -= time_.fixedDeltaTime;
+        physics_.Step(time_.fixedDeltaTime);
+        ++steps;
+    }
+    if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = 0.0;
+
+    phase_ = Phase::Events;
+    pointers_.Dispatch(*this, input_.Pointers());
+
+    phase_ = Phase::Update;
+    RunStarts();
+    RunUpdates();
+
+    phase_ = Phase::Routines;
+    routines_.Run(RoutineScheduler::Phase::Frame);
+
+    phase_ = Phase::EndOfFrame;
+    routines_.Run(RoutineScheduler::Phase::EndOfFrame);
+
+    phase_ = Phase::Draw;
+    BuildDrawList();
+
+    phase_ = Phase::Destroy;
+    FlushDestroyed();
+    phase_ = Phase::Idle;
+}
+
+}  // namespace hk

@@ -1,0 +1,119 @@
+// The runtime: owns the scene, the clocks, random, log, input, physics, routines and the draw list, and
+// runs the frame in a fixed order:
+//   1. platform input      (what the front end queued becomes this frame's input)
+//   2. physics steps       (fixed step, zero or more per frame: gravity, trigger enter/stay/leave)
+//   3. pointer and key events (routed to the interface)
+//   4. frame updates       (Start first for components that have not started)
+//   5. routines waiting for the next frame, for seconds or for a condition
+//   6. routines waiting for the end of the frame
+//   7. draw                (the draw list is rebuilt in scene order)
+//   8. deferred destruction
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/DrawList.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/ui/PointerRouter.h"
+
+namespace hk {
+
+class Runtime {
+public:
+    enum class Phase { Idle = 0, Input = 1, Physics = 2, Events = 3, Update = 4, Routines = 5, EndOfFrame = 6, Draw = 7, Destroy = 8 };
+
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // One frame of _realSeconds of real time (scaled by the time scale for game time).
+    void Frame(double _realSeconds);
+
+    Time& GetTime() { return time_; }
+    const Time& GetTime() const { return time_; }
+    void SetTimeScale(float _scale) { time_.timeScale = _scale; }
+    Random& GetRandom() { return random_; }
+    Log& GetLog() { return log_; }
+    Input& GetInput() { return input_; }
+    PhysicsWorld& Physics() { return physics_; }
+    PointerRouter& Pointers() { return pointers_; }
+    const DrawList& GetDrawList() const { return drawList_; }
+    RoutineScheduler& Routines() { return routines_; }
+    Phase CurrentPhase() const { return phase_; }
+
+    // Scene.
+    GameObject& CreateObject(std::string _name, GameObject* _parent = nullptr);
+    GameObject& Instantiate(const Template& _template, GameObject* _parent = nullptr,
+                            const std::function<void(GameObject&)>& _init = {});
+    // Destruction is deferred to the end of the frame.
+    void Destroy(GameObject& _object);
+    void Destroy(Component& _component);
+    // Destroys what was queued now (the frame does this at its end).
+    void FlushDestroyed();
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
+    GameObject* FindObject(std::string_view _name) const;
+    // Every root, its descendants and their components, torn down now.
+    void Clear();
+
+    // The first active and enabled component of a type in the scene, or nullptr.
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : live_)
+            if (c && c->live_ && !c->destroyQueued_)
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (Component* c : live_)
+            if (c && c->live_ && !c->destroyQueued_)
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void BringUp(GameObject& _o);
+    void BringDown(GameObject& _o);
+    void EnableComponent(Component& _c);
+    void DisableComponent(Component& _c);
+    void DestroyTree(GameObject& _o);
+    void RunStarts();
+    void RunUpdates();
+    void BuildDrawList();
+    void DrawTree(GameObject& _o);
+
+    Time time_;
+    Random random_;
+    Log log_;
+    Input input_;
+    PhysicsWorld physics_;
+    PointerRouter pointers_;
+    RoutineScheduler routines_{time_};
+    DrawList drawList_;
+    Phase phase_ = Phase::Idle;
+    double physicsAccumulator_ = 0.0;
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> live_;  // every awoken component, in creation order; null where destroyed
+    bool liveHasHoles_ = false;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+};
+
+}  // namespace hk

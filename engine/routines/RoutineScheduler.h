@@ -1,0 +1,51 @@
+// Resumes routines once per frame in a stable order (the order they were started) and compacts the ones
+// that finished. Routines waiting for the end of the frame are resumed in a phase of their own.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/routines/Routine.h"
+
+namespace hk {
+
+class Component;
+
+struct RoutineState {
+    Routine::Handle coroutine;
+    Component* owner = nullptr;
+    double deadline = 0.0;
+    uint64_t stampFrame = 0;
+    bool stampedAtEndOfFrame = false;
+    bool running = false;  // inside a resume right now
+    bool stopped = false;
+
+    ~RoutineState();
+    bool Finished() const { return stopped || !coroutine || coroutine.done(); }
+    void DestroyFrame();
+};
+
+class RoutineScheduler {
+public:
+    enum class Phase { Frame = 0, EndOfFrame = 1 };
+
+    explicit RoutineScheduler(const Time& _time) : time_(_time) {}
+    ~RoutineScheduler();
+
+    // Takes a routine that has already run its first step; returns an empty handle if it is already done.
+    RoutineHandle Adopt(Component* _owner, Routine _routine, Phase _phaseNow);
+    static void Stop(const RoutineHandle& _handle);
+    void Run(Phase _phase);
+    size_t Count() const { return routines_.size(); }
+    void StopAll();
+
+private:
+    void Stamp(RoutineState& _s, Phase _phaseNow) const;
+    bool Ready(const RoutineState& _s, Phase _phase) const;
+
+    const Time& time_;
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+}  // namespace hk

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/TestRuntime.h"
+
+namespace hk {
+namespace {
+
+struct Recorder : Component {
+    std::vector<std::string>* events = nullptr;
+    void Note(const std::string& _e) { events->push_back(_e); }
+};
+
+struct Counter : Component {
+    int steps = 0;
+    RoutineHandle self;
+    Routine CountEvery(double _seconds, bool _real) {
+        while (true) {
+            if (_real)
+                co_await Wait::RealSeconds(_seconds);
+            else
+                co_await Wait::Seconds(_seconds);
+            ++steps;
+        }
+    }
+    Routine FirstStepAtOnce() {
+        ++steps;
+        co_await Wait::NextFrame();
+        ++steps;
+    }
+    Routine StopsItself() {
+        ++steps;
+        co_await Wait::NextFrame();
+        ++steps;
+        StopRoutine(self);
+        ++steps;  // runs on to its next wait
+        co_await Wait::NextFrame();
+        ++steps;  // never reached
+    }
+};
+
+TEST(Routine, FirstStepRunsAtOnceAndNextFrameWaitsOneFrame) {
+    test::TestRuntime rt;
+    auto& c = rt.CreateObject("o").AddComponent<Counter>();
+    c.StartRoutine(c.FirstStepAtOnce());
+    EXPECT_EQ(c.steps, 1);
+    rt.RunFrames(1);
+    EXPECT_EQ(c.steps, 2);
+    EXPECT_EQ(rt.Routines().Count(), 0u);
+}
+
+TEST(Routine, GameTimeWaitsFollowTheScaleAndRealTimeWaitsDoNot) {
+    test::TestRuntime rt;
+    auto& game = rt.CreateObject("game").AddComponent<Counter>();
+    auto& real = rt.CreateObject("real").AddComponent<Counter>();
+    game.StartRoutine(game.CountEvery(4.0, false));
+    real.StartRoutine(real.CountEvery(4.0, true));
+    rt.RunFrames(239);
+    EXPECT_EQ(game.steps, 0);
+    EXPECT_EQ(real.steps, 0);
+    rt.RunFrames(1);  // a four-second wait takes exactly 240 frames
+    EXPECT_EQ(game.steps, 1);
+    EXPECT_EQ(real.steps, 1);
+
+    rt.SetTimeScale(0.5f);
+    rt.RunFrames(240);
+    EXPECT_EQ(game.steps, 1);
+    EXPECT_EQ(real.steps, 2);
+    rt.RunFrames(240);
+    EXPECT_EQ(game.steps, 2);
+
+    rt.SetTimeScale(0.0f);
+    rt.RunSeconds(20);
+    EXPECT_EQ(game.steps, 2);
+    EXPECT_EQ(real.steps, 8);
+}
+
+struct OrderProbe : Component {
+    std::vector<std::string>* log = nullptr;
+    void Update() override { log->push_back("update " + Object().Name()); }
+    Routine AtEnd() {
+        co_await Wait::EndOfFrame();
+        log->push_back("end of frame");
+        co_await Wait::NextFrame();
+        log->push_back("next frame");
+    }
+};
+
+TEST(Routine, EndOfFrameRunsAfterEveryUpdate) {
+    test::TestRuntime rt;
+    std::vector<std::string> log;
+    auto& a = rt.CreateObject("a").AddComponent<OrderProbe>();
+    auto& b = rt.CreateObject("b").AddComponent<OrderProbe>();
+    a.log = b.log = &log;
+    rt.RunFrames(1);
+    log.clear();
+    a.StartRoutine(a.AtEnd());
+    rt.RunFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"update a", "update b", "end of frame", "update a", "update b",
+                                             "next frame"}));
+}
+
+TEST(Routine, StoppingFromInsideRunsToTheNextWaitOnly) {
+    test::TestRuntime rt;
+    auto& c = rt.CreateObject("o").AddComponent<Counter>();
+    c.self = c.StartRoutine(c.StopsItself());
+    ASSERT_TRUE(c.self.Running());
+    RoutineHandle watcher = c.self;
+    rt.RunFrames(3);
+    EXPECT_EQ(c.steps, 3);
+    EXPECT_FALSE(watcher.Running());
+}
+
+TEST(Routine, DisablingTheOwnerStopsItsRoutinesForGood) {
+    test::TestRuntime rt;
+    auto& obj = rt.CreateObject("o");
+    auto& c = obj.AddComponent<Counter>();
+    RoutineHandle h = c.StartRoutine(c.CountEvery(0.0, false));
+    rt.RunFrames(2);
+    EXPECT_EQ(c.steps, 2);
+    obj.SetActive(false);
+    EXPECT_FALSE(h.Running());
+    rt.RunFrames(2);
+    obj.SetActive(true);
+    rt.RunFrames(2);
+    EXPECT_EQ(c.steps, 2);
+
+    // A disabled component refuses new routines.
+    c.SetEnabled(false);
+    EXPECT_FALSE(c.StartRoutine(c.CountEvery(0.0, false)).Running());
+}
+
+TEST(Routine, WaitUntilChecksFromTheNextFrame) {
+    test::TestRuntime rt;
+    auto& c = rt.CreateObject("o").AddComponent<Counter>();
+    bool open = true;
+    auto body = [](Counter& _c, bool& _open) -> Routine {
+        co_await Wait::Until([&_open] { return _open; });
+        ++_c.steps;
+    };
+    c.StartRoutine(body(c, open));
+    EXPECT_EQ(c.steps, 0);
+    rt.RunFrames(1);
+    EXPECT_EQ(c.steps, 1);
+}
+
+struct Starter : Component {
+    int childSteps = 0;
+    RoutineHandle other;
+    Routine Child() {
+        while (true) {
+            co_await Wait::NextFrame();
+            ++childSteps;
+        }
+    }
+    Routine Parent() {
+        other = StartRoutine(Child());
+        co_await Wait::NextFrame();
+        co_await Wait::NextFrame();
+        StopRoutine(other);
+    }
+};
+
+TEST(Routine, ARoutineMayStartAndStopAnother) {
+    test::TestRuntime rt;
+    auto& s = rt.CreateObject("o").AddComponent<Starter>();
+    s.StartRoutine(s.Parent());
+    rt.RunFrames(5);
+    // The child was resumed on frames 1 and 2; the parent stopped it on frame 2 after the child ran.
+    EXPECT_EQ(s.childSteps, 2);
+    EXPECT_EQ(rt.Routines().Count(), 0u);
+}
+
+}  // namespace
+}  // namespace hk
