@@ -10,9 +10,18 @@ namespace {
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 }  // namespace
 
-Runtime::Runtime() = default;
+namespace {
+Runtime* gActive = nullptr;
+}  // namespace
 
-Runtime::~Runtime() { Clear(); }
+Runtime* Runtime::Active() { return gActive; }
+
+Runtime::Runtime() : previousActive_(gActive) { gActive = this; }
+
+Runtime::~Runtime() {
+    Clear();
+    if (gActive == this) gActive = previousActive_;
+}
 
 void Runtime::Clear() {
     while (!roots_.empty()) {

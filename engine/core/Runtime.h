@@ -19,10 +19,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/PictureLibrary.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Services.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/ui/PointerRouter.h"
 
@@ -37,6 +39,10 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
+    // The runtime most recently created and still alive: what `Singleton` and the static game accessors
+    // search. There is one per program (tests make them one after another).
+    static Runtime* Active();
+
     // One frame of _realSeconds of real time (scaled by the time scale for game time).
     void Frame(double _realSeconds);
 
@@ -47,7 +53,9 @@ public:
     Log& GetLog() { return log_; }
     Input& GetInput() { return input_; }
     PhysicsWorld& Physics() { return physics_; }
-    PointerRouter& Pointers() { return pointers_; }
+    Services& Platform() { return services_; }
+    PictureLibrary& Pictures() { return pictures_; }
+    PointerRouter& Pointer() { return pointers_; }
     const DrawList& GetDrawList() const { return drawList_; }
     RoutineScheduler& Routines() { return routines_; }
     Phase CurrentPhase() const { return phase_; }
@@ -101,6 +109,8 @@ private:
     Random random_;
     Log log_;
     Input input_;
+    Services services_;
+    PictureLibrary pictures_;
     PhysicsWorld physics_;
     PointerRouter pointers_;
     RoutineScheduler routines_{time_};
@@ -114,6 +124,7 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
+    Runtime* previousActive_ = nullptr;
 };
 
 }  // namespace hk

@@ -1,0 +1,33 @@
+// The player's saved progress: integers and texts by key. Every completed write must survive the program
+// being closed or killed; nothing is ever deleted.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace hk {
+
+class PreferenceStore {
+public:
+    struct Entry {
+        std::string key;
+        std::variant<long long, std::string> value;
+        bool operator==(const Entry&) const = default;
+    };
+
+    virtual ~PreferenceStore() = default;
+
+    virtual int GetInt(std::string_view _key, int _default = 0) = 0;
+    virtual void SetInt(std::string_view _key, int _value) = 0;
+    virtual std::string GetString(std::string_view _key, std::string_view _default = "") = 0;
+    virtual void SetString(std::string_view _key, std::string_view _value) = 0;
+    virtual bool HasKey(std::string_view _key) = 0;
+    // Every key with its value, sorted by key (for backups and `save dump`).
+    virtual std::vector<Entry> All() = 0;
+    // The app is going to the background: make everything written so far durable.
+    virtual void Checkpoint() {}
+};
+
+}  // namespace hk

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/TestRuntime.h"
+
+namespace hk {
+namespace {
+
+struct Lifecycle : Component {
+    std::vector<std::string>* log = nullptr;
+    std::string label;
+    int presetValue = 0;
+    int valueAtAwake = -1;
+    std::function<void(Lifecycle&)> onUpdate;
+
+    void Note(const std::string& _what) {
+        if (log) log->push_back(label + " " + _what);
+    }
+    void Awake() override {
+        valueAtAwake = presetValue;
+        Note("awake");
+    }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void Update() override {
+        Note("update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+TEST(Scene, LifecycleRunsInOrderAndObjectsMadeDuringAFrameStartOnTheNext) {
+    test::TestRuntime rt;
+    std::vector<std::string> log;
+    auto& a = rt.CreateObject("a").AddComponent<Lifecycle>();
+    a.log = &log;  // set after Awake/OnEnable ran: watch from here
+    a.label = "a";
+    a.onUpdate = [&](Lifecycle& _self) {
+        if (_self.GetTime().frameCount != 1) return;
+        auto& b = rt.CreateObject("b").AddComponent<Lifecycle>();
+        b.log = &log;
+        b.label = "b";
+        b.Note("made");
+    };
+    rt.RunFrames(2);
+    rt.Destroy(a.Object());
+    EXPECT_TRUE(a.Alive());  // destruction waits for the end of the frame
+    rt.RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a start", "a update", "b made", "b start", "a update", "b update",
+                                             "a update", "b update", "a disable", "a destroy"}));
+}
+
+TEST(Scene, TemplatePresetsAreInPlaceBeforeTheComponentsComeAlive) {
+    test::TestRuntime rt;
+    std::vector<std::string> log;
+    Template t{"Egg", [&](GameObject& _o) {
+                   auto& c = _o.AddComponent<Lifecycle>();
+                   c.log = &log;
+                   c.label = "egg";
+                   _o.SetTag("EggCreature");
+               }};
+    auto& parent = rt.CreateObject("floor");
+    auto& egg = rt.Instantiate(t, &parent, [](GameObject& _o) {
+        _o.GetComponent<Lifecycle>()->presetValue = 7;
+        _o.SetLocalPosition({3, 4});
+    });
+    EXPECT_EQ(egg.GetComponent<Lifecycle>()->valueAtAwake, 7);
+    EXPECT_EQ(egg.Parent(), &parent);
+    EXPECT_EQ(log, (std::vector<std::string>{"egg awake", "egg enable"}));
+    rt.RunFrames(1);
+    EXPECT_EQ(log.back(), "egg update");
+}
+
+TEST(Scene, WeakReferencesReadAbsentOnceDestroyedAndChildrenGoWithTheirParent) {
+    test::TestRuntime rt;
+    auto& parent = rt.CreateObject("parent");
+    auto& child = rt.CreateObject("child", &parent);
+    auto& comp = child.AddComponent<Lifecycle>();
+    Ref<GameObject> parentRef(parent), childRef(child);
+    Ref<Lifecycle> compRef(comp);
+    rt.Destroy(parent);
+    EXPECT_TRUE(childRef);
+    rt.RunFrames(1);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(compRef);
+    EXPECT_EQ(rt.FindObject("child"), nullptr);
+}
+
+TEST(Scene, DeactivatingAParentDisablesEverythingBelowAndFindSkipsIt) {
+    test::TestRuntime rt;
+    std::vector<std::string> log;
+    auto& root = rt.CreateObject("root");
+    auto& inner = rt.CreateObject("inner", &root);
+    auto& c = inner.AddComponent<Lifecycle>();
+    c.log = &log;
+    c.label = "c";
+    EXPECT_EQ(rt.FindObjectOfType<Lifecycle>(), &c);
+    root.SetActive(false);
+    EXPECT_FALSE(inner.ActiveInHierarchy());
+    EXPECT_EQ(rt.FindObjectOfType<Lifecycle>(), nullptr);
+    rt.RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"c disable"}));
+    root.SetActive(true);
+    rt.RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"c disable", "c enable", "c start", "c update"}));
+}
+
+TEST(Scene, ReparentingKeepsTheWorldPositionAndLastSiblingDrawsInFront) {
+    test::TestRuntime rt;
+    auto& a = rt.CreateObject("a");
+    a.SetLocalPosition({100, 50});
+    a.SetLocalScale({2, 2});
+    auto& b = rt.CreateObject("b");
+    b.SetLocalPosition({10, 10});
+    b.SetParent(&a);
+    EXPECT_NEAR(b.WorldPosition().x, 10, 1e-4);
+    EXPECT_NEAR(b.WorldPosition().y, 10, 1e-4);
+    EXPECT_NEAR(b.LocalPosition().x, -45, 1e-4);
+    auto& c = rt.CreateObject("c", &a);
+    EXPECT_EQ(c.SiblingIndex(), 1u);
+    b.SetAsLastSibling();
+    EXPECT_EQ(b.SiblingIndex(), 1u);
+    EXPECT_EQ(a.Child(0), &c);
+    b.SetParent(nullptr, false);
+    EXPECT_EQ(b.LocalPosition(), (Vec2{-45, -20}));
+}
+
+TEST(Random, ScriptedDrawsComeFirstAndStayInRange) {
+    Random r(1);
+    r.ScriptInts({5, 99});
+    EXPECT_EQ(r.Range(0, 10), 5);
+    EXPECT_EQ(r.Range(0, 10), 9);
+    for (int i = 0; i < 1000; ++i) {
+        const int v = r.Range(-1000, 1000);
+        ASSERT_GE(v, -1000);
+        ASSERT_LT(v, 1000);
+    }
+    EXPECT_EQ(r.Range(3, 3), 3);
+}
+
+}  // namespace
+}  // namespace hk
