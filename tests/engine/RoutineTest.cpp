@@ -89,8 +89,8 @@ struct OrderProbe : Component {
 };
 
 TEST(Routine, EndOfFrameRunsAfterEveryUpdate) {
-    test::TestRuntime rt;
     std::vector<std::string> log;
+    test::TestRuntime rt;
     auto& a = rt.CreateObject("a").AddComponent<OrderProbe>();
     auto& b = rt.CreateObject("b").AddComponent<OrderProbe>();
     a.log = b.log = &log;

@@ -33,8 +33,8 @@ struct Lifecycle : Component {
 };
 
 TEST(Scene, LifecycleRunsInOrderAndObjectsMadeDuringAFrameStartOnTheNext) {
+    std::vector<std::string> log;  // outlives the runtime, which disables everything as it goes
     test::TestRuntime rt;
-    std::vector<std::string> log;
     auto& a = rt.CreateObject("a").AddComponent<Lifecycle>();
     a.log = &log;  // set after Awake/OnEnable ran: watch from here
     a.label = "a";
@@ -54,8 +54,8 @@ TEST(Scene, LifecycleRunsInOrderAndObjectsMadeDuringAFrameStartOnTheNext) {
 }
 
 TEST(Scene, TemplatePresetsAreInPlaceBeforeTheComponentsComeAlive) {
+    std::vector<std::string> log;  // outlives the runtime, which disables everything as it goes
     test::TestRuntime rt;
-    std::vector<std::string> log;
     Template t{"Egg", [&](GameObject& _o) {
                    auto& c = _o.AddComponent<Lifecycle>();
                    c.log = &log;
@@ -91,8 +91,8 @@ TEST(Scene, WeakReferencesReadAbsentOnceDestroyedAndChildrenGoWithTheirParent) {
 }
 
 TEST(Scene, DeactivatingAParentDisablesEverythingBelowAndFindSkipsIt) {
+    std::vector<std::string> log;  // outlives the runtime, which disables everything as it goes
     test::TestRuntime rt;
-    std::vector<std::string> log;
     auto& root = rt.CreateObject("root");
     auto& inner = rt.CreateObject("inner", &root);
     auto& c = inner.AddComponent<Lifecycle>();
