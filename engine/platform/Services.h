@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/MemoryAnalyticsClient.h"
+#include "engine/platform/Vibration.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/PreferenceStore.h"
 
@@ -16,10 +19,16 @@ public:
     void SetStore(std::unique_ptr<PreferenceStore> _s) { store_ = std::move(_s); }
     DeviceInfo& Device() { return *device_; }
     void SetDevice(std::unique_ptr<DeviceInfo> _d) { device_ = std::move(_d); }
+    AnalyticsClient& Analytics() { return *analytics_; }
+    void SetAnalytics(std::unique_ptr<AnalyticsClient> _a) { analytics_ = std::move(_a); }
+    hk::Vibration& Vibration() { return *vibration_; }
+    void SetVibration(std::unique_ptr<hk::Vibration> _v) { vibration_ = std::move(_v); }
 
 private:
     std::unique_ptr<PreferenceStore> store_ = std::make_unique<MemoryStore>();
     std::unique_ptr<DeviceInfo> device_ = std::make_unique<DeviceInfo>();
+    std::unique_ptr<AnalyticsClient> analytics_ = std::make_unique<MemoryAnalyticsClient>();
+    std::unique_ptr<hk::Vibration> vibration_ = std::make_unique<RecordedVibration>();
 };
 
 }  // namespace hk
