@@ -1,0 +1,62 @@
+// One record per creature kind: what the game data says about it (skin, how it is obtained, price, hatch
+// time, the templates of its three forms) and what is saved of it (owned, form reached, first placement).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/core/Template.h"
+
+namespace herd {
+
+class CreatureData {
+public:
+    enum class SkinNames { C1 = 0, C2 = 1, C3 = 2, C4 = 3, C5 = 4, C6 = 5, C7 = 6, C8 = 7, C9 = 8, C10 = 9 };
+    enum class UnlockMethod { Free = 0, Breed = 1, Coins = 2 };
+
+    // The object templates of the three forms.
+    struct CreatureLevels {
+        hk::Template egg;
+        hk::Template bairn;
+        hk::Template adult;
+    };
+
+    static constexpr const char* kLevelKeyPrefix = "creature";
+    static constexpr const char* kPurchasedKeySuffix = "_purchased";
+    static constexpr const char* kPositionKeySuffix = "pos";
+    static constexpr const char* kDefaultPositionText = "0,0";
+
+    bool purchased = false;
+    int ID = 0;
+    SkinNames skinName = SkinNames::C1;
+    UnlockMethod unlockMethod = UnlockMethod::Free;
+    int purchasePrice = 0;
+    int currentLevel = 0;
+    int timeForEggToHatch = 0;
+    CreatureLevels levels;
+    hk::Vec2 position;
+
+    // Reads the three saved keys; missing keys read as an egg, not owned, at (0, 0).
+    void LoadData();
+    // Writes all three keys, every time, whether or not anything changed.
+    void SaveData() const;
+    hk::Vec2 GetStoredVector() const;
+    void SetStoredVector(hk::Vec2 _pos) const;
+
+    std::string LevelKey() const;
+    std::string PurchasedKey() const;
+    std::string PositionKey() const;
+
+    // The skeleton's skin name of a member: C3 is "C3".
+    static std::string SkinName(SkinNames _skin);
+    static std::optional<SkinNames> ParseSkinName(std::string_view _name);
+    // "x,y" in the shortest plain decimal form: (-732, 0) is "-732,0".
+    static std::string FormatPosition(hk::Vec2 _pos);
+    // The first two comma-separated pieces as x and y. A text without two numbers there was not written by
+    // the game; it reads as (0, 0) so the creature stays usable.
+    static hk::Vec2 ParsePosition(std::string_view _text);
+};
+
+}  // namespace herd

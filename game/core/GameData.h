@@ -1,0 +1,88 @@
+// The player's saved progress, as typed accessors over the preference store. Nothing is cached: every
+// read goes to the store and every write is stored at once, so progress survives the app being killed.
+// Flags are stored as 1 or 0 and read as true only when the stored value is exactly 1.
+#pragma once
+
+#include <string>
+
+namespace herd {
+
+class GameData {
+public:
+    static constexpr const char* kDeviceQualityKey = "DeviceQuality";
+    static constexpr const char* kPlayerAgeKey = "PlayerAge";
+    static constexpr const char* kHasPickedAgeKey = "hasPickedAge";
+    static constexpr const char* kCompleteTutorialKey = "CompleteTutorial";
+    static constexpr const char* kCoinsKey = "Coins";
+    static constexpr const char* kVibrationsAllowedKey = "VibrationsAllowed";
+    static constexpr const char* kUnlockedSuffix = "Unlocked";
+    static constexpr const char* kBreedingMachineUnlockedKey = "BreedingMachineUnlocked";
+    static constexpr const char* kBreedingPairNoKey = "BreedingPairNo";
+    static constexpr const char* kCloudJumperUnlockedKey = "CloudJumperUnlocked";
+    static constexpr const char* kCloudJumperLevelKey = "CloudJumperLevel";
+    static constexpr const char* kCloudJumperHighScoreKey = "CloudJumperHighScore";
+    static constexpr const char* kDanceBattleUnlockedKey = "DanceBattleUnlocked";
+    static constexpr const char* kDanceBattleLevelsCompleteKey = "DanceBattleLevelsComplete";
+    static constexpr const char* kDanceBattleStarsPrefix = "DanceBattle";
+    static constexpr const char* kDanceBattleStarsSuffix = "Stars";
+    static constexpr const char* kMusicMutedKey = "MusicMuted";
+    static constexpr const char* kSFXMutedKey = "SFXMuted";
+
+    GameData() = delete;
+
+    // 0 on devices with plenty of memory, 1 on small ones; kept for information, never read back.
+    static void SetDeviceQuality(int _quality);
+
+    static int PlayerAge();
+    static void SetPlayerAge(int _age);
+    static bool HasPickedAge();
+    static void SetHasPickedAge(bool _picked);
+    static bool CompleteTutorial();
+    static void SetCompleteTutorial(bool _complete);
+    static int Coins();
+    static void SetCoins(int _coins);
+    static bool VibrationsAllowed();
+    static void SetVibrationsAllowed(bool _allowed);
+
+    // Play objects are saved under their scene-object name: "Bath" is kept as "BathUnlocked".
+    static std::string InteractableObjectUnlockedKey(const std::string& _objName);
+    static bool GetInteractableObjectUnlocked(const std::string& _objName);
+    static void SetInteractableObjectUnlocked(const std::string& _objName, bool _value);
+
+    static bool BreedingMachineUnlocked();
+    static void SetBreedingMachineUnlocked(bool _unlocked);
+    static int BreedingPairNo();
+    static void SetBreedingPairNo(int _pairNo);
+
+    static bool CloudJumperUnlocked();
+    static void SetCloudJumperUnlocked(bool _unlocked);
+    static int CloudJumperLevel();
+    static void SetCloudJumperLevel(int _level);
+    static int CloudJumperHighScore();
+    static void SetCloudJumperHighScore(int _score);
+
+    static bool DanceBattleUnlocked();
+    static void SetDanceBattleUnlocked(bool _unlocked);
+    static int DanceBattleLevelsComplete();
+    static void SetDanceBattleLevelsComplete(int _levels);
+    // Level 3's stars live under "DanceBattle3Stars".
+    static std::string DanceBattleLevelStarsKey(int _level);
+    static int GetDanceBattleLevelStars(int _level);
+    static void SetDanceBattleLevelStars(int _level, int _value);
+
+    static bool MusicMuted();
+    static void SetMusicMuted(bool _muted);
+    static bool SFXMuted();
+    static void SetSFXMuted(bool _muted);
+
+    // For keys without a property of their own.
+    static int GetInt(const std::string& _val);
+    static void SetInt(const std::string& _val, int _num);
+    static bool GetBool(const std::string& _val);
+    // _default is the stored integer assumed for a missing key, so GetBool(key, 1) reads a missing key as true.
+    static bool GetBool(const std::string& _val, int _default);
+    static void SetBool(const std::string& _val, bool _flag);
+    static bool HasKey(const std::string& _val);
+};
+
+}  // namespace herd
