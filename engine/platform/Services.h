@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/audio/Mixer.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/MemoryAnalyticsClient.h"
@@ -21,6 +22,8 @@ public:
     void SetDevice(std::unique_ptr<DeviceInfo> _d) { device_ = std::move(_d); }
     AnalyticsClient& Analytics() { return *analytics_; }
     void SetAnalytics(std::unique_ptr<AnalyticsClient> _a) { analytics_ = std::move(_a); }
+    // Not a swappable service: the front end feeds the sound device from it (Mix on the audio thread).
+    Mixer& Audio() { return mixer_; }
     hk::Vibration& Vibration() { return *vibration_; }
     void SetVibration(std::unique_ptr<hk::Vibration> _v) { vibration_ = std::move(_v); }
 
@@ -29,6 +32,7 @@ private:
     std::unique_ptr<DeviceInfo> device_ = std::make_unique<DeviceInfo>();
     std::unique_ptr<AnalyticsClient> analytics_ = std::make_unique<MemoryAnalyticsClient>();
     std::unique_ptr<hk::Vibration> vibration_ = std::make_unique<RecordedVibration>();
+    Mixer mixer_;
 };
 
 }  // namespace hk

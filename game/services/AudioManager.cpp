@@ -1,0 +1,115 @@
+#include "game/services/AudioManager.h"
+
+#include "engine/core/Runtime.h"
+#include "game/services/GameSounds.h"
+
+namespace herd {
+
+namespace {
+
+constexpr const char* kSFXMutedKey = "SFXMuted";
+constexpr const char* kMusicMutedKey = "MusicMuted";
+hk::PreferenceStore& Store() { return hk::Runtime::Active()->Platform().Store(); }
+bool SavedFlag(const char* _key) { return Store().GetInt(_key) == 1; }
+void SaveFlag(const char* _key, bool _value) { Store().SetInt(_key, _value ? 1 : 0); }
+
+void Fill(hk::ClipPtr& _field, const hk::ClipPtr& _made) {
+    if (!_field) _field = _made;
+}
+
+}  // namespace
+
+void AudioManager::Awake() {
+    const GameSounds& sounds = GameSounds::Get();
+    Fill(mainTheme, sounds.mainTheme);
+    Fill(danceBattleTheme, sounds.danceBattleTheme);
+    Fill(cloudJumpTheme, sounds.cloudJumpTheme);
+    Fill(buttonClick, sounds.buttonClick);
+    Fill(jump, sounds.jump);
+    Fill(presentClaim, sounds.presentClaim);
+    Fill(cloudJumpEnd, sounds.cloudJumpEnd);
+    Fill(angry, sounds.angry);
+    Fill(eating, sounds.eating);
+    Fill(pickedUp1, sounds.pickedUp1);
+    Fill(pickedUp2, sounds.pickedUp2);
+    Fill(happy, sounds.happy);
+    Fill(hatched, sounds.hatched);
+    Fill(sleep, sounds.sleep);
+    if (!musicSource) musicSource = MakePlayer(kMusicName, nullptr, true);
+    if (!sfxSource) sfxSource = MakePlayer(kSFXName, nullptr, false);
+    if (!bathAudio) bathAudio = MakePlayer(kBathName, sounds.bathLoop, true);
+    if (!bedAudio) bedAudio = MakePlayer(kBedName, sounds.bedLoop, true);
+    if (!swingAudio) swingAudio = MakePlayer(kSwingName, sounds.swingLoop, true);
+    if (!pianoAudio) pianoAudio = MakePlayer(kPianoName, nullptr, false);
+}
+
+AudioManager::Player AudioManager::MakePlayer(const char* _name, const Clip& _clip, bool _loop) {
+    auto& player = GetRuntime().CreateObject(_name, &Object()).AddComponent<hk::AudioPlayer>();
+    player.SetClip(_clip);
+    player.SetLoop(_loop);
+    return player;
+}
+
+void AudioManager::Start() {
+    sfxMuted = SavedFlag(kSFXMutedKey);
+    musicMuted = SavedFlag(kMusicMutedKey);
+    for (const Player& p : {sfxSource, bathAudio, bedAudio, swingAudio, pianoAudio}) sfxAudios.push_back(p);
+}
+
+void AudioManager::AddSFXAudio(Player _source) { sfxAudios.push_back(std::move(_source)); }
+
+void AudioManager::SetSFXVolume(float _volume) {
+    for (const Player& p : sfxAudios)
+        if (p) p->SetVolume(_volume);
+}
+
+void AudioManager::MuteSFX(bool _muted) {
+    if (!_muted) return UnMuteSFX();
+    SetSFXVolume(0.0f);
+    sfxMuted = true;
+    SaveFlag(kSFXMutedKey, true);
+}
+
+void AudioManager::UnMuteSFX() {
+    SetSFXVolume(1.0f);
+    sfxMuted = false;
+    SaveFlag(kSFXMutedKey, false);
+}
+
+void AudioManager::MuteMusic(bool _muted) {
+    if (!_muted) return UnMuteMusic();
+    if (musicSource) musicSource->SetVolume(0.0f);
+    musicMuted = true;
+    SaveFlag(kMusicMutedKey, true);
+}
+
+void AudioManager::UnMuteMusic() {
+    if (musicSource) musicSource->SetVolume(1.0f);
+    musicMuted = false;
+    SaveFlag(kMusicMutedKey, false);
+}
+
+void AudioManager::PlaySound(const Clip& _clip) {
+    if (!_clip || !sfxSource) return;
+    sfxSource->SetClip(_clip);
+    sfxSource->SetPitch(1.0f);
+    sfxSource->Play();
+}
+
+void AudioManager::PlayMusic(const Clip& _clip, bool _loop) {
+    if (!_clip || !musicSource) return;
+    musicSource->SetClip(_clip);
+    musicSource->SetPitch(1.0f);
+    musicSource->SetLoop(_loop);
+    musicSource->Play();
+}
+
+void AudioManager::Play(const Player& _player) {
+    if (_player) _player->Play();
+}
+
+void AudioManager::Stop(const Player& _player) {
+    if (_player) _player->Stop();
+}
+
+}  // namespace herd

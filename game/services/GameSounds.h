@@ -1,0 +1,19 @@
+// Every sound of the game, made in code once and shared: the short effects, the play objects' loops and
+// the three music themes (friendly, short, in major keys, each looping seamlessly).
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+namespace herd {
+
+struct GameSounds {
+    hk::ClipPtr buttonClick, jump, presentClaim, cloudJumpEnd, angry;
+    hk::ClipPtr eating, pickedUp1, pickedUp2, happy, hatched, sleep;
+    hk::ClipPtr bathLoop, bedLoop, swingLoop;
+    hk::ClipPtr mainTheme, danceBattleTheme, cloudJumpTheme;
+
+    // Built on first use (a few tens of milliseconds), then never changed.
+    static const GameSounds& Get();
+};
+
+}  // namespace herd

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/services/AudioManager.h"
+#include "game/services/GameSounds.h"
+#include "tests/support/TestRuntime.h"
+
+namespace herd {
+namespace {
+
+std::shared_ptr<hk::AudioClip> Constant(const char* _name, float _value = 0.5f) {
+    return std::make_shared<hk::AudioClip>(hk::AudioClip{_name, 100, std::vector<float>(100, _value)});
+}
+
+struct AudioFixture : ::testing::Test {
+    // Saved switches as they stand before the manager starts; nullopt leaves the key unwritten.
+    void Begin(std::optional<int> _sfxMuted = std::nullopt, std::optional<int> _musicMuted = std::nullopt) {
+        if (_sfxMuted) rt.Platform().Store().SetInt("SFXMuted", *_sfxMuted);
+        if (_musicMuted) rt.Platform().Store().SetInt("MusicMuted", *_musicMuted);
+        audio = &rt.CreateObject("AudioManager").AddComponent<AudioManager>();
+        rt.RunFrames(1);
+    }
+    std::vector<float> SfxVolumes() const {
+        std::vector<float> volumes;
+        for (const auto& p : audio->sfxAudios) volumes.push_back(p->Volume());
+        return volumes;
+    }
+    int Saved(const char* _key) { return rt.Platform().Store().GetInt(_key, -1); }
+    // What the sound device would get for the next few frames.
+    std::vector<float> Mix(int _frames = 4) {
+        std::vector<float> out(static_cast<size_t>(_frames));
+        rt.Platform().Audio().Mix(out.data(), _frames, 1, 100);
+        return out;
+    }
+
+    hk::test::TestRuntime rt;
+    AudioManager* audio = nullptr;
+};
+
+TEST(AudioManager, StartReadsTheSavedSwitchesAndGathersTheEffectPlayersWithoutTouchingVolumes) {
+    struct Case {
+        std::optional<int> sfx, music;
+        bool sfxMuted, musicMuted;
+    };
+    for (const Case& c : {Case{std::nullopt, std::nullopt, false, false}, Case{1, 0, true, false},
+                          Case{0, 1, false, true}, Case{2, 2, false, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.sfx.value_or(-1) << " " << c.music.value_or(-1));
+        hk::test::TestRuntime run;
+        if (c.sfx) run.Platform().Store().SetInt("SFXMuted", *c.sfx);
+        if (c.music) run.Platform().Store().SetInt("MusicMuted", *c.music);
+        AudioManager& manager = run.CreateObject("AudioManager").AddComponent<AudioManager>();
+        run.RunFrames(1);
+        EXPECT_EQ(AudioManager::sfxMuted, c.sfxMuted);
+        EXPECT_EQ(AudioManager::musicMuted, c.musicMuted);
+        EXPECT_EQ(manager.sfxAudios,
+                  (std::vector<AudioManager::Player>{manager.sfxSource, manager.bathAudio, manager.bedAudio,
+                                                     manager.swingAudio, manager.pianoAudio}));
+        for (const auto& p : manager.sfxAudios) EXPECT_EQ(p->Volume(), 1.0f);
+        EXPECT_EQ(manager.musicSource->Volume(), 1.0f);
+    }
+}
+
+TEST_F(AudioFixture, MuteSwitchesSetVolumesFlagsAndSavedValues) {
+    Begin();
+    struct Step {
+        const char* what;
+        void (AudioManager::*call)(bool);
+        void (AudioManager::*unmute)();
+        bool arg;
+        float sfxVolume, musicVolume;
+        int savedSfx, savedMusic;
+    };
+    const std::vector<Step> steps{
+        {"MuteSFX(true)", &AudioManager::MuteSFX, nullptr, true, 0.0f, 1.0f, 1, -1},
+        {"MuteMusic(true)", &AudioManager::MuteMusic, nullptr, true, 0.0f, 0.0f, 1, 1},
+        {"MuteSFX(false)", &AudioManager::MuteSFX, nullptr, false, 1.0f, 0.0f, 0, 1},
+        {"MuteSFX(true) again", &AudioManager::MuteSFX, nullptr, true, 0.0f, 0.0f, 1, 1},
+        {"UnMuteSFX()", nullptr, &AudioManager::UnMuteSFX, false, 1.0f, 0.0f, 0, 1},
+        {"MuteMusic(false)", &AudioManager::MuteMusic, nullptr, false, 1.0f, 1.0f, 0, 0},
+        {"MuteMusic(true) again", &AudioManager::MuteMusic, nullptr, true, 1.0f, 0.0f, 0, 1},
+        {"UnMuteMusic()", nullptr, &AudioManager::UnMuteMusic, false, 1.0f, 1.0f, 0, 0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.call)
+            (audio->*s.call)(s.arg);
+        else
+            (audio->*s.unmute)();
+        EXPECT_EQ(SfxVolumes(), std::vector<float>(5, s.sfxVolume));
+        EXPECT_EQ(audio->musicSource->Volume(), s.musicVolume);
+        EXPECT_EQ(Saved("SFXMuted"), s.savedSfx);
+        EXPECT_EQ(Saved("MusicMuted"), s.savedMusic);
+        EXPECT_EQ(AudioManager::sfxMuted, s.savedSfx == 1);
+        EXPECT_EQ(AudioManager::musicMuted, s.savedMusic == 1);
+    }
+}
+
+TEST_F(AudioFixture, MutedMusicKeepsPlayingSilentlyAndIsHeardAgainMidTrack) {
+    Begin();
+    audio->PlayMusic(Constant("theme"), true);
+    EXPECT_EQ(Mix(2), (std::vector<float>{0.5f, 0.5f}));
+    audio->MuteMusic(true);
+    EXPECT_TRUE(audio->musicSource->IsPlaying());
+    EXPECT_EQ(Mix(2), (std::vector<float>{0.0f, 0.0f}));
+    audio->UnMuteMusic();
+    EXPECT_EQ(Mix(2), (std::vector<float>{0.5f, 0.5f}));
+    EXPECT_TRUE(audio->musicSource->Loop());
+}
+
+TEST_F(AudioFixture, APlayerAddedAfterMutingKeepsItsVolumeUntilTheSwitchIsUsedAgain) {
+    Begin();
+    audio->MuteSFX(true);
+    auto& creature = rt.CreateObject("Unicorn 3 - Adult").AddComponent<hk::AudioPlayer>();
+    creature.SetVolume(0.8f);
+    audio->AddSFXAudio(creature);
+    EXPECT_EQ(creature.Volume(), 0.8f);
+    audio->MuteSFX(true);
+    EXPECT_EQ(creature.Volume(), 0.0f);
+    audio->UnMuteSFX();
+    EXPECT_EQ(creature.Volume(), 1.0f);
+}
+
+TEST_F(AudioFixture, OneEffectAtATimeFromItsStartAndAnAbsentClipChangesNothing) {
+    Begin();
+    auto first = Constant("first", 0.25f), second = Constant("second", 0.75f);
+    audio->PlaySound(first);
+    Mix(10);
+    audio->PlaySound(nullptr);
+    EXPECT_EQ(audio->sfxSource->Clip(), first);
+    EXPECT_TRUE(audio->sfxSource->IsPlaying());
+    EXPECT_EQ(Mix(1), std::vector<float>{0.25f});
+
+    audio->sfxSource->SetPitch(3.0f);
+    audio->PlaySound(second);
+    EXPECT_EQ(audio->sfxSource->Clip(), second);
+    EXPECT_EQ(audio->sfxSource->Pitch(), 1.0f);
+    EXPECT_EQ(Mix(1), std::vector<float>{0.75f});
+
+    // The same clip again starts over: 100 samples, so 99 more frames would end it if it had not.
+    Mix(98);
+    audio->PlaySound(second);
+    Mix(98);
+    EXPECT_TRUE(audio->sfxSource->IsPlaying());
+}
+
+TEST_F(AudioFixture, NamedSoundsMusicAndLoopsGoToTheirPlayers) {
+    Begin();
+    struct Named {
+        const char* what;
+        void (AudioManager::*play)();
+        hk::ClipPtr AudioManager::*clip;
+    };
+    for (const Named& n : {Named{"click", &AudioManager::PlayButtonClick, &AudioManager::buttonClick},
+                           Named{"present", &AudioManager::PlayPresentClaimed, &AudioManager::presentClaim},
+                           Named{"jump", &AudioManager::PlayJump, &AudioManager::jump},
+                           Named{"end", &AudioManager::PlayCloudJumpEnd, &AudioManager::cloudJumpEnd},
+                           Named{"angry", &AudioManager::PlayAngry, &AudioManager::angry}}) {
+        SCOPED_TRACE(n.what);
+        (audio->*n.play)();
+        EXPECT_EQ(audio->sfxSource->Clip(), audio->*n.clip);
+        EXPECT_TRUE(audio->sfxSource->IsPlaying());
+    }
+
+    audio->PlayMusic(audio->mainTheme);
+    EXPECT_FALSE(audio->musicSource->Loop());  // the default plays once
+    audio->PlayMusic(audio->cloudJumpTheme, true);
+    EXPECT_EQ(audio->musicSource->Clip(), audio->cloudJumpTheme);
+    EXPECT_TRUE(audio->musicSource->Loop());
+
+    struct Ambience {
+        void (AudioManager::*play)();
+        void (AudioManager::*stop)();
+        AudioManager::Player AudioManager::*player;
+        hk::ClipPtr GameSounds::*clip;
+    };
+    for (const Ambience& a : {Ambience{&AudioManager::PlayBathAudio, &AudioManager::StopBathAudio,
+                                       &AudioManager::bathAudio, &GameSounds::bathLoop},
+                              Ambience{&AudioManager::PlayBedAudio, &AudioManager::StopBedAudio,
+                                       &AudioManager::bedAudio, &GameSounds::bedLoop},
+                              Ambience{&AudioManager::PlaySwingAudio, &AudioManager::StopSwingAudio,
+                                       &AudioManager::swingAudio, &GameSounds::swingLoop}}) {
+        const auto& player = audio->*a.player;
+        SCOPED_TRACE(player->Object().Name());
+        (audio->*a.play)();
+        EXPECT_TRUE(player->IsPlaying());
+        EXPECT_TRUE(player->Loop());
+        EXPECT_EQ(player->Clip(), GameSounds::Get().*a.clip);
+        (audio->*a.stop)();
+        EXPECT_FALSE(player->IsPlaying());
+    }
+}
+
+TEST(GameSounds, EveryClipIsMadeAudibleWithinFullScaleAndTheLoopsAreShort) {
+    const GameSounds& s = GameSounds::Get();
+    struct Entry {
+        const hk::ClipPtr& clip;
+        double maxSeconds;
+    };
+    const std::vector<Entry> clips{{s.buttonClick, 0.2},       {s.jump, 0.5},           {s.presentClaim, 1.5},
+                                   {s.cloudJumpEnd, 2.0},      {s.angry, 1.0},          {s.eating, 1.0},
+                                   {s.pickedUp1, 0.5},         {s.pickedUp2, 0.5},      {s.happy, 1.0},
+                                   {s.hatched, 2.0},           {s.sleep, 2.0},          {s.bathLoop, 6.0},
+                                   {s.bedLoop, 6.0},           {s.swingLoop, 6.0},      {s.mainTheme, 12.0},
+                                   {s.danceBattleTheme, 12.0}, {s.cloudJumpTheme, 12.0}};
+    for (const Entry& e : clips) {
+        ASSERT_TRUE(e.clip);
+        SCOPED_TRACE(e.clip->name);
+        EXPECT_GT(e.clip->Seconds(), 0.0);
+        EXPECT_LE(e.clip->Seconds(), e.maxSeconds);
+        float peak = 0.0f;
+        for (float v : e.clip->samples) peak = std::max(peak, std::fabs(v));
+        EXPECT_GT(peak, 0.1f);
+        EXPECT_LE(peak, 1.0f);
+    }
+}
+
+// A loop that jumps where its end meets its start clicks every time round.
+TEST(GameSounds, LoopsAndThemesJoinUpWithoutAJump) {
+    const GameSounds& s = GameSounds::Get();
+    for (const hk::ClipPtr& clip :
+         {s.bathLoop, s.bedLoop, s.swingLoop, s.mainTheme, s.danceBattleTheme, s.cloudJumpTheme}) {
+        SCOPED_TRACE(clip->name);
+        const std::vector<float>& v = clip->samples;
+        float largestStep = 0.0f;
+        for (size_t i = 1; i < v.size(); ++i) largestStep = std::max(largestStep, std::fabs(v[i] - v[i - 1]));
+        EXPECT_LE(std::fabs(v.front() - v.back()), largestStep);
+    }
+}
+
+TEST(AudioManager, AManagerMadeForAMissingOneHasItsPlayersAndClips) {
+    hk::test::TestRuntime rt;
+    AudioManager& made = AudioManager::Instance();
+    made.PlayButtonClick();
+    EXPECT_TRUE(made.sfxSource->IsPlaying());
+    EXPECT_EQ(made.bedAudio->Object().Parent(), &made.Object());
+    EXPECT_EQ(made.hatched, GameSounds::Get().hatched);
+}
+
+}  // namespace
+}  // namespace herd
