@@ -1,17 +1,12 @@
 #include "game/services/AudioManager.h"
 
 #include "engine/core/Runtime.h"
+#include "game/core/GameData.h"
 #include "game/services/GameSounds.h"
 
 namespace herd {
 
 namespace {
-
-constexpr const char* kSFXMutedKey = "SFXMuted";
-constexpr const char* kMusicMutedKey = "MusicMuted";
-hk::PreferenceStore& Store() { return hk::Runtime::Active()->Platform().Store(); }
-bool SavedFlag(const char* _key) { return Store().GetInt(_key) == 1; }
-void SaveFlag(const char* _key, bool _value) { Store().SetInt(_key, _value ? 1 : 0); }
 
 void Fill(hk::ClipPtr& _field, const hk::ClipPtr& _made) {
     if (!_field) _field = _made;
@@ -51,8 +46,8 @@ AudioManager::Player AudioManager::MakePlayer(const char* _name, const Clip& _cl
 }
 
 void AudioManager::Start() {
-    sfxMuted = SavedFlag(kSFXMutedKey);
-    musicMuted = SavedFlag(kMusicMutedKey);
+    sfxMuted = GameData::SFXMuted();
+    musicMuted = GameData::MusicMuted();
     for (const Player& p : {sfxSource, bathAudio, bedAudio, swingAudio, pianoAudio}) sfxAudios.push_back(p);
 }
 
@@ -67,26 +62,26 @@ void AudioManager::MuteSFX(bool _muted) {
     if (!_muted) return UnMuteSFX();
     SetSFXVolume(0.0f);
     sfxMuted = true;
-    SaveFlag(kSFXMutedKey, true);
+    GameData::SetSFXMuted(true);
 }
 
 void AudioManager::UnMuteSFX() {
     SetSFXVolume(1.0f);
     sfxMuted = false;
-    SaveFlag(kSFXMutedKey, false);
+    GameData::SetSFXMuted(false);
 }
 
 void AudioManager::MuteMusic(bool _muted) {
     if (!_muted) return UnMuteMusic();
     if (musicSource) musicSource->SetVolume(0.0f);
     musicMuted = true;
-    SaveFlag(kMusicMutedKey, true);
+    GameData::SetMusicMuted(true);
 }
 
 void AudioManager::UnMuteMusic() {
     if (musicSource) musicSource->SetVolume(1.0f);
     musicMuted = false;
-    SaveFlag(kMusicMutedKey, false);
+    GameData::SetMusicMuted(false);
 }
 
 void AudioManager::PlaySound(const Clip& _clip) {

@@ -16,10 +16,7 @@ std::shared_ptr<hk::AudioClip> Constant(const char* _name, float _value = 0.5f) 
 }
 
 struct AudioFixture : ::testing::Test {
-    // Saved switches as they stand before the manager starts; nullopt leaves the key unwritten.
-    void Begin(std::optional<int> _sfxMuted = std::nullopt, std::optional<int> _musicMuted = std::nullopt) {
-        if (_sfxMuted) rt.Platform().Store().SetInt("SFXMuted", *_sfxMuted);
-        if (_musicMuted) rt.Platform().Store().SetInt("MusicMuted", *_musicMuted);
+    void Begin() {
         audio = &rt.CreateObject("AudioManager").AddComponent<AudioManager>();
         rt.RunFrames(1);
     }
