@@ -48,12 +48,21 @@ AudioManager::Player AudioManager::MakePlayer(const char* _name, const Clip& _cl
 void AudioManager::Start() {
     sfxMuted = GameData::SFXMuted();
     musicMuted = GameData::MusicMuted();
+    GatherOwnPlayers();
+}
+
+void AudioManager::GatherOwnPlayers() {
+    if (gathered_) return;
+    gathered_ = true;
     for (const Player& p : {sfxSource, bathAudio, bedAudio, swingAudio, pianoAudio}) sfxAudios.push_back(p);
 }
 
 void AudioManager::AddSFXAudio(Player _source) { sfxAudios.push_back(std::move(_source)); }
 
 void AudioManager::SetSFXVolume(float _volume) {
+    // The game manager may apply the saved switch before this manager has started (it makes the manager
+    // when it finds none): the switch must still reach the manager's own players.
+    GatherOwnPlayers();
     for (const Player& p : sfxAudios)
         if (p) p->SetVolume(_volume);
 }

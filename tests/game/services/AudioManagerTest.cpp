@@ -95,6 +95,18 @@ TEST_F(AudioFixture, MuteSwitchesSetVolumesFlagsAndSavedValues) {
     }
 }
 
+// The game manager applies the saved switch as it starts, which may be before this manager has.
+TEST(AudioManager, TheSwitchUsedBeforeTheManagerStartsStillCoversItsOwnPlayers) {
+    hk::test::TestRuntime rt;
+    rt.Platform().Store().SetInt("SFXMuted", 1);
+    AudioManager& audio = AudioManager::Instance();
+    audio.MuteSFX(true);
+    rt.RunFrames(1);
+    ASSERT_EQ(audio.sfxAudios.size(), 5u);
+    for (const auto& p : audio.sfxAudios) EXPECT_EQ(p->Volume(), 0.0f);
+    EXPECT_TRUE(AudioManager::sfxMuted);
+}
+
 TEST_F(AudioFixture, MutedMusicKeepsPlayingSilentlyAndIsHeardAgainMidTrack) {
     Begin();
     audio->PlayMusic(Constant("theme"), true);
