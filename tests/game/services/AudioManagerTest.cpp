@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,28 +65,23 @@ TEST_F(AudioFixture, MuteSwitchesSetVolumesFlagsAndSavedValues) {
     Begin();
     struct Step {
         const char* what;
-        void (AudioManager::*call)(bool);
-        void (AudioManager::*unmute)();
-        bool arg;
+        std::function<void(AudioManager&)> call;
         float sfxVolume, musicVolume;
         int savedSfx, savedMusic;
     };
     const std::vector<Step> steps{
-        {"MuteSFX(true)", &AudioManager::MuteSFX, nullptr, true, 0.0f, 1.0f, 1, -1},
-        {"MuteMusic(true)", &AudioManager::MuteMusic, nullptr, true, 0.0f, 0.0f, 1, 1},
-        {"MuteSFX(false)", &AudioManager::MuteSFX, nullptr, false, 1.0f, 0.0f, 0, 1},
-        {"MuteSFX(true) again", &AudioManager::MuteSFX, nullptr, true, 0.0f, 0.0f, 1, 1},
-        {"UnMuteSFX()", nullptr, &AudioManager::UnMuteSFX, false, 1.0f, 0.0f, 0, 1},
-        {"MuteMusic(false)", &AudioManager::MuteMusic, nullptr, false, 1.0f, 1.0f, 0, 0},
-        {"MuteMusic(true) again", &AudioManager::MuteMusic, nullptr, true, 1.0f, 0.0f, 0, 1},
-        {"UnMuteMusic()", nullptr, &AudioManager::UnMuteMusic, false, 1.0f, 1.0f, 0, 0},
+        {"MuteSFX(true)", [](AudioManager& _a) { _a.MuteSFX(true); }, 0.0f, 1.0f, 1, -1},
+        {"MuteMusic(true)", [](AudioManager& _a) { _a.MuteMusic(true); }, 0.0f, 0.0f, 1, 1},
+        {"MuteSFX(false)", [](AudioManager& _a) { _a.MuteSFX(false); }, 1.0f, 0.0f, 0, 1},
+        {"MuteSFX(true) again", [](AudioManager& _a) { _a.MuteSFX(true); }, 0.0f, 0.0f, 1, 1},
+        {"UnMuteSFX()", [](AudioManager& _a) { _a.UnMuteSFX(); }, 1.0f, 0.0f, 0, 1},
+        {"MuteMusic(false)", [](AudioManager& _a) { _a.MuteMusic(false); }, 1.0f, 1.0f, 0, 0},
+        {"MuteMusic(true) again", [](AudioManager& _a) { _a.MuteMusic(true); }, 1.0f, 0.0f, 0, 1},
+        {"UnMuteMusic()", [](AudioManager& _a) { _a.UnMuteMusic(); }, 1.0f, 1.0f, 0, 0},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
-        if (s.call)
-            (audio->*s.call)(s.arg);
-        else
-            (audio->*s.unmute)();
+        s.call(*audio);
         EXPECT_EQ(SfxVolumes(), std::vector<float>(5, s.sfxVolume));
         EXPECT_EQ(audio->musicSource->Volume(), s.musicVolume);
         EXPECT_EQ(Saved("SFXMuted"), s.savedSfx);
@@ -159,17 +155,19 @@ TEST_F(AudioFixture, NamedSoundsMusicAndLoopsGoToTheirPlayers) {
     Begin();
     struct Named {
         const char* what;
-        void (AudioManager::*play)();
-        hk::ClipPtr AudioManager::*clip;
+        std::function<void(AudioManager&)> play;
+        hk::ClipPtr clip;
     };
-    for (const Named& n : {Named{"click", &AudioManager::PlayButtonClick, &AudioManager::buttonClick},
-                           Named{"present", &AudioManager::PlayPresentClaimed, &AudioManager::presentClaim},
-                           Named{"jump", &AudioManager::PlayJump, &AudioManager::jump},
-                           Named{"end", &AudioManager::PlayCloudJumpEnd, &AudioManager::cloudJumpEnd},
-                           Named{"angry", &AudioManager::PlayAngry, &AudioManager::angry}}) {
+    const std::vector<Named> named{
+        {"click", [](AudioManager& _a) { _a.PlayButtonClick(); }, audio->buttonClick},
+        {"present", [](AudioManager& _a) { _a.PlayPresentClaimed(); }, audio->presentClaim},
+        {"jump", [](AudioManager& _a) { _a.PlayJump(); }, audio->jump},
+        {"end", [](AudioManager& _a) { _a.PlayCloudJumpEnd(); }, audio->cloudJumpEnd},
+        {"angry", [](AudioManager& _a) { _a.PlayAngry(); }, audio->angry}};
+    for (const Named& n : named) {
         SCOPED_TRACE(n.what);
-        (audio->*n.play)();
-        EXPECT_EQ(audio->sfxSource->Clip(), audio->*n.clip);
+        n.play(*audio);
+        EXPECT_EQ(audio->sfxSource->Clip(), n.clip);
         EXPECT_TRUE(audio->sfxSource->IsPlaying());
     }
 
@@ -180,24 +178,26 @@ TEST_F(AudioFixture, NamedSoundsMusicAndLoopsGoToTheirPlayers) {
     EXPECT_TRUE(audio->musicSource->Loop());
 
     struct Ambience {
-        void (AudioManager::*play)();
-        void (AudioManager::*stop)();
-        AudioManager::Player AudioManager::*player;
-        hk::ClipPtr GameSounds::*clip;
+        std::function<void(AudioManager&)> play, stop;
+        AudioManager::Player player;
+        hk::ClipPtr clip;
     };
-    for (const Ambience& a : {Ambience{&AudioManager::PlayBathAudio, &AudioManager::StopBathAudio,
-                                       &AudioManager::bathAudio, &GameSounds::bathLoop},
-                              Ambience{&AudioManager::PlayBedAudio, &AudioManager::StopBedAudio,
-                                       &AudioManager::bedAudio, &GameSounds::bedLoop},
-                              Ambience{&AudioManager::PlaySwingAudio, &AudioManager::StopSwingAudio,
-                                       &AudioManager::swingAudio, &GameSounds::swingLoop}}) {
-        const auto& player = audio->*a.player;
+    const GameSounds& sounds = GameSounds::Get();
+    const std::vector<Ambience> ambience{
+        {[](AudioManager& _a) { _a.PlayBathAudio(); }, [](AudioManager& _a) { _a.StopBathAudio(); },
+         audio->bathAudio, sounds.bathLoop},
+        {[](AudioManager& _a) { _a.PlayBedAudio(); }, [](AudioManager& _a) { _a.StopBedAudio(); },
+         audio->bedAudio, sounds.bedLoop},
+        {[](AudioManager& _a) { _a.PlaySwingAudio(); }, [](AudioManager& _a) { _a.StopSwingAudio(); },
+         audio->swingAudio, sounds.swingLoop}};
+    for (const Ambience& a : ambience) {
+        const auto& player = a.player;
         SCOPED_TRACE(player->Object().Name());
-        (audio->*a.play)();
+        a.play(*audio);
         EXPECT_TRUE(player->IsPlaying());
         EXPECT_TRUE(player->Loop());
-        EXPECT_EQ(player->Clip(), GameSounds::Get().*a.clip);
-        (audio->*a.stop)();
+        EXPECT_EQ(player->Clip(), a.clip);
+        a.stop(*audio);
         EXPECT_FALSE(player->IsPlaying());
     }
 }

@@ -1,0 +1,78 @@
+// Owns the game's music player, the shared sound-effect player and the bath, bed and swing loops, holds
+// every clip the game names, and keeps the two mute switches in step with the saved settings. Muting only
+// turns volumes down: what plays goes on playing silently and is heard again when unmuted.
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Ref.h"
+#include "game/core/Singleton.h"
+
+namespace herd {
+
+class AudioManager : public Singleton<AudioManager> {
+public:
+    using Clip = hk::ClipPtr;
+    using Player = hk::Ref<hk::AudioPlayer>;
+
+    // Names of the players the manager makes for itself when the scene gives it none.
+    static constexpr const char* kMusicName = "Music";
+    static constexpr const char* kSFXName = "SFX";
+    static constexpr const char* kBathName = "BathAudio";
+    static constexpr const char* kBedName = "BedAudio";
+    static constexpr const char* kSwingName = "SwingAudio";
+    static constexpr const char* kPianoName = "PianoAudio";
+
+    Player musicSource, sfxSource, bathAudio, bedAudio, swingAudio, pianoAudio;
+    // Every player the sound-effect switch covers; creatures append their own.
+    std::vector<Player> sfxAudios;
+
+    Clip mainTheme, danceBattleTheme, cloudJumpTheme;
+    Clip buttonClick, jump, presentClaim, cloudJumpEnd, angry;
+    Clip eating, pickedUp1, pickedUp2, happy, hatched, sleep;  // played on the creatures' own players
+
+    // The switch states, loaded when the manager starts.
+    static inline bool sfxMuted = false;
+    static inline bool musicMuted = false;
+
+    // Its volume is left as it is until the switch is next used.
+    void AddSFXAudio(Player _source);
+    void MuteSFX(bool _muted);
+    void UnMuteSFX();
+    void MuteMusic(bool _muted);
+    void UnMuteMusic();
+
+    // One sound at a time: a new one replaces whatever the effect player was playing.
+    void PlaySound(const Clip& _clip);
+    void PlayMusic(const Clip& _clip, bool _loop = false);
+
+    void PlayButtonClick() { PlaySound(buttonClick); }
+    void PlayPresentClaimed() { PlaySound(presentClaim); }
+    void PlayJump() { PlaySound(jump); }
+    void PlayCloudJumpEnd() { PlaySound(cloudJumpEnd); }
+    void PlayAngry() { PlaySound(angry); }
+
+    void PlayBathAudio() { Play(bathAudio); }
+    void PlayBedAudio() { Play(bedAudio); }
+    void PlaySwingAudio() { Play(swingAudio); }
+    void StopBathAudio() { Stop(bathAudio); }
+    void StopBedAudio() { Stop(bedAudio); }
+    void StopSwingAudio() { Stop(swingAudio); }
+
+protected:
+    // Fills in whatever the scene left unset: the clips, and players as children of this object.
+    void Awake() override;
+    void Start() override;
+
+private:
+    void SetSFXVolume(float _volume);
+    void GatherOwnPlayers();
+    static void Play(const Player& _player);
+    static void Stop(const Player& _player);
+    Player MakePlayer(const char* _name, const Clip& _clip, bool _loop);
+
+    bool gathered_ = false;
+};
+
+}  // namespace herd
