@@ -258,6 +258,9 @@ void Runtime::Frame(double _realSeconds) {
 
     phase_ = Phase::Destroy;
     FlushDestroyed();
+
+    phase_ = Phase::SceneLoad;
+    scenes_.Poll();
     phase_ = Phase::Idle;
 }
 

@@ -8,6 +8,7 @@
 //   6. routines waiting for the end of the frame
 //   7. draw                (the draw list is rebuilt in scene order)
 //   8. deferred destruction
+//   9. scene loading        (one build step of a background load, or its activation)
 #pragma once
 
 #include <functional>
@@ -21,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PictureLibrary.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -32,7 +34,7 @@ namespace hk {
 
 class Runtime {
 public:
-    enum class Phase { Idle = 0, Input = 1, Physics = 2, Events = 3, Update = 4, Routines = 5, EndOfFrame = 6, Draw = 7, Destroy = 8 };
+    enum class Phase { Idle = 0, Input = 1, Physics = 2, Events = 3, Update = 4, Routines = 5, EndOfFrame = 6, Draw = 7, Destroy = 8, SceneLoad = 9 };
 
     Runtime();
     ~Runtime();
@@ -58,6 +60,7 @@ public:
     PointerRouter& Pointer() { return pointers_; }
     const DrawList& GetDrawList() const { return drawList_; }
     RoutineScheduler& Routines() { return routines_; }
+    SceneLoader& Scenes() { return scenes_; }
     Phase CurrentPhase() const { return phase_; }
 
     // Scene.
@@ -115,6 +118,7 @@ private:
     PointerRouter pointers_;
     RoutineScheduler routines_{time_};
     DrawList drawList_;
+    SceneLoader scenes_{*this};
     Phase phase_ = Phase::Idle;
     double physicsAccumulator_ = 0.0;
 

@@ -1,0 +1,174 @@
+#include "game/core/GameManager.h"
+
+#include "engine/core/Runtime.h"
+#include "game/core/GameData.h"
+#include "game/creatures/AdultCreature.h"
+#include "game/creatures/BabyCreature.h"
+#include "game/creatures/EggCreature.h"
+#include "game/minigames/cloud_jumper/CloudJumper.h"
+#include "game/minigames/dance_battle/DanceBattle.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AudioManager.h"
+#include "game/world/BreedingMachine.h"
+#include "game/world/InteractableObject.h"
+#include "game/world/TutorialManager.h"
+
+namespace herd {
+
+namespace {
+constexpr const char* kMissingFormWarning = "Creature template has no creature component: ";
+}  // namespace
+
+void GameManager::Start() {
+    GameData::SetVibrationsAllowed(true);
+
+    for (size_t i = 0; i < creatures.size(); ++i) InitCreatures(static_cast<int>(i));
+
+    for (size_t n = 0; n < interactableObjects.size(); ++n) {
+        if (!interactableObjects[n]) continue;
+        const std::string& name = interactableObjects[n]->Object().Name();
+        if (GameData::HasKey(GameData::InteractableObjectUnlockedKey(name)) &&
+            GameData::GetInteractableObjectUnlocked(name))
+            UnlockInteractableObject(static_cast<int>(n));
+    }
+
+    if (GameData::HasKey(GameData::kBreedingMachineUnlockedKey) && GameData::BreedingMachineUnlocked())
+        UnlockBreedingMachine();
+
+    if (!GameData::CompleteTutorial()) TutorialManager::Instance().StepOne();
+
+    coins = GameData::Coins();
+
+    if (!GameData::HasPickedAge()) {
+        if (agePage) agePage->SetActive(true);
+        AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kAgeSelectActivated);
+    }
+
+    if (GameData::HasKey(GameData::kPlayerAgeKey)) playerAge = GameData::PlayerAge();
+
+    AudioManager::Instance().MuteSFX(GameData::SFXMuted());
+    AudioManager::Instance().MuteMusic(GameData::MusicMuted());
+}
+
+void GameManager::InitCreatures(int _i) {
+    if (_i < 0 || static_cast<size_t>(_i) >= creatures.size()) return;
+    CreatureData& record = creatures[static_cast<size_t>(_i)];
+    record.LoadData();
+    if (!record.purchased) return;
+
+    const hk::Template* form = nullptr;
+    switch (static_cast<Creature::Form>(record.currentLevel)) {
+        case Creature::Form::Adult: form = &record.levels.adult; break;
+        case Creature::Form::Baby: form = &record.levels.bairn; break;
+        case Creature::Form::Egg: form = &record.levels.egg; break;
+        default: return;  // a level the game never stores places nothing
+    }
+    if (Creature* c = PlaceCreature(*form, record, record.position)) activeCreatures.emplace_back(c);
+}
+
+void GameManager::AddCreature(CreatureData& _creature) {
+    const hk::Vec2 spot = _creature.ID == 0 ? hk::Vec2{0, 0} : SetCreatureSpawnPos();
+    _creature.position = spot;
+    Creature* egg = PlaceCreature(_creature.levels.egg, _creature, spot);
+    // The egg saves the record when it starts.
+    _creature.purchased = true;
+    AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kCharacterUnlock,
+                                          AnalyticsEvents::CreatureParameter(_creature.ID), 1);
+    if (egg) activeCreatures.emplace_back(egg);
+}
+
+Creature* GameManager::PlaceCreature(const hk::Template& _form, const CreatureData& _record, hk::Vec2 _spot) {
+    hk::GameObject* parent = floor.Get();
+    const float rotation = Object().WorldRotation() - (parent ? parent->WorldRotation() : 0.0f);
+    hk::GameObject& placed = GetRuntime().Instantiate(_form, parent, [&](hk::GameObject& _o) {
+        if (auto* c = _o.GetComponent<Creature>()) {
+            c->ID = _record.ID;
+            c->skinName = CreatureData::SkinName(_record.skinName);
+            c->position = _spot;
+        }
+        if (auto* egg = _o.GetComponent<EggCreature>()) egg->timeToHatch = static_cast<float>(_record.timeForEggToHatch);
+        _o.SetLocalPosition(_spot);
+        _o.SetLocalRotation(rotation);
+        _o.SetLocalScale({1, 1});
+    });
+    Creature* creature = placed.GetComponent<Creature>();
+    if (!creature) GetLog().Warning(kMissingFormWarning + placed.Name());
+    return creature;
+}
+
+hk::Vec2 GameManager::SetCreatureSpawnPos() {
+    hk::Vec2 spot;
+    for (int attempt = 0; attempt < kMaxSpawnTries; ++attempt) {
+        spot = {static_cast<float>(GetRandom().Range(kSpawnMinX, kSpawnMaxX)), 0.0f};
+        if (!CheckCreatureSpawnOverlap(spot)) break;
+    }
+    return spot;
+}
+
+bool GameManager::CheckCreatureSpawnOverlap(hk::Vec2 _potentialPos) const {
+    for (const auto& ref : activeCreatures) {
+        const Creature* c = ref.Get();
+        if (!c || c->form == Creature::Form::Adult) continue;
+        if (c->position.x - kSpawnClearance <= _potentialPos.x && _potentialPos.x <= c->position.x + kSpawnClearance)
+            return true;
+    }
+    return false;
+}
+
+bool GameManager::CheckForCreatureType(Creature::Form _form) const {
+    for (const auto& ref : activeCreatures)
+        if (ref && ref->form == _form) return true;
+    return false;
+}
+
+void GameManager::AddCoins(int _amount) {
+    coins += _amount;
+    GameData::SetCoins(coins);
+}
+
+void GameManager::RemoveCoins(int _amount) {
+    coins -= _amount;
+    GameData::SetCoins(coins);
+}
+
+void GameManager::UnlockInteractableObject(int _objNo) {
+    if (_objNo < 0 || static_cast<size_t>(_objNo) >= interactableObjects.size()) return;
+    InteractableObject* obj = interactableObjects[static_cast<size_t>(_objNo)].Get();
+    if (!obj) return;
+    obj->Object().SetActive(true);
+    obj->Pack();
+    const std::string name = obj->Object().Name();
+    AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kInteractableUnlocked, name, 1);
+    GameData::SetInteractableObjectUnlocked(name, true);
+}
+
+bool GameManager::GetInteractableUnlocked(const std::string& _objName) const {
+    return GameData::GetInteractableObjectUnlocked(_objName);
+}
+
+void GameManager::UnlockBreedingMachine() {
+    if (breedingMachine) {
+        breedingMachine->Object().SetActive(true);
+        breedingMachine->Pack();
+    }
+    GameData::SetBreedingMachineUnlocked(true);
+}
+
+void GameManager::EnableMiniGame(MiniGames _miniGame, bool _active) {
+    if (overWorld) overWorld->SetActive(!_active);
+    switch (_miniGame) {
+        case MiniGames::DanceBattle:
+            if (!danceBattle) return;
+            danceBattle->Object().SetActive(_active);
+            if (_active) danceBattle->StartGame();
+            break;
+        case MiniGames::CloudJumper:
+            if (!cloudJumper) return;
+            cloudJumper->Object().SetActive(_active);
+            if (_active) cloudJumper->StartGame();
+            break;
+    }
+}
+
+}  // namespace herd

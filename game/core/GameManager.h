@@ -1,0 +1,80 @@
+// The centre of the main scene: the creature records and the creatures alive in the world, the coins,
+// the play objects, the breeding machine and the two minigames. When it starts it rebuilds the world
+// from the saved progress.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/core/CreatureData.h"
+#include "game/core/Singleton.h"
+#include "game/creatures/Creature.h"
+
+namespace herd {
+
+class BreedingMachine;
+class CloudJumper;
+class DanceBattle;
+class InteractableObject;
+class WorldController;
+
+class GameManager : public Singleton<GameManager> {
+public:
+    enum class MiniGames { CloudJumper = 0, DanceBattle = 1 };
+
+    // Eggs and babies closer than this on x to a new egg's spot make the spot taken.
+    static constexpr float kSpawnClearance = 250.0f;
+    // New eggs are placed at a whole x in [kSpawnMinX, kSpawnMaxX).
+    static constexpr int kSpawnMinX = -1000;
+    static constexpr int kSpawnMaxX = 1000;
+    // Eggs and babies can cover the whole spawn range; after this many taken spots the last one is used.
+    static constexpr int kMaxSpawnTries = 1000;
+
+    // Set on the scene.
+    hk::Ref<WorldController> worldController;
+    std::vector<CreatureData> creatures;  // creatures[i].ID == i
+    hk::Ref<hk::GameObject> floor;
+    hk::Ref<BreedingMachine> breedingMachine;
+    std::vector<hk::Ref<InteractableObject>> interactableObjects;  // the bath at 0, the bed at 1
+    int xDistanceLeft = -7000;
+    int xDistanceRight = 13215;
+    hk::Ref<hk::GameObject> overWorld;
+    hk::Ref<CloudJumper> cloudJumper;
+    hk::Ref<DanceBattle> danceBattle;
+    hk::Ref<hk::GameObject> agePage;
+
+    std::vector<hk::Ref<Creature>> activeCreatures;
+    std::vector<hk::Ref<hk::GameObject>> activeTrash;
+    int coins = 0;
+    int playerAge = 0;
+
+    // Places record _i in its saved form at its first spot, if the player owns it.
+    void InitCreatures(int _i);
+    // Gives the player a new egg of _creature at a free spot (creature 0, the tutorial's, at the origin).
+    void AddCreature(CreatureData& _creature);
+    hk::Vec2 SetCreatureSpawnPos();
+    // True when an egg or a baby stands within kSpawnClearance of the spot on x; adults never block.
+    bool CheckCreatureSpawnOverlap(hk::Vec2 _potentialPos) const;
+    bool CheckForCreatureType(Creature::Form _form) const;
+
+    void AddCoins(int _amount);
+    // No lower bound: the total may go negative.
+    void RemoveCoins(int _amount);
+
+    void UnlockInteractableObject(int _objNo);
+    bool GetInteractableUnlocked(const std::string& _objName) const;
+    void UnlockBreedingMachine();
+    // Hides the world and shows and starts a minigame, or shows the world and hides the minigame.
+    void EnableMiniGame(MiniGames _miniGame, bool _active);
+
+protected:
+    void Start() override;
+
+private:
+    Creature* PlaceCreature(const hk::Template& _form, const CreatureData& _record, hk::Vec2 _spot);
+};
+
+}  // namespace herd

@@ -1,0 +1,13 @@
+// The last form of every creature: an adult that roams the world.
+#pragma once
+
+#include "game/creatures/Creature.h"
+
+namespace herd {
+
+class AdultCreature : public Creature {
+public:
+    AdultCreature() : Creature(Form::Adult) {}
+};
+
+}  // namespace herd

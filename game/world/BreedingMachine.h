@@ -1,0 +1,22 @@
+// The machine that turns the expected pair of adults into a new egg. Like the play objects it starts
+// locked, is unlocked into a gift box and unpacked for good by a tap on the box.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace herd {
+
+class BreedingMachine : public hk::Component {
+public:
+    bool packed = true;
+    hk::Ref<hk::GameObject> giftBox;
+    // The visible machine, shown once unpacked.
+    hk::Ref<hk::GameObject> machine;
+
+    // Shows the gift box in place of the machine.
+    void Pack();
+};
+
+}  // namespace herd
