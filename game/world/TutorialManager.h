@@ -11,6 +11,8 @@ namespace herd {
 class TutorialManager : public Singleton<TutorialManager> {
 public:
     static constexpr const char* kStepKey = "TutorialStep";
+    // Step two gives this many coins, enough to buy creature kind 1.
+    static constexpr int kStepTwoCoins = 15;
 
     // The pointing fingers, set on the scene.
     hk::Ref<hk::GameObject> overworldTapFinger;

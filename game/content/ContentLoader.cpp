@@ -1,0 +1,242 @@
+#include "game/content/ContentLoader.h"
+
+#include <array>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "game/world/TutorialManager.h"
+
+namespace herd {
+
+namespace {
+
+using json = nlohmann::json;
+
+// Kinds 0 to 4 are the tutorial's and the first breeding hints'.
+constexpr size_t kMinCreatures = 5;
+// The tutorial sends the player to play objects 0 and 1, and the growth hints of kinds 2 and 3 to pairs 1 and 2.
+constexpr size_t kMinPlayObjects = 2;
+constexpr size_t kMinBreedingPairs = 3;
+constexpr int kMaxPrice = 1000000;
+constexpr int kMaxSeconds = 86400;
+constexpr size_t kMaxQuotedText = 40;
+
+constexpr std::array<const char*, 3> kUnlockMethodNames{"Free", "Breed", "Coins"};
+constexpr std::array<const char*, 12> kTypeNames{"Bed",          "Bath",   "BubbleMachine", "Swing",
+                                                 "BallCapsule",  "SkippingRope", "Seesaw", "FerrisWheel",
+                                                 "Treadmill",    "RainbowPiano", "Slingshot", "BallPool"};
+
+struct Refusal {
+    std::string path;
+    std::string expected;
+    std::string found;
+};
+
+std::string Describe(const json* _value) {
+    if (!_value) return "nothing";
+    if (_value->is_string()) {
+        std::string text = _value->get<std::string>();
+        if (text.size() > kMaxQuotedText) text = text.substr(0, kMaxQuotedText) + "...";
+        return "\"" + text + "\"";
+    }
+    if (_value->is_object()) return "an object";
+    if (_value->is_array()) return "a list";
+    return _value->dump();  // numbers, true, false, null
+}
+
+// A value in the file together with where it is, so that every refusal can say which field it was.
+class Field {
+public:
+    Field(const json* _value, std::string _path) : value_(_value), path_(std::move(_path)) {}
+
+    Field operator[](const char* _name) const {
+        Object("an object");
+        auto it = value_->find(_name);
+        return {it == value_->end() ? nullptr : &*it, path_.empty() ? _name : path_ + "." + _name};
+    }
+    Field At(size_t _index) const {
+        return {&(*value_)[_index], path_ + "[" + std::to_string(_index) + "]"};
+    }
+
+    void Object(const std::string& _expected) const {
+        if (!value_ || !value_->is_object()) Refuse(_expected);
+    }
+    size_t List(size_t _minSize, const std::string& _expected) const {
+        if (!value_ || !value_->is_array() || value_->size() < _minSize) Refuse(_expected);
+        return value_->size();
+    }
+    int Int(int _min, int _max, const std::string& _expected) const {
+        if (!value_ || !value_->is_number_integer()) Refuse(_expected);
+        const auto v = value_->get<long long>();
+        if (value_->is_number_unsigned() && value_->get<unsigned long long>() > static_cast<unsigned long long>(_max))
+            Refuse(_expected);
+        if (v < _min || v > _max) Refuse(_expected);
+        return static_cast<int>(v);
+    }
+    float Number(float _min, float _max, const std::string& _expected) const {
+        if (!value_ || !value_->is_number()) Refuse(_expected);
+        const double v = value_->get<double>();
+        if (!(v >= _min && v <= _max)) Refuse(_expected);
+        return static_cast<float>(v);
+    }
+    std::string Text(const std::string& _expected) const {
+        if (!value_ || !value_->is_string() || value_->get_ref<const std::string&>().empty()) Refuse(_expected);
+        return value_->get<std::string>();
+    }
+    template <size_t N>
+    int OneOf(const std::array<const char*, N>& _names, const std::string& _what) const {
+        std::string expected = _what + ", one of";
+        for (size_t i = 0; i < N; ++i) expected += std::string(i == 0 ? " " : i + 1 == N ? " or " : ", ") + _names[i];
+        if (value_ && value_->is_string())
+            for (size_t i = 0; i < N; ++i)
+                if (value_->get_ref<const std::string&>() == _names[i]) return static_cast<int>(i);
+        Refuse(expected);
+    }
+
+    [[noreturn]] void Refuse(const std::string& _expected) const {
+        throw Refusal{path_.empty() ? "(top level)" : path_, _expected, Describe(value_)};
+    }
+
+private:
+    const json* value_;
+    std::string path_;
+};
+
+std::string Range(int _min, int _max) { return " from " + std::to_string(_min) + " to " + std::to_string(_max); }
+
+void ReadWorld(const Field& _world, Content& _out) {
+    _world.Object("an object with the world's limits xDistanceLeft and xDistanceRight");
+    _out.xDistanceLeft = _world["xDistanceLeft"].Int(-kMaxPrice, kMaxPrice, "a whole number of canvas units");
+    _out.xDistanceRight = _world["xDistanceRight"].Int(_out.xDistanceLeft + 1, kMaxPrice,
+                                                       "a whole number greater than xDistanceLeft");
+}
+
+float ReadPlace(const Field& _x, const Content& _content) {
+    return _x.Number(static_cast<float>(_content.xDistanceLeft), static_cast<float>(_content.xDistanceRight),
+                     "a position" + Range(_content.xDistanceLeft, _content.xDistanceRight) + " (the world's limits)");
+}
+
+void ReadCreatures(const Field& _list, Content& _out) {
+    const size_t count = _list.List(kMinCreatures, "a list of at least " + std::to_string(kMinCreatures) +
+                                                       " creature records (the tutorial and the first breeding "
+                                                       "pairs use kinds 0 to 4)");
+    for (size_t i = 0; i < count; ++i) {
+        const Field record = _list.At(i);
+        record.Object("a creature record");
+        CreatureData data;
+        data.ID = record["ID"].Int(static_cast<int>(i), static_cast<int>(i),
+                                   "the record's index in the list, " + std::to_string(i));
+        const Field skin = record["skinName"];
+        const auto skinName = CreatureData::ParseSkinName(skin.Text("a skin name from C1 to C10"));
+        if (!skinName) skin.Refuse("a skin name from C1 to C10");
+        data.skinName = *skinName;
+        data.unlockMethod = static_cast<CreatureData::UnlockMethod>(
+            record["unlockMethod"].OneOf(kUnlockMethodNames, "how the creature is obtained"));
+        const int minPrice = data.unlockMethod == CreatureData::UnlockMethod::Coins ? 1 : 0;
+        data.purchasePrice = record["purchasePrice"].Int(
+            minPrice, kMaxPrice,
+            "a price in coins" + Range(minPrice, kMaxPrice) + (minPrice ? " (the creature is bought)" : ""));
+        data.timeForEggToHatch =
+            record["timeForEggToHatch"].Int(0, kMaxSeconds, "a hatch time in whole seconds" + Range(0, kMaxSeconds));
+        _out.creatures.push_back(std::move(data));
+    }
+    // The tutorial has the player buy kind 1 with the coins it gives at step two.
+    const Field second = _list.At(1);
+    if (_out.creatures[1].unlockMethod != CreatureData::UnlockMethod::Coins)
+        second["unlockMethod"].Refuse("Coins (the tutorial has the player buy kind 1)");
+    if (_out.creatures[1].purchasePrice > TutorialManager::kStepTwoCoins)
+        second["purchasePrice"].Refuse("a price the tutorial's gift of " +
+                                       std::to_string(TutorialManager::kStepTwoCoins) + " coins pays, at most " +
+                                       std::to_string(TutorialManager::kStepTwoCoins));
+}
+
+void ReadPlayObjects(const Field& _list, Content& _out) {
+    const size_t count = _list.List(kMinPlayObjects, "a list of play objects with the bath at 0 and the bed at 1");
+    std::set<std::string> names;
+    for (size_t i = 0; i < count; ++i) {
+        const Field entry = _list.At(i);
+        entry.Object("a play object");
+        Content::PlayObject obj;
+        obj.name = entry["name"].Text("a name (the play object's saved keys are built from it)");
+        if (!names.insert(obj.name).second) entry["name"].Refuse("a name no other play object has");
+        obj.type = static_cast<InteractableObject::Type>(entry["type"].OneOf(kTypeNames, "a kind of play object"));
+        obj.interactionTime = entry["interactionTime"].Int(0, kMaxSeconds, "whole seconds" + Range(0, kMaxSeconds));
+        obj.x = ReadPlace(entry["x"], _out);
+        _out.interactableObjects.push_back(std::move(obj));
+    }
+    // The tutorial opens play object 0 as the bath and 1 as the bed.
+    if (_out.interactableObjects[0].type != InteractableObject::Type::Bath)
+        _list.At(0)["type"].Refuse("Bath (play object 0 is the bath)");
+    if (_out.interactableObjects[1].type != InteractableObject::Type::Bed)
+        _list.At(1)["type"].Refuse("Bed (play object 1 is the bed)");
+}
+
+void ReadMachine(const Field& _machine, Content& _out) {
+    _machine.Object("an object with the breeding machine's name and x");
+    _out.breedingMachine.name = _machine["name"].Text("a name (the machine's saved keys are built from it)");
+    for (const auto& obj : _out.interactableObjects)
+        if (obj.name == _out.breedingMachine.name) _machine["name"].Refuse("a name no play object has");
+    _out.breedingMachine.x = ReadPlace(_machine["x"], _out);
+}
+
+void ReadBreedingPairs(const Field& _list, Content& _out) {
+    const size_t count = _list.List(kMinBreedingPairs, "a list of at least " + std::to_string(kMinBreedingPairs) +
+                                                           " breeding pairs");
+    const int lastKind = static_cast<int>(_out.creatures.size()) - 1;
+    const std::string kind = "a creature kind" + Range(0, lastKind);
+    for (size_t i = 0; i < count; ++i) {
+        const Field entry = _list.At(i);
+        entry.Object("a breeding pair");
+        BreedingPairs pair;
+        pair.creatureA = entry["creatureA"].Int(0, lastKind, kind);
+        pair.creatureB = entry["creatureB"].Int(0, lastKind, kind);
+        pair.eggType = entry["eggType"].Int(0, lastKind, kind);
+        _out.breedingPairs.push_back(pair);
+    }
+    // The tour breeds kinds 0 and 1 into kind 2 first; kinds 2 and 3 growing up point at pairs 1 and 2.
+    const BreedingPairs& first = _out.breedingPairs[0];
+    if (!((first.creatureA == 0 && first.creatureB == 1) || (first.creatureA == 1 && first.creatureB == 0)))
+        _list.At(0)["creatureB"].Refuse("kinds 0 and 1 as creatureA and creatureB (the tutorial's first breeding)");
+    const std::array<int, kMinBreedingPairs> eggs{2, 3, 4};
+    for (size_t i = 0; i < kMinBreedingPairs; ++i)
+        if (_out.breedingPairs[i].eggType != eggs[i])
+            _list.At(i)["eggType"].Refuse("kind " + std::to_string(eggs[i]) + " (the tour's breeding order)");
+}
+
+}  // namespace
+
+ContentLoader::Result ContentLoader::LoadFile(const std::filesystem::path& _path) {
+    std::ifstream in(_path, std::ios::binary);
+    if (!in) return {std::nullopt, _path.string() + ": cannot be read"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), _path.string());
+}
+
+ContentLoader::Result ContentLoader::Parse(std::string_view _text, const std::string& _fileName) {
+    json doc;
+    try {
+        doc = json::parse(_text);
+    } catch (const json::parse_error& e) {
+        std::string what = e.what();
+        if (const auto close = what.find("] "); close != std::string::npos) what = what.substr(close + 2);
+        return {std::nullopt, _fileName + ": expected JSON text: " + what};
+    }
+    try {
+        const Field root(&doc, "");
+        root.Object("an object with world, creatures, interactableObjects, breedingMachine and breedingPairs");
+        Content content;
+        ReadWorld(root["world"], content);
+        ReadCreatures(root["creatures"], content);
+        ReadPlayObjects(root["interactableObjects"], content);
+        ReadMachine(root["breedingMachine"], content);
+        ReadBreedingPairs(root["breedingPairs"], content);
+        return {std::move(content), {}};
+    } catch (const Refusal& r) {
+        return {std::nullopt, _fileName + ": " + r.path + ": expected " + r.expected + ", found " + r.found};
+    }
+}
+
+}  // namespace herd
