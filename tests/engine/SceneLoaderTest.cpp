@@ -38,8 +38,8 @@ struct Scenes : ::testing::Test {
         return names;
     }
 
+    std::vector<std::string> log;  // outlives the runtime, whose teardown still writes to it
     test::TestRuntime rt;
-    std::vector<std::string> log;
 };
 
 TEST_F(Scenes, ABackgroundLoadBuildsHiddenStepByStepAndWaitsToBeLetIn) {
