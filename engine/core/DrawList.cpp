@@ -78,7 +78,8 @@ void DrawList::AddText(Rect _screen, std::string _text, float _fontSize, Color _
     commands_.push_back(std::move(c));
 }
 
-void DrawList::AddPicture(Rect _screen, std::string _name, Color _tint, float _rotation, float _fillAmount) {
+void DrawList::AddPicture(Rect _screen, std::string _name, Color _tint, float _rotation, float _fillAmount,
+                          FillMethod _fillMethod) {
     Command c;
     c.kind = Command::Kind::Picture;
     c.rect = _screen;
@@ -86,6 +87,7 @@ void DrawList::AddPicture(Rect _screen, std::string _name, Color _tint, float _r
     c.color = _tint;
     c.rotation = _rotation;
     c.fillAmount = std::clamp(_fillAmount, 0.0f, 1.0f);
+    c.fillMethod = _fillMethod;
     commands_.push_back(std::move(c));
 }
 

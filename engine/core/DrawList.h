@@ -13,6 +13,9 @@ namespace hk {
 class DrawList {
 public:
     enum class Align { Left = 0, Center = 1, Right = 2 };
+    // How a picture shows part of itself: from the left edge, from the bottom edge, or clockwise from
+    // twelve o'clock about its centre.
+    enum class FillMethod { Horizontal = 0, Vertical = 1, Radial = 2 };
 
     struct Command {
         enum class Kind { Polygon = 0, Text = 1, Picture = 2 };
@@ -29,7 +32,8 @@ public:
         float fontSize = 0.0f;
         Align align = Align::Center;
         bool bold = false;
-        float fillAmount = 1.0f;  // pictures: the part shown, filled from the left
+        float fillAmount = 1.0f;  // pictures: the part shown, 0..1
+        FillMethod fillMethod = FillMethod::Horizontal;
     };
 
     void Clear() {
@@ -49,7 +53,8 @@ public:
     void AddEllipse(const Affine& _toScreen, Vec2 _center, Vec2 _radii, Color _top, Color _bottom);
     void AddText(Rect _screen, std::string _text, float _fontSize, Color _color, Align _align = Align::Center,
                  bool _bold = false, float _rotation = 0.0f);
-    void AddPicture(Rect _screen, std::string _name, Color _tint, float _rotation = 0.0f, float _fillAmount = 1.0f);
+    void AddPicture(Rect _screen, std::string _name, Color _tint, float _rotation = 0.0f, float _fillAmount = 1.0f,
+                    FillMethod _fillMethod = FillMethod::Horizontal);
 
 private:
     std::vector<Command> commands_;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/RectTransform.h"
+
 namespace hk {
 
 namespace {
@@ -206,17 +209,13 @@ void Runtime::RunUpdates() {
     }
 }
 
-void Runtime::DrawTree(GameObject& _o) {
-    for (auto& c : _o.components_)
-        if (c->live_) c->Draw(drawList_);
-    for (auto& child : _o.children_)
-        if (child->activeSelf_) DrawTree(*child);
-}
-
 void Runtime::BuildDrawList() {
     drawList_.Clear();
-    for (auto& r : roots_)
-        if (r->activeSelf_) DrawTree(*r);
+    RectTransform::LayoutScene(roots_);
+    VisitInDrawOrder(roots_, [this](GameObject& _o) {
+        for (auto& c : _o.components_)
+            if (c->live_) c->Draw(drawList_);
+    });
 }
 
 void Runtime::Frame(double _realSeconds) {

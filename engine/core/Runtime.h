@@ -6,7 +6,7 @@
 //   4. frame updates       (Start first for components that have not started)
 //   5. routines waiting for the next frame, for seconds or for a condition
 //   6. routines waiting for the end of the frame
-//   7. draw                (the draw list is rebuilt in scene order)
+//   7. draw                (rectangles laid out, then the draw list rebuilt in drawing order)
 //   8. deferred destruction
 //   9. scene loading        (one build step of a background load, or its activation)
 #pragma once
@@ -106,7 +106,6 @@ private:
     void RunStarts();
     void RunUpdates();
     void BuildDrawList();
-    void DrawTree(GameObject& _o);
 
     Time time_;
     Random random_;

@@ -1,0 +1,18 @@
+// The order the scene is drawn in, which is also the order touches see it (what is drawn last is on
+// top): depth first, parents before their children, siblings in sibling order, except that siblings
+// carrying a Canvas are ordered by its sort order (stable; an object without a canvas counts as 0).
+// Only active objects are visited.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace hk {
+
+class GameObject;
+
+void VisitInDrawOrder(const std::vector<std::unique_ptr<GameObject>>& _objects,
+                      const std::function<void(GameObject&)>& _visit);
+
+}  // namespace hk

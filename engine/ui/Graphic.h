@@ -1,0 +1,38 @@
+// Anything drawn that touches can hit. The pointer router asks every active graphic whose raycastTarget
+// is on, topmost (last drawn) first, whether a screen point hits it. Interface graphics (Image, Text)
+// hit their RectTransform's rectangle; a drawable that is not part of the interface (a skeleton) derives
+// from Graphic and answers HitTest itself, and so takes part in the same topmost-first test.
+//
+// A graphic is drawn in its colour times a fade colour that buttons cross-fade to show their states.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace hk {
+
+class Graphic : public Component {
+public:
+    Color color;
+    bool raycastTarget = true;
+
+    // Whether a screen point (draw-list space) lies on this graphic.
+    virtual bool HitTest(Vec2 _screen) const;
+
+    // Fades the fade colour from where it is now to the target, over real time or game time. A duration
+    // of 0 sets it at once; without alpha the fade keeps the current alpha.
+    void CrossFadeColor(Color _target, float _duration, bool _ignoreTimeScale, bool _useAlpha);
+    Color FadeColor() const;
+    Color DrawColor() const { return color * FadeColor(); }
+
+private:
+    double Clock(bool _realTime) const;
+
+    Color fadeFrom_;
+    Color fadeTo_;
+    double fadeStart_ = 0.0;
+    float fadeDuration_ = 0.0f;
+    bool fadeRealTime_ = true;
+};
+
+}  // namespace hk

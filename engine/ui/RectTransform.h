@@ -1,0 +1,79 @@
+// The rectangle of an interface element, laid out against its parent's rectangle: anchors pick a part
+// of the parent (fractions, 0..1 from the bottom left), the size delta adds to that part's size, the
+// pivot is the point of the rectangle that sits at the object's position, and the anchored position is
+// where the pivot sits relative to the anchors. Under a screen canvas the parent at the top is the
+// screen; a RectTransform whose parent has none (a world canvas, a coin lying in the world) is as big
+// as its size delta and stays where its object's transform puts it.
+//
+// The object's local position is the truth: moving the object (SetWorldPosition while dragging) changes
+// the anchored position, and each layout keeps the anchored position when the parent's rectangle or the
+// anchors change (a resized screen moves a corner button with its corner). The scene is laid out before
+// pointer routing and before drawing; LayoutScene does it on demand.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace hk {
+
+class Canvas;
+
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{100.0f, 100.0f};
+
+    // The object's RectTransform, added if it has none.
+    static RectTransform& On(GameObject& _object);
+    // Lays out every RectTransform of the active scene, parents before children.
+    static void LayoutScene(const std::vector<std::unique_ptr<GameObject>>& _roots);
+
+    Vec2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vec2 _position);
+    void SetAnchors(Vec2 _min, Vec2 _max) {
+        anchorMin = _min;
+        anchorMax = _max;
+    }
+    // Covers the parent exactly: anchors at its corners, no size delta, no offset.
+    void FillParent();
+
+    Vec2 Size() const;
+    // In the object's own space, relative to its pivot, y up: x, y are the bottom-left corner.
+    Rect LocalRect() const;
+    // Scene space to screen space through the object's transform.
+    Affine ScreenMatrix() const;
+    Vec2 ScreenToLocal(Vec2 _screen) const;
+    bool ContainsScreenPoint(Vec2 _screen) const;
+    // The rectangle's centre in scene space.
+    Vec2 WorldCenter() const;
+
+    // Where a box-shaped drawing of a part of the rectangle lands on screen: an upright box turned by
+    // rotation degrees (clockwise on screen) about its centre, and the object's scale.
+    struct Placement {
+        Rect box;
+        float rotation = 0.0f;
+        Vec2 scale{1.0f, 1.0f};
+    };
+    Placement ScreenPlacement(Rect _local) const;
+
+    // Applies this rectangle's anchoring to its object's local position.
+    void Layout();
+
+private:
+    const RectTransform* ParentRect() const;
+    const Canvas* ScreenCanvas() const;
+    // The point of the parent's rectangle the anchored position is measured from, in the parent's space.
+    Vec2 AnchorReference() const;
+
+    // The reference the object's position was last placed against, and under which parent.
+    std::optional<Vec2> placedReference_;
+    const GameObject* placedParent_ = nullptr;
+};
+
+}  // namespace hk

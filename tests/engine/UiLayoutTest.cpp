@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/UiScene.h"
+
+namespace hk {
+namespace {
+
+void ExpectNear(Vec2 _actual, Vec2 _expected) {
+    EXPECT_NEAR(_actual.x, _expected.x, 1e-2f);
+    EXPECT_NEAR(_actual.y, _expected.y, 1e-2f);
+}
+
+// A panel inset 20 from the screen edges, a button in its top-right corner and a label at its
+// bottom-left, as the menus lay themselves out.
+struct Layout : test::UiScene {
+    GameObject& panelObject = rt.CreateObject("panel", &canvasObject);
+    RectTransform& panel = RectTransform::On(panelObject);
+    GameObject& closeObject = rt.CreateObject("close", &panelObject);
+    RectTransform& close = RectTransform::On(closeObject);
+    GameObject& labelObject = rt.CreateObject("label", &panelObject);
+    RectTransform& label = RectTransform::On(labelObject);
+
+    Layout() {
+        panel.FillParent();
+        panel.sizeDelta = {-40, -40};
+        close.SetAnchors({1, 1}, {1, 1});
+        close.pivot = {1, 1};
+        close.sizeDelta = {100, 50};
+        close.SetAnchoredPosition({-10, -10});
+        label.SetAnchors({0, 0}, {0, 0});
+        label.pivot = {0, 0};
+        label.SetAnchoredPosition({10, 10});
+    }
+    void Resize(Vec2 _pixels) {
+        rt.Platform().Device().screenSize = _pixels;
+        rt.RunFrames(1);
+    }
+};
+
+TEST(UiLayout, AnchoredRectanglesFollowTheScreenWhenItsSizeChanges) {
+    struct Case {
+        Vec2 pixels;
+        Vec2 canvas;  // expand: the reference fits whole, the other side grows
+    };
+    const Case cases[] = {{{1920, 1080}, {1920, 1080}}, {{2340, 1080}, {2340, 1080}}, {{1440, 1080}, {1920, 1440}},
+                          {{1280, 720}, {1920, 1080}},  {{1170, 540}, {2340, 1080}},  {{0, 0}, {1920, 1080}}};
+    Layout s;  // one scene resized again and again
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pixels.x << "x" << c.pixels.y);
+        s.Resize(c.pixels);
+        const Vec2 half = c.canvas * 0.5f;
+        ExpectNear(s.canvas.Size(), c.canvas);
+        ExpectNear(s.panel.Size(), c.canvas - Vec2{40, 40});
+        // The close button's top-right corner sits 30 in from the screen's.
+        ExpectNear(s.closeObject.TransformPoint({0, 0}), half - Vec2{30, 30});
+        ExpectNear(s.close.WorldCenter(), half - Vec2{80, 55});
+        ExpectNear(s.labelObject.WorldPosition(), -half + Vec2{30, 30});
+        ExpectNear(s.close.AnchoredPosition(), {-10, -10});
+    }
+}
+
+TEST(UiLayout, AnObjectMovedByHandKeepsItsPlaceAgainstItsAnchors) {
+    Layout s;
+    s.rt.RunFrames(1);
+    s.closeObject.SetWorldPosition({800, 400});  // dragged there
+    ExpectNear(s.close.AnchoredPosition(), {800 - 940, 400 - 520});
+    s.Resize({2340, 1080});
+    ExpectNear(s.closeObject.WorldPosition(), {800 + 210, 400});
+    // Changing the anchors keeps the anchored position, now measured from the new anchors.
+    s.close.SetAnchors({0, 1}, {0, 1});
+    s.rt.RunFrames(1);
+    ExpectNear(s.closeObject.WorldPosition(), {-1150 - 140, 400});
+    // Moving to another parent keeps the world position.
+    s.closeObject.SetParent(&s.canvasObject);
+    s.rt.RunFrames(1);
+    ExpectNear(s.closeObject.WorldPosition(), {-1150 - 140, 400});
+}
+
+TEST(UiLayout, TheScaleRuleMapsBetweenTheDrawListAndDevicePixels) {
+    struct Case {
+        Vec2 pixels;
+        Vec2 screen;
+        Vec2 expected;
+    };
+    const Case cases[] = {{{1280, 720}, {1920, 1080}, {1280, 720}},
+                          {{1280, 720}, {960, 540}, {640, 360}},
+                          {{2340, 1080}, {-210, 0}, {0, 0}},     // a wide phone shows more at the sides
+                          {{1440, 1080}, {0, -180}, {0, 0}}};  // a tablet shows more above and below
+    for (const Case& c : cases) {
+        ExpectNear(Canvas::ScreenToPixels(c.screen, c.pixels), c.expected);
+        ExpectNear(Canvas::PixelsToScreen(c.expected, c.pixels), c.screen);
+    }
+    EXPECT_FLOAT_EQ(Canvas::ScaleFor({1280, 720}), 2.0f / 3.0f);
+}
+
+TEST(UiLayout, AWorldCanvasIsPlacedByItsTransformAndRelatesItsUnitsToSceneUnits) {
+    test::UiScene s;
+    GameObject& world = s.rt.CreateObject("World");
+    auto& canvas = world.AddComponent<Canvas>();
+    canvas.renderMode = Canvas::RenderMode::World;
+    RectTransform::On(world).sizeDelta = {8000, 1080};
+    world.SetLocalPosition({-1973, 0});
+    s.rt.RunFrames(1);
+    ExpectNear(canvas.Size(), {8000, 1080});
+    ExpectNear(world.WorldPosition(), {-1973, 0});  // not pulled onto the screen
+    EXPECT_FLOAT_EQ(canvas.CanvasUnitsPerSceneUnit(), 108.0f);
+    world.SetLocalScale({2, 2});
+    EXPECT_FLOAT_EQ(canvas.CanvasUnitsPerSceneUnit(), 54.0f);
+    EXPECT_FLOAT_EQ(s.canvas.CanvasUnitsPerSceneUnit(), 108.0f);
+}
+
+}  // namespace
+}  // namespace hk
