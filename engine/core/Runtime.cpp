@@ -27,6 +27,8 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Clear() {
+    // A scene being torn down reports no trigger leaves: the handlers would run against half a scene.
+    physics_.Clear();
     while (!roots_.empty()) {
         GameObject& root = *roots_.back();
         DestroyTree(root);

@@ -1,11 +1,101 @@
-// Trigger volumes and rigid bodies, stepped at a fixed rate by the runtime.
+// Trigger volumes and rigid bodies, stepped at a fixed rate by the runtime (zero or more steps a frame).
+//
+// Each step first moves the bodies, then finds the overlapping trigger boxes by sort and sweep on x, compares
+// them with the pairs of the step before and, once the pass is over, reports to every active component of
+// both objects: leaves first (pairs that overlapped before but not now), then enters (new pairs), then stays
+// (pairs that overlapped before and still do). Within each kind the pairs go in the order of their boxes'
+// ids, which follow the order the boxes were first enabled; within a pair the older box hears first.
+//
+// A box that is disabled or deactivated while it touches others stops hearing anything; the others hear it
+// leave at the next step. A box destroyed while it touches others is reported as leaving while it is
+// destroyed, when it can still be read, and never touched again. Boxes of the same object never pair.
+// Handlers may create, destroy, deactivate and move objects while reports are going out.
 #pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Units.h"
+#include "engine/physics/Aabb.h"
 
 namespace hk {
 
+class GameObject;
+class Rigidbody;
+class TriggerBox;
+
 class PhysicsWorld {
 public:
+    // 9.8 scene units per second squared, pulling down.
+    static constexpr Vec2 kDefaultGravity{0.0f, -9.8f * kCanvasUnitsPerSceneUnit};
+
+    PhysicsWorld() = default;
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // Canvas units per second squared.
+    Vec2 Gravity() const { return gravity_; }
+    void SetGravity(Vec2 _gravity) { gravity_ = _gravity; }
+
     void Step(float _dt);
+    // Lets go of every box, body and contact without reporting anything: the scene is being torn down.
+    void Clear();
+
+private:
+    friend class TriggerBox;
+    friend class Rigidbody;
+
+    enum class Report { Enter = 0, Stay = 1, Exit = 2 };
+    struct Proxy {
+        Aabb bounds;
+        TriggerBox* box;
+        const GameObject* object;
+        uint32_t id;
+        uint32_t slot;
+    };
+    struct Candidate {
+        uint64_t key;  // lower id in the high half: sorting by key sorts by (older box, younger box)
+        TriggerBox* a;
+        TriggerBox* b;
+    };
+    struct Contact {
+        uint64_t key;
+        Ref<TriggerBox> a;
+        Ref<TriggerBox> b;
+        bool fresh;  // began at the last step
+    };
+
+    void Add(TriggerBox& _box);
+    void Remove(TriggerBox& _box);
+    // The box is going away: drops its contacts, telling the boxes it touched if _report is set.
+    void Forget(TriggerBox& _box, bool _report);
+    void Add(Rigidbody& _body);
+    void Remove(Rigidbody& _body);
+
+    void UpdateProxies();
+    void SortProxies();
+    void FindPairs();
+    void MergeContacts();
+    void Dispatch();
+    static void Deliver(Report _report, const Ref<TriggerBox>& _receiver, const Ref<TriggerBox>& _other);
+
+    Vec2 gravity_ = kDefaultGravity;
+    uint32_t nextId_ = 1;
+    bool stepping_ = false;
+    // Registered boxes by slot; a removed box leaves a null that is freed when the proxies are next
+    // compacted, so no proxy ever refers to a slot that was given to another box.
+    std::vector<TriggerBox*> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<Proxy> proxies_;  // sorted on bounds.min.x after each step
+    size_t proxiesAdded_ = 0;
+    std::vector<Candidate> candidates_;
+    std::vector<Contact> contacts_;  // sorted on key
+    std::vector<Contact> nextContacts_;
+    std::vector<Contact> leaving_;
+    std::vector<Rigidbody*> bodies_;
 };
 
 }  // namespace hk
