@@ -13,8 +13,6 @@ struct Aabb {
     constexpr bool Overlaps(const Aabb& _o) const {
         return min.x < _o.max.x && _o.min.x < max.x && min.y < _o.max.y && _o.min.y < max.y;
     }
-    constexpr Vec2 Center() const { return (min + max) * 0.5f; }
-    constexpr Vec2 Size() const { return max - min; }
     constexpr bool operator==(const Aabb&) const = default;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
@@ -13,6 +15,8 @@ namespace {
 // Boxes keep their order from one step to the next, so an insertion sort is nearly free; after a burst of new
 // boxes (a scene being built) a full sort is cheaper than shifting each one into place.
 constexpr size_t kInsertionSortLimit = 16;
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr Aabb kNowhere{{kInfinity, kInfinity}, {kInfinity, kInfinity}};
 
 uint64_t PairKey(uint32_t _older, uint32_t _younger) { return (uint64_t{_older} << 32) | _younger; }
 }  // namespace
@@ -122,6 +126,8 @@ void PhysicsWorld::UpdateProxies() {
             continue;
         }
         p.bounds = p.box->WorldBounds();
+        // A position gone bad must not break the sort: such a box sits beyond everything and touches nothing.
+        if (std::isnan(p.bounds.min.x) || std::isnan(p.bounds.max.x)) p.bounds = kNowhere;
         proxies_[kept++] = p;
     }
     proxies_.resize(kept);
@@ -214,13 +220,13 @@ void PhysicsWorld::Dispatch() {
 
 void PhysicsWorld::Deliver(Report _report, const Ref<TriggerBox>& _receiver, const Ref<TriggerBox>& _other) {
     TriggerBox* receiver = _receiver.Get();
-    if (!receiver || !receiver->Registered()) return;
-    GameObject& object = receiver->Object();
-    // Re-checked after every handler: one may deactivate this object or destroy the other one.
-    for (size_t i = 0; i < object.Components().size(); ++i) {
+    // Re-checked before every handler: one may deactivate this object or clear the whole scene.
+    for (size_t i = 0;; ++i) {
         TriggerBox* other = _other.Get();
         if (!other || !_receiver.Get() || !receiver->Registered()) return;
-        Component& c = *object.Components()[i];
+        const auto& components = receiver->Object().Components();
+        if (i >= components.size()) return;
+        Component& c = *components[i];
         if (!c.IsActiveAndEnabled()) continue;
         switch (_report) {
             case Report::Enter:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <random>
 #include <set>
@@ -234,6 +235,22 @@ TEST(Physics, HandlersMayChangeTheSceneWhileReportsGoOut) {
         rt.RunFrames(2);
         EXPECT_EQ(log, c.expected);
     }
+}
+
+// Tears the whole scene down, itself included, from inside a report.
+struct SceneClearer : Component {
+    void OnTriggerEnter(TriggerBox& /*_other*/) override { GetRuntime().Clear(); }
+};
+
+TEST(Physics, AHandlerMayClearTheWholeScene) {
+    std::vector<std::string> log;
+    test::TestRuntime rt;
+    MakeBox(rt, log, "A", {0, 0}).AddComponent<SceneClearer>();
+    MakeBox(rt, log, "B", {50, 0});
+    MakeBox(rt, log, "C", {-50, 0});
+    rt.RunFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"A enter B"}));  // A's own log heard it before the clear
+    EXPECT_TRUE(rt.Roots().empty());
 }
 
 TEST(Physics, BodiesMoveOncePerFixedStepWhateverTheFrameLengthAndTimeScale) {
