@@ -318,6 +318,25 @@ TEST_F(Launch, AMinigameHidesTheWorldAndLeavingItShowsTheWorldAgain) {
     EXPECT_FALSE(game->cloudJumper->Object().ActiveSelf());
 }
 
+TEST_F(Launch, TheSavedMuteSwitchesAreAppliedAtLaunch) {
+    struct Case {
+        int sfx, music;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0}, {0, 1}, {2, 1}}) {
+        rt.Clear();
+        rt.Platform().Store().SetInt("SFXMuted", c.sfx);
+        rt.Platform().Store().SetInt("MusicMuted", c.music);
+        Start();
+        const bool sfxMuted = c.sfx == 1, musicMuted = c.music == 1;
+        AudioManager& audio = AudioManager::Instance();
+        EXPECT_EQ(audio.sfxSource->Volume(), sfxMuted ? 0.0f : 1.0f) << c.sfx;
+        EXPECT_EQ(audio.bathAudio->Volume(), sfxMuted ? 0.0f : 1.0f) << c.sfx;
+        EXPECT_EQ(audio.musicSource->Volume(), musicMuted ? 0.0f : 1.0f) << c.music;
+        EXPECT_EQ(rt.Platform().Store().GetInt("SFXMuted"), sfxMuted ? 1 : 0);
+        EXPECT_EQ(rt.Platform().Store().GetInt("MusicMuted"), musicMuted ? 1 : 0);
+    }
+}
+
 TEST_F(Launch, StepOneGivesTheFirstEggOnlyOnce) {
     auto& store = rt.Platform().Store();
     store.SetInt("TutorialStep", 3);
