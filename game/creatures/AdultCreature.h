@@ -7,6 +7,9 @@ namespace herd {
 
 class AdultCreature : public Creature {
 public:
+    // Contacts tell the forms apart by this tag.
+    static constexpr const char* kTag = "AdultCreature";
+
     AdultCreature() : Creature(Form::Adult) {}
 };
 

@@ -7,6 +7,9 @@ namespace herd {
 
 class BabyCreature : public Creature {
 public:
+    // Contacts tell the forms apart by this tag.
+    static constexpr const char* kTag = "BabyCreature";
+
     BabyCreature() : Creature(Form::Baby) {}
 };
 

@@ -7,6 +7,9 @@ namespace herd {
 
 class EggCreature : public Creature {
 public:
+    // Contacts tell the forms apart by this tag.
+    static constexpr const char* kTag = "EggCreature";
+
     EggCreature() : Creature(Form::Egg) {}
 
     // Seconds the countdown lasts; preset from the record's hatch time.

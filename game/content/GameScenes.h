@@ -1,0 +1,23 @@
+// How the game begins: the content file is read and checked, the loading and main scenes are made known
+// to the runtime, and the loading scene opens (it goes on to the main scene by itself).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "game/content/Content.h"
+
+namespace herd {
+
+class GameScenes {
+public:
+    static void Register(hk::Runtime& _runtime, std::shared_ptr<const Content> _content);
+    // The refusal message (naming the file, the field and what was expected) when the content cannot be
+    // used; nothing is opened then.
+    static std::optional<std::string> Open(hk::Runtime& _runtime, const std::filesystem::path& _contentFile);
+};
+
+}  // namespace herd

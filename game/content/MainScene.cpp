@@ -1,0 +1,151 @@
+#include "game/content/MainScene.h"
+
+#include "engine/core/Runtime.h"
+#include "game/core/GameManager.h"
+#include "game/creatures/AdultCreature.h"
+#include "game/creatures/BabyCreature.h"
+#include "game/creatures/EggCreature.h"
+#include "game/minigames/cloud_jumper/CloudJumper.h"
+#include "game/minigames/dance_battle/DanceBattle.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AnalyticsStartUp.h"
+#include "game/services/AudioManager.h"
+#include "game/world/BreedingMachine.h"
+#include "game/world/InteractableObject.h"
+#include "game/world/TutorialManager.h"
+#include "game/world/WorldController.h"
+
+namespace herd {
+
+namespace {
+
+constexpr const char* kEggTemplateName = "Egg";
+constexpr const char* kBairnTemplateName = "Bairn";
+constexpr const char* kAdultTemplateName = "Adult";
+constexpr const char* kOverworldFingerName = "OverworldTapFinger";
+constexpr const char* kCreatureSelectButtonFingerName = "CreatureSelectButtonTapFinger";
+constexpr const char* kMinigameSelectButtonFingerName = "MinigameSelectButtonTapFinger";
+constexpr const char* kCreatureSelectFingerName = "CreatureSelectTapFinger";
+constexpr const char* kMinigameFingerName = "MinigameTapFinger";
+constexpr const char* kDanceBattleFingerName = "DanceBattleTapFinger";
+
+template <class Form>
+hk::Template FormTemplate(const char* _name) {
+    return {_name, [](hk::GameObject& _o) {
+                _o.SetTag(Form::kTag);
+                _o.AddComponent<Form>();
+            }};
+}
+
+// What one step builds and a later one refers to.
+struct Parts {
+    hk::Ref<hk::GameObject> overWorld;
+    hk::Ref<hk::GameObject> worldContainer;
+    hk::Ref<hk::GameObject> floor;
+    hk::Ref<WorldController> worldController;
+    std::vector<hk::Ref<InteractableObject>> interactableObjects;
+    hk::Ref<BreedingMachine> breedingMachine;
+    hk::Ref<CloudJumper> cloudJumper;
+    hk::Ref<DanceBattle> danceBattle;
+    hk::Ref<hk::GameObject> agePage;
+};
+
+// Locked things are built hidden: unlocking shows them, so their own start-up runs after they are packed.
+hk::GameObject& Hidden(hk::Runtime& _rt, const std::string& _name, hk::GameObject& _parent) {
+    hk::GameObject& o = _rt.CreateObject(_name, &_parent);
+    o.SetActive(false);
+    return o;
+}
+
+void BuildWorld(hk::GameObject& _holder, Parts& _parts) {
+    hk::Runtime& rt = _holder.GetRuntime();
+    hk::GameObject& overWorld = rt.CreateObject(MainScene::kOverWorldName, &_holder);
+    hk::GameObject& container = rt.CreateObject(MainScene::kWorldContainerName, &overWorld);
+    _parts.worldController = container.AddComponent<WorldController>();
+    hk::GameObject& floor = rt.CreateObject(MainScene::kFloorName, &container);
+    floor.SetLocalPosition({0.0f, MainScene::kFloorY});
+    _parts.overWorld = overWorld;
+    _parts.worldContainer = container;
+    _parts.floor = floor;
+}
+
+void BuildPlayObjects(hk::GameObject& _holder, const Content& _content, Parts& _parts) {
+    hk::Runtime& rt = _holder.GetRuntime();
+    for (const Content::PlayObject& entry : _content.interactableObjects) {
+        hk::GameObject& o = Hidden(rt, entry.name, *_parts.floor);
+        o.SetLocalPosition({entry.x, 0.0f});
+        auto& obj = o.AddComponent<InteractableObject>();
+        obj.type = entry.type;
+        obj.interactionTime = entry.interactionTime;
+        obj.giftBox = rt.CreateObject(MainScene::kGiftBoxName, &o);
+        obj.interactObj = rt.CreateObject(MainScene::kObjectName, &o);
+        _parts.interactableObjects.emplace_back(obj);
+    }
+    hk::GameObject& m = Hidden(rt, _content.breedingMachine.name, *_parts.floor);
+    m.SetLocalPosition({_content.breedingMachine.x, 0.0f});
+    auto& machine = m.AddComponent<BreedingMachine>();
+    machine.breedingPairs = _content.breedingPairs;
+    machine.giftBox = rt.CreateObject(MainScene::kGiftBoxName, &m);
+    machine.machine = rt.CreateObject(MainScene::kMachineName, &m);
+    _parts.breedingMachine = machine;
+}
+
+void BuildMiniGamesAndAgePage(hk::GameObject& _holder, Parts& _parts) {
+    hk::Runtime& rt = _holder.GetRuntime();
+    _parts.cloudJumper = Hidden(rt, MainScene::kCloudJumperName, _holder).AddComponent<CloudJumper>();
+    _parts.danceBattle = Hidden(rt, MainScene::kDanceBattleName, _holder).AddComponent<DanceBattle>();
+    _parts.agePage = Hidden(rt, MainScene::kAgePageName, _holder);
+}
+
+void BuildManagers(hk::GameObject& _holder, const Content& _content, Parts& _parts) {
+    hk::Runtime& rt = _holder.GetRuntime();
+    auto& game = rt.CreateObject(MainScene::kGameManagerName, &_holder).AddComponent<GameManager>();
+    game.worldController = _parts.worldController;
+    game.creatures = _content.creatures;
+    for (CreatureData& record : game.creatures) record.levels = MainScene::CreatureForms();
+    game.floor = _parts.floor;
+    game.breedingMachine = _parts.breedingMachine;
+    game.interactableObjects = _parts.interactableObjects;
+    game.xDistanceLeft = _content.xDistanceLeft;
+    game.xDistanceRight = _content.xDistanceRight;
+    game.overWorld = _parts.overWorld;
+    game.cloudJumper = _parts.cloudJumper;
+    game.danceBattle = _parts.danceBattle;
+    game.agePage = _parts.agePage;
+
+    hk::GameObject& tutorialObject = rt.CreateObject(MainScene::kTutorialManagerName, &_holder);
+    auto& tutorial = tutorialObject.AddComponent<TutorialManager>();
+    // The overworld finger points at things in the world, so it pans with them.
+    tutorial.overworldTapFinger = Hidden(rt, kOverworldFingerName, *_parts.worldContainer);
+    tutorial.creatureSelectButtonTapFinger = Hidden(rt, kCreatureSelectButtonFingerName, tutorialObject);
+    tutorial.minigameSelectButtonTapFinger = Hidden(rt, kMinigameSelectButtonFingerName, tutorialObject);
+    tutorial.creatureSelectTapFinger = Hidden(rt, kCreatureSelectFingerName, tutorialObject);
+    tutorial.minigameTapFinger = Hidden(rt, kMinigameFingerName, tutorialObject);
+    tutorial.danceBattleTapFinger = Hidden(rt, kDanceBattleFingerName, tutorialObject);
+
+    rt.CreateObject(MainScene::kAudioManagerName, &_holder).AddComponent<AudioManager>();
+    hk::GameObject& analytics = rt.CreateObject(MainScene::kAnalyticsManagerName, &_holder);
+    analytics.AddComponent<AnalyticsManager>();
+    analytics.AddComponent<AnalyticsStartUp>();
+}
+
+}  // namespace
+
+CreatureData::CreatureLevels MainScene::CreatureForms() {
+    return {FormTemplate<EggCreature>(kEggTemplateName), FormTemplate<BabyCreature>(kBairnTemplateName),
+            FormTemplate<AdultCreature>(kAdultTemplateName)};
+}
+
+hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _content) {
+    return [_content] {
+        auto parts = std::make_shared<Parts>();
+        return std::vector<hk::SceneLoader::Step>{
+            [parts](hk::GameObject& _holder) { BuildWorld(_holder, *parts); },
+            [parts, _content](hk::GameObject& _holder) { BuildPlayObjects(_holder, *_content, *parts); },
+            [parts](hk::GameObject& _holder) { BuildMiniGamesAndAgePage(_holder, *parts); },
+            [parts, _content](hk::GameObject& _holder) { BuildManagers(_holder, *_content, *parts); },
+        };
+    };
+}
+
+}  // namespace herd

@@ -1,0 +1,39 @@
+// Assembles the main scene from the content file: the world with its floor, the play objects and the
+// breeding machine (hidden until unlocked), the two minigames (hidden), the age page, the tutorial's
+// fingers and the managers.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/SceneLoader.h"
+#include "game/content/Content.h"
+#include "game/core/CreatureData.h"
+
+namespace herd {
+
+class MainScene {
+public:
+    // Scene-object names the game and its tests find things by.
+    static constexpr const char* kOverWorldName = "OverWorld";
+    static constexpr const char* kWorldContainerName = "WorldContainer";
+    static constexpr const char* kFloorName = "Floor";
+    static constexpr const char* kGiftBoxName = "GiftBox";
+    static constexpr const char* kObjectName = "Object";
+    static constexpr const char* kMachineName = "Machine";
+    static constexpr const char* kCloudJumperName = "CloudJumper";
+    static constexpr const char* kDanceBattleName = "DanceBattle";
+    static constexpr const char* kAgePageName = "AgePage";
+    static constexpr const char* kGameManagerName = "GameManager";
+    static constexpr const char* kTutorialManagerName = "TutorialManager";
+    static constexpr const char* kAudioManagerName = "AudioManager";
+    static constexpr const char* kAnalyticsManagerName = "AnalyticsManager";
+    // The floor line, in canvas units below the screen's centre.
+    static constexpr float kFloorY = -330.0f;
+
+    // The steps that build the scene, world first and managers last.
+    static hk::SceneLoader::Builder Builder(std::shared_ptr<const Content> _content);
+    // The templates of a creature's three forms.
+    static CreatureData::CreatureLevels CreatureForms();
+};
+
+}  // namespace herd
