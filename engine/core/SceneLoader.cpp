@@ -8,8 +8,8 @@ namespace hk {
 
 float SceneLoader::Operation::Progress() const {
     if (done_) return 1.0f;
-    if (steps_.empty()) return kHeldProgress;
-    return kHeldProgress * static_cast<float>(built_) / static_cast<float>(steps_.size());
+    if (built_ >= steps_.size()) return kHeldProgress;  // exactly, so that a check against it holds
+    return kHeldProgress * (static_cast<float>(built_) / static_cast<float>(steps_.size()));
 }
 
 void SceneLoader::Register(std::string _name, Builder _builder) { builders_[std::move(_name)] = std::move(_builder); }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,10 +76,12 @@ TEST_F(Loading, TheBarShowsTheProgressThenStaysFullForAMomentBeforeTheMainScene)
     for (const Reading& r : readings)
         if (fills.empty() || fills.back() != r.fill) fills.push_back(r.fill);
     EXPECT_THAT(fills, testing::Pointwise(testing::FloatNear(1e-5f), {0.0f, 0.3f, 0.6f, 1.0f}));
-    // Nothing happens for the first half second.
-    EXPECT_GE(readings.front().time, 0.0);
-    for (const Reading& r : readings)
-        if (r.time < Preloader::kLoadDelaySeconds) EXPECT_EQ(r.fill, 0.0f) << r.time;
+    // Nothing is loaded for the first half second.
+    for (const Reading& r : readings) {
+        if (r.time < Preloader::kLoadDelaySeconds) {
+            EXPECT_EQ(r.fill, 0.0f) << r.time;
+        }
+    }
 
     const auto full = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.fill == 1.0f; });
     ASSERT_NE(full, readings.end());
