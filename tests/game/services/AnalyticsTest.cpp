@@ -10,6 +10,7 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsStartUp.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestRuntime.h"
 
 namespace herd {
@@ -136,17 +137,6 @@ TEST(AnalyticsStartUp, CheckSetsBothFlagsWhenItFinishesAndEventsGoOutBeforeThat)
     }
 }
 
-struct TempFolder {
-    TempFolder() {
-        path = std::filesystem::temp_directory_path() /
-               ("herd-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
 std::vector<std::string> ReadLines(const std::filesystem::path& _file) {
     std::ifstream in(_file);
     std::vector<std::string> lines;
@@ -155,10 +145,10 @@ std::vector<std::string> ReadLines(const std::filesystem::path& _file) {
 }
 
 TEST(FileAnalyticsClient, AppendsOneJsonLinePerEventWithTimeNameParameterAndValue) {
-    TempFolder folder;
+    hk::test::TempFolder folder;
     const auto fixed = std::chrono::system_clock::time_point(std::chrono::milliseconds(1714555800250));
     {
-        hk::FileAnalyticsClient client(folder.path / "nested", [&] { return fixed; });
+        hk::FileAnalyticsClient client(folder.Path() / "nested", [&] { return fixed; });
         client.LogEvent({"Age_Select_Activated", {}});
         client.LogEvent({"Character_Unlock", {{"0", 1}}});
         client.LogEvent({"Egg_Tapped", {{"3", std::string("Hatched")}}});
@@ -167,12 +157,12 @@ TEST(FileAnalyticsClient, AppendsOneJsonLinePerEventWithTimeNameParameterAndValu
         client.LogEvent({"Odd\xff name", {}});
     }
     // A second run appends rather than starting the file over.
-    hk::FileAnalyticsClient again(folder.path / "nested", [&] { return fixed; });
+    hk::FileAnalyticsClient again(folder.Path() / "nested", [&] { return fixed; });
     again.LogEvent({"Left_End", {}});
 
     const std::string t = R"({"time":"2024-05-01T09:30:00.250Z",)";
     EXPECT_EQ(
-        ReadLines(folder.path / "nested" / "analytics.jsonl"),
+        ReadLines(folder.Path() / "nested" / "analytics.jsonl"),
         (std::vector<std::string>{
             t + R"("name":"Age_Select_Activated"})",
             t + R"("name":"Character_Unlock","parameter":"0","value":1})",
@@ -185,14 +175,14 @@ TEST(FileAnalyticsClient, AppendsOneJsonLinePerEventWithTimeNameParameterAndValu
 }
 
 TEST(FileAnalyticsClient, CheckReportsAFolderItCannotWriteTo) {
-    TempFolder folder;
-    std::filesystem::create_directories(folder.path);
-    std::ofstream(folder.path / "not-a-folder") << "x";
+    hk::test::TempFolder folder;
+    std::filesystem::create_directories(folder.Path());
+    std::ofstream(folder.Path() / "not-a-folder") << "x";
     struct Case {
         std::filesystem::path dataFolder;
         bool available;
     };
-    for (const Case& c : {Case{folder.path / "fresh", true}, Case{folder.path / "not-a-folder", false}}) {
+    for (const Case& c : {Case{folder.Path() / "fresh", true}, Case{folder.Path() / "not-a-folder", false}}) {
         SCOPED_TRACE(c.dataFolder);
         hk::AnalyticsClient::CheckResult result;
         {

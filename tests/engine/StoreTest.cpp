@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <set>
+
+#include "engine/store/DataFolder.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/store/StoreBackup.h"
+#include "tests/support/StorePrinting.h"
+#include "tests/support/TempFolder.h"
+
+namespace hk {
+namespace {
+
+using Entries = std::vector<PreferenceStore::Entry>;
+
+std::string ReadBytes(const std::filesystem::path& _file) {
+    std::ifstream in(_file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& _file, std::string_view _bytes) {
+    std::ofstream(_file, std::ios::binary | std::ios::trunc)
+        .write(_bytes.data(), std::streamsize(_bytes.size()));
+}
+
+// Runs a statement on the file through a connection of its own, as another program would; returns its
+// first answer, "done" when it has none, or what went wrong.
+std::string AskFile(const std::filesystem::path& _file, const char* _sql) {
+    sqlite3* db = nullptr;
+    std::string answer = "cannot open";
+    if (sqlite3_open_v2(_file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        answer = "cannot prepare";
+        if (sqlite3_prepare_v2(db, _sql, -1, &statement, nullptr) == SQLITE_OK) {
+            const int code = sqlite3_step(statement);
+            answer = code == SQLITE_ROW    ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
+                     : code == SQLITE_DONE ? "done"
+                                           : sqlite3_errmsg(db);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return answer;
+}
+
+std::unique_ptr<SqliteStore> OpenOrFail(const std::filesystem::path& _file, Log& _log) {
+    auto store = SqliteStore::Open(_file, _log);
+    EXPECT_NE(store, nullptr) << (_log.Lines().empty() ? "" : _log.Lines().back());
+    return store;
+}
+
+// Keys that would break a statement built by pasting them into its text.
+const char* const kAwkwardKey = "it's \"odd\"; DROP TABLE preferences; --";
+
+TEST(SqliteStore, KeepsIntegersAndTextsWithTheirTypesAcrossReopening) {
+    test::TempFolder folder;
+    const auto file = StoreFile(folder.Path() / "nested" / "folder");
+    Log log;
+    const Entries expected = {
+        {"", 3},
+        {"Coins", INT_MAX},
+        {"Debt", INT_MIN},
+        {"Empty", std::string()},
+        {"Five", std::string("5")},
+        {"Kind", 0},
+        {"creature0pos", std::string("-732,0")},
+        {kAwkwardKey, std::string("'); DELETE FROM preferences; --")},
+        {"name", std::string("Ünïcorn \"Sparkle\"\nsecond line")},
+    };
+    {
+        auto store = OpenOrFail(file, log);
+        ASSERT_NE(store, nullptr);
+        EXPECT_FALSE(store->HasKey("Coins"));
+        EXPECT_EQ(store->GetInt("Coins"), 0);
+        EXPECT_EQ(store->GetInt("Coins", 12), 12);
+        EXPECT_EQ(store->GetString("creature0pos", "0,0"), "0,0");
+        store->SetInt("Kind", 2);
+        store->SetString("Kind", "overwritten by a text");  // then back: the latest type wins
+        for (const auto& e : expected) {
+            if (const auto* n = std::get_if<long long>(&e.value))
+                store->SetInt(e.key, static_cast<int>(*n));
+            else
+                store->SetString(e.key, std::get<std::string>(e.value));
+        }
+    }
+    auto store = OpenOrFail(file, log);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->All(), expected);
+    for (const auto& e : expected) {
+        EXPECT_TRUE(store->HasKey(e.key)) << e.key;
+        if (const auto* n = std::get_if<long long>(&e.value)) {
+            EXPECT_EQ(store->GetInt(e.key, 99), *n) << e.key;
+            EXPECT_EQ(store->GetString(e.key, "not a text"), "not a text") << e.key;
+        } else {
+            EXPECT_EQ(store->GetString(e.key, "default"), std::get<std::string>(e.value)) << e.key;
+            EXPECT_EQ(store->GetInt(e.key, -7), -7) << e.key;
+        }
+    }
+    EXPECT_FALSE(store->HasKey("coins")) << "keys are case-sensitive";
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(SqliteStore, ListsKeysInTheSameOrderAsTheMemoryStoreAndSetManyWritesEveryEntry) {
+    test::TempFolder folder;
+    Log log;
+    auto store = OpenOrFail(StoreFile(folder.Path()), log);
+    ASSERT_NE(store, nullptr);
+    MemoryStore memory;
+    const Entries entries = {
+        {"b", 1}, {"a", std::string("x")}, {"B", 2}, {"a1", 3}, {"\xc3\xa9", 4}, {"a 1", 5}, {"b", 6}};
+    EXPECT_TRUE(store->SetMany(entries));
+    memory.SetMany(entries);
+    const Entries listed = store->All();
+    EXPECT_EQ(listed, memory.All());
+    ASSERT_EQ(listed.size(), 6u);
+    EXPECT_TRUE(
+        std::is_sorted(listed.begin(), listed.end(), [](auto& _a, auto& _b) { return _a.key < _b.key; }));
+    EXPECT_EQ(store->GetInt("b"), 6) << "the later of two entries for one key wins";
+}
+
+TEST(SqliteStore, SetManyLandsWholeOrNotAtAllAndAFailedImportSaysSo) {
+    test::TempFolder folder;
+    const auto file = StoreFile(folder.Path());
+    Log log;
+    auto store = OpenOrFail(file, log);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("Coins", 5);
+    // Another program makes one key unwritable, so a batch fails halfway through.
+    ASSERT_EQ(AskFile(file,
+                      "CREATE TRIGGER refuse BEFORE INSERT ON preferences WHEN NEW.key = 'Poison' "
+                      "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              "done");
+    EXPECT_FALSE(store->SetMany({{"Coins", 50}, {"Kind", 2}, {"Poison", 1}, {"Later", 3}}));
+    EXPECT_EQ(store->All(), (Entries{{"Coins", 5}}));
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_TRUE(log.Lines()[0].starts_with(SqliteStore::kWriteFailedLine)) << log.Lines()[0];
+
+    std::string error;
+    EXPECT_FALSE(ImportStore(
+        *store, R"({"format":"herdkeeper-progress","version":1,"values":{"Poison":1,"A":2}})", error));
+    EXPECT_EQ(error, "the store could not write the backup");
+    EXPECT_EQ(store->All(), (Entries{{"Coins", 5}}));
+
+    store->SetInt("Kind", 2);  // the store goes on working after a failed batch
+    EXPECT_EQ(store->GetInt("Kind"), 2);
+}
+
+TEST(SqliteStore, EveryWriteReportedDoneSurvivesTheWriterBeingKilled) {
+    test::TempFolder folder;
+    const auto file = StoreFile(folder.Path());
+    const auto key = [](int _i) { return "key" + std::to_string(_i); };
+    const auto text = [](int _i) { return std::to_string(_i) + "," + std::to_string(-_i); };
+    constexpr int kKillAfter = 400;
+
+    int reports[2];
+    ASSERT_EQ(pipe(reports), 0);
+    const pid_t writer = fork();
+    ASSERT_NE(writer, -1);
+    if (writer == 0) {
+        close(reports[0]);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        Log log;
+        auto store = SqliteStore::Open(file, log);
+        if (!store) _exit(2);
+        for (int i = 0;; ++i) {
+            if (i % 2 == 0)
+                store->SetInt(key(i), i);
+            else
+                store->SetString(key(i), text(i));
+            if (write(reports[1], &i, sizeof i) != sizeof i) _exit(3);
+        }
+    }
+    close(reports[1]);
+    int done = -1;
+    for (int n; done < kKillAfter && read(reports[0], &n, sizeof n) == sizeof n;) done = n;
+    kill(writer, SIGKILL);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    for (int n; read(reports[0], &n, sizeof n) == sizeof n;) done = n;  // reports still in the pipe
+    close(reports[0]);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself";
+    ASSERT_GE(done, kKillAfter);
+
+    Log log;
+    auto store = OpenOrFail(file, log);
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i <= done; ++i) {
+        if (i % 2 == 0)
+            ASSERT_EQ(store->GetInt(key(i), -1), i) << key(i);
+        else
+            ASSERT_EQ(store->GetString(key(i)), text(i)) << key(i);
+    }
+    store.reset();
+    EXPECT_EQ(AskFile(file, "PRAGMA integrity_check"), "ok");
+}
+
+TEST(SqliteStore, CheckpointLeavesEverythingInTheDatabaseFileItself) {
+    test::TempFolder folder;
+    const auto file = StoreFile(folder.Path());
+    Log log;
+    auto store = OpenOrFail(file, log);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("Coins", 41);
+    store->SetString("creature0pos", "-732,0");
+    store->Checkpoint();
+    EXPECT_EQ(std::filesystem::file_size(file.string() + "-wal"), 0u);
+    // A copy of the file alone, as a power loss would leave it once the journal was never synced.
+    const auto copy = folder.Path() / "copy" / "progress.db";
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(file, copy);
+    auto restored = OpenOrFail(copy, log);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->GetInt("Coins"), 41);
+    EXPECT_EQ(restored->GetString("creature0pos"), "-732,0");
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// A real store file with enough in it to take several pages, closed so that all of it is in the file.
+std::string RealStoreBytes(const std::filesystem::path& _file) {
+    Log log;
+    {
+        auto store = SqliteStore::Open(_file, log);
+        for (int i = 0; store && i < 400; ++i)
+            store->SetString("key" + std::to_string(i), std::string(100, 'x'));
+    }
+    std::string bytes = ReadBytes(_file);
+    std::filesystem::remove(_file);
+    return bytes;
+}
+
+TEST(SqliteStore, ADamagedFileIsKeptAsideUntouchedAndAFreshStoreStarts) {
+    test::TempFolder folder;
+    const auto file = StoreFile(folder.Path());
+    const std::string real = RealStoreBytes(folder.Path() / "real.db");
+    ASSERT_GT(real.size(), 8u * 4096u);
+    std::string scribbled = real;
+    std::fill_n(scribbled.begin() + 3 * 4096, 4096, '\xab');
+    std::string journal;  // the journal of the last writes to the real file, taken while it was still open
+    {
+        const auto open = folder.Path() / "open.db";
+        WriteBytes(open, real);
+        Log log;
+        auto store = SqliteStore::Open(open, log);
+        ASSERT_NE(store, nullptr);
+        store->SetInt("OldCoins", 500);
+        journal = ReadBytes(open.string() + "-wal");
+    }
+    ASSERT_FALSE(journal.empty());
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string wal;
+    };
+    const std::vector<Case> cases = {
+        {"not a database", "these are not the droids\n" + std::string(3000, '\x01'), ""},
+        {"cut short", real.substr(0, real.size() * 2 / 5), ""},
+        {"a page scribbled over", scribbled, ""},
+        {"a page scribbled over, with the journal of its last writes", scribbled, journal},
+    };
+    const std::regex asideName(R"(progress\.db\.corrupt-\d{8}T\d{6}(-\d+)?)");
+    std::set<std::filesystem::path> kept;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(file, c.bytes);
+        if (!c.wal.empty()) WriteBytes(file.string() + "-wal", c.wal);
+        Log log;
+        testing::internal::CaptureStderr();
+        auto store = SqliteStore::Open(file, log);
+        const std::string stderrText = testing::internal::GetCapturedStderr();
+        ASSERT_NE(store, nullptr);
+
+        std::vector<std::filesystem::path> aside;
+        for (const auto& f : std::filesystem::directory_iterator(folder.Path())) {
+            const std::string name = f.path().filename().string();
+            if (std::regex_match(name, asideName) && !kept.count(f.path())) aside.push_back(f.path());
+        }
+        ASSERT_EQ(aside.size(), 1u) << "one new file kept aside";
+        kept.insert(aside[0]);
+        EXPECT_TRUE(ReadBytes(aside[0]) == c.bytes) << "kept byte for byte";
+        if (!c.wal.empty()) {
+            EXPECT_TRUE(ReadBytes(aside[0].string() + "-wal") == c.wal);
+        }
+        ASSERT_EQ(log.Lines().size(), 1u);
+        const std::string& line = log.Lines()[0];
+        EXPECT_TRUE(line.starts_with(SqliteStore::kUnreadableLine)) << line;
+        EXPECT_NE(line.find(aside[0].string()), std::string::npos) << line;
+        EXPECT_NE(stderrText.find(line), std::string::npos) << stderrText;
+
+        EXPECT_TRUE(store->All().empty()) << "nothing of the damaged file (nor its journal) came back";
+        store->SetInt("Coins", 3);
+        store.reset();
+        auto reopened = OpenOrFail(file, log);
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->GetInt("Coins"), 3);
+        EXPECT_TRUE(ReadBytes(aside[0]) == c.bytes) << "the fresh store left it alone";
+        reopened.reset();
+        std::filesystem::remove(file);
+        std::filesystem::remove(file.string() + "-wal");
+    }
+}
+
+TEST(SqliteStore, AFolderThatCannotBeMadeIsReportedAndGivesNoStore) {
+    test::TempFolder folder;
+    WriteBytes(folder.Path() / "a-file", "in the way");
+    Log log;
+    testing::internal::CaptureStderr();
+    auto store = SqliteStore::Open(StoreFile(folder.Path() / "a-file" / "herdkeeper"), log);
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store, nullptr);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Lines()[0].starts_with(SqliteStore::kCannotOpenLine)) << log.Lines()[0];
+    EXPECT_NE(stderrText.find(log.Lines()[0]), std::string::npos);
+    EXPECT_EQ(ReadBytes(folder.Path() / "a-file"), "in the way");
+}
+
+TEST(SqliteStore, ARelativePathThatLooksLikeAUriIsStillJustAFileName) {
+    test::TempFolder folder;
+    struct InFolder {
+        std::filesystem::path previous = std::filesystem::current_path();
+        explicit InFolder(const std::filesystem::path& _folder) { std::filesystem::current_path(_folder); }
+        ~InFolder() { std::filesystem::current_path(previous); }
+    } inFolder(folder.Path());
+    const std::filesystem::path odd = "file:progress.db?mode=memory";
+    Log log;
+    auto store = OpenOrFail(odd, log);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("Coins", 9);
+    store = OpenOrFail(odd, log);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("Coins"), 9) << "kept in a file, not in memory";
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / odd));
+}
+
+// Sets (or, for nullptr, unsets) an environment variable for the scope.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* _name, const char* _value) : name_(_name) {
+        if (const char* old = std::getenv(_name)) old_ = old;
+        _value ? setenv(_name, _value, 1) : unsetenv(_name);
+    }
+    ~ScopedEnvironment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataFolder, FollowsXdgDataHomeOrFallsBackToTheHomeFolderAndIsCreated) {
+    test::TempFolder folder;
+    const std::string xdg = (folder.Path() / "xdg").string();
+    const std::string home = (folder.Path() / "home").string();
+    struct Case {
+        const char* xdgDataHome;
+        std::filesystem::path expected;
+    };
+    const std::vector<Case> cases = {
+        {xdg.c_str(), folder.Path() / "xdg" / "herdkeeper"},
+        {nullptr, folder.Path() / "home" / ".local" / "share" / "herdkeeper"},
+        {"", folder.Path() / "home" / ".local" / "share" / "herdkeeper"},
+        {"relative/data", folder.Path() / "home" / ".local" / "share" / "herdkeeper"},
+    };
+    ScopedEnvironment homeVariable("HOME", home.c_str());
+    for (const Case& c : cases) {
+        ScopedEnvironment xdgVariable("XDG_DATA_HOME", c.xdgDataHome);
+        EXPECT_EQ(DefaultDataFolder(), c.expected) << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
+        EXPECT_TRUE(std::filesystem::is_directory(c.expected));
+    }
+    EXPECT_EQ(StoreFile(cases[0].expected), folder.Path() / "xdg" / "herdkeeper" / "progress.db");
+}
+
+}  // namespace
+}  // namespace hk
