@@ -58,7 +58,12 @@ hk::Vec2 CreatureData::GetStoredVector() const {
 
 void CreatureData::SetStoredVector(hk::Vec2 _pos) const { Store().SetString(PositionKey(), FormatPosition(_pos)); }
 
-std::string CreatureData::SkinName(SkinNames _skin) { return "C" + std::to_string(static_cast<int>(_skin) + 1); }
+std::string CreatureData::SkinName(SkinNames _skin) {
+    // Appending (rather than "C" + text) sidesteps a false -Wrestrict report of g++ 12 at -O2.
+    std::string name = "C";
+    name += std::to_string(static_cast<int>(_skin) + 1);
+    return name;
+}
 
 std::optional<CreatureData::SkinNames> CreatureData::ParseSkinName(std::string_view _name) {
     for (int i = 0; i < kSkinCount; ++i)
