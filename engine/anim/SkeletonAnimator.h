@@ -1,0 +1,60 @@
+// Shows a skeleton on its scene object and plays its animations. Each frame it advances its tracks by the
+// frame's scaled time times its own time scale; when drawing it poses the bones and draws the slots into
+// the draw list through the object's world transform. Its shapes are also what a touch hits: with the
+// raycast-target flag off, the object cannot be touched.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Component.h"
+
+namespace hk {
+
+class SkeletonAnimator : public Component {
+public:
+    // Starts showing the skeleton (in the skin asked for so far) and plays its default animation looping on
+    // track 0. Entries of an earlier skeleton are dropped.
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> _data);
+    const SkeletonData* Data() const { return data_.get(); }
+    // Null until skeleton data is set.
+    Skeleton* GetSkeleton() { return skeleton_.get(); }
+    AnimationState& State() { return state_; }
+
+    // Applies to every track: a later change alters the speed of what is already playing.
+    float TimeScale() const { return timeScale_; }
+    void SetTimeScale(float _scale) { timeScale_ = _scale; }
+
+    // An unknown skin is reported in the log and leaves the skin as it was.
+    bool SetSkin(std::string_view _name);
+    const std::string& SkinName() const { return skinName_; }
+
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool _on) { raycastTarget_ = _on; }
+    // Whether a touch at this screen point lands on this object: the flag is on, the object is live and a
+    // visible shape is under the point.
+    bool HitTest(Vec2 _screen);
+
+    // Puts the bones where the tracks say, as they will be drawn.
+    void Pose();
+    void Draw(DrawList& _list) override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    Affine ToScreen() const;
+
+    std::shared_ptr<const SkeletonData> data_;
+    std::unique_ptr<Skeleton> skeleton_;
+    AnimationState state_;
+    float timeScale_ = 1.0f;
+    bool raycastTarget_ = true;
+    std::string skinName_;
+};
+
+}  // namespace hk
