@@ -21,8 +21,8 @@ std::string Seconds(float _t) {
 
 // A list of keys sorted by time, each an object of the given fields; _value reads what a key sets.
 template <class T, class ReadValue>
-std::vector<Keyframe<T>> ReadKeys(const JsonCursor& _list, float _duration, const std::vector<std::string>& _fields,
-                                  ReadValue _value) {
+std::vector<Keyframe<T>> ReadKeys(const JsonCursor& _list, float _duration,
+                                  const std::vector<std::string>& _fields, ReadValue _value) {
     const size_t count = _list.List(1, AnimationJson::kMaxKeys);
     std::vector<Keyframe<T>> keys;
     keys.reserve(count);
@@ -55,8 +55,9 @@ BoneTimeline ReadBoneTimeline(int _bone, const JsonCursor& _c, float _duration) 
                 return _k.Member("angle").Float(-kMaxAngle, kMaxAngle);
             });
         } else if (_kind == "translate") {
-            tl.translate = ReadKeys<Vec2>(_list, _duration, {"time", "x", "y"},
-                                          [](const JsonCursor& _k) { return ReadPair(_k, 0.0f, kMaxOffset); });
+            tl.translate = ReadKeys<Vec2>(_list, _duration, {"time", "x", "y"}, [](const JsonCursor& _k) {
+                return ReadPair(_k, 0.0f, kMaxOffset);
+            });
         } else {
             tl.scale = ReadKeys<Vec2>(_list, _duration, {"time", "x", "y"},
                                       [](const JsonCursor& _k) { return ReadPair(_k, 1.0f, kMaxScale); });
@@ -84,7 +85,8 @@ SlotTimeline ReadSlotTimeline(int _slot, const JsonCursor& _c, float _duration) 
 
 void AnimationJson::Read(const JsonCursor& _animations, SkeletonData& _data) {
     _animations.Members(kMaxAnimations, [&](const std::string& _name, const JsonCursor& _c) {
-        if (_name == AnimationState::kEmptyAnimationName) _c.Refuse("this name is kept for the empty animation");
+        if (_name == AnimationState::kEmptyAnimationName)
+            _c.Refuse("this name is kept for the empty animation");
         Animation animation;
         animation.name = _name;
         _c.Object({"duration", "bones", "slots"});

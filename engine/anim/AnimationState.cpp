@@ -140,7 +140,8 @@ void AnimationState::QueueCompletes(const std::shared_ptr<TrackEntry>& _entry) {
     }
     const double cycles = std::floor(static_cast<double>(e.trackTime_) / duration) -
                           std::floor(static_cast<double>(e.trackLast_) / duration);
-    for (double i = 0.0; i < std::min(cycles, kMaxCompletesPerUpdate); i += 1.0) Queue(EventType::Complete, _entry);
+    for (double i = 0.0; i < std::min(cycles, kMaxCompletesPerUpdate); i += 1.0)
+        Queue(EventType::Complete, _entry);
 }
 
 void AnimationState::Update(float _seconds) {
@@ -183,11 +184,21 @@ void AnimationState::Drain() {
     for (size_t i = 0; i < pending_.size(); ++i) {
         Pending p = pending_[i];  // listeners may queue more, moving the vector
         switch (p.type) {
-            case EventType::Start: start.Raise(*p.entry); break;
-            case EventType::Interrupt: interrupt.Raise(*p.entry); break;
-            case EventType::End: end.Raise(*p.entry); break;
-            case EventType::Dispose: dispose.Raise(*p.entry); break;
-            case EventType::Complete: complete.Raise(*p.entry); break;
+            case EventType::Start:
+                start.Raise(*p.entry);
+                break;
+            case EventType::Interrupt:
+                interrupt.Raise(*p.entry);
+                break;
+            case EventType::End:
+                end.Raise(*p.entry);
+                break;
+            case EventType::Dispose:
+                dispose.Raise(*p.entry);
+                break;
+            case EventType::Complete:
+                complete.Raise(*p.entry);
+                break;
         }
     }
 }

@@ -49,7 +49,8 @@ public:
     std::shared_ptr<TrackEntry> SetAnimation(int _track, std::string_view _name, bool _loop);
     // Queues an animation to start _delay seconds after the end of the current cycle of the last entry on the
     // track (a negative delay starts it that much earlier); on an empty track it starts at once.
-    std::shared_ptr<TrackEntry> AddAnimation(int _track, std::string_view _name, bool _loop, float _delay = 0.0f);
+    std::shared_ptr<TrackEntry> AddAnimation(int _track, std::string_view _name, bool _loop,
+                                             float _delay = 0.0f);
     // Replaces what the track plays by the empty animation; the track is left empty after _mixDuration.
     std::shared_ptr<TrackEntry> SetEmptyAnimation(int _track, float _mixDuration);
     // Drops every entry of every track, raising end and dispose.
@@ -75,7 +76,9 @@ private:
     void Replace(int _track, std::shared_ptr<TrackEntry> _entry);
     void Drop(int _track);
     void QueueCompletes(const std::shared_ptr<TrackEntry>& _entry);
-    void Queue(EventType _type, std::shared_ptr<TrackEntry> _entry) { pending_.push_back({_type, std::move(_entry)}); }
+    void Queue(EventType _type, std::shared_ptr<TrackEntry> _entry) {
+        pending_.push_back({_type, std::move(_entry)});
+    }
     void Drain();
     void Report(std::string_view _line) const;
 

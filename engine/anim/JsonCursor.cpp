@@ -60,14 +60,17 @@ Color JsonCursor::Colour() const {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
         text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
         Fail(kExpected);
-    auto channel = [&](size_t _at) { return static_cast<uint8_t>(std::stoi(text.substr(_at, 2), nullptr, 16)); };
+    auto channel = [&](size_t _at) {
+        return static_cast<uint8_t>(std::stoi(text.substr(_at, 2), nullptr, 16));
+    };
     return Color::Rgb(channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 255);
 }
 
 size_t JsonCursor::List(size_t _minSize, size_t _maxSize) const {
     const std::string expected =
         "a list of " + std::to_string(_minSize) + " to " + std::to_string(_maxSize) + " elements";
-    if (!value_ || !value_->is_array() || value_->size() < _minSize || value_->size() > _maxSize) Fail(expected);
+    if (!value_ || !value_->is_array() || value_->size() < _minSize || value_->size() > _maxSize)
+        Fail(expected);
     return value_->size();
 }
 
@@ -100,12 +103,18 @@ float JsonCursor::Float(std::string_view _key, float _fallback, float _min, floa
 std::string JsonCursor::Found() const {
     if (!value_) return "nothing";
     switch (value_->type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::boolean: return value_->get<bool>() ? "true" : "false";
-        case nlohmann::json::value_t::string: return "the text " + Quote(value_->get<std::string>());
-        case nlohmann::json::value_t::array: return "a list of " + std::to_string(value_->size());
-        case nlohmann::json::value_t::object: return "an object";
-        default: return "the number " + value_->dump();
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::boolean:
+            return value_->get<bool>() ? "true" : "false";
+        case nlohmann::json::value_t::string:
+            return "the text " + Quote(value_->get<std::string>());
+        case nlohmann::json::value_t::array:
+            return "a list of " + std::to_string(value_->size());
+        case nlohmann::json::value_t::object:
+            return "an object";
+        default:
+            return "the number " + value_->dump();
     }
 }
 

@@ -44,7 +44,8 @@ public:
     void Object(const std::vector<std::string>& _allowed,
                 const std::function<void(const std::string&, const JsonCursor&)>& _each = {}) const;
     // An object with any member names, at most _maxSize of them.
-    void Members(size_t _maxSize, const std::function<void(const std::string&, const JsonCursor&)>& _each) const;
+    void Members(size_t _maxSize,
+                 const std::function<void(const std::string&, const JsonCursor&)>& _each) const;
 
     // The member's value when present, else the fallback.
     float Float(std::string_view _key, float _fallback, float _min, float _max) const;

@@ -74,7 +74,8 @@ Color Skeleton::SlotColor(size_t _slot) const {
 
 Affine Skeleton::ShapeToSkeleton(size_t _slot) const {
     const SlotData& s = data_->slots[_slot];
-    return bones_[static_cast<size_t>(s.bone)].world * Affine::Make(s.shape.center, s.shape.rotation, {1.0f, 1.0f});
+    return bones_[static_cast<size_t>(s.bone)].world *
+           Affine::Make(s.shape.center, s.shape.rotation, {1.0f, 1.0f});
 }
 
 void Skeleton::Draw(DrawList& _list, const Affine& _toScreen) const {
@@ -92,7 +93,8 @@ void Skeleton::Draw(DrawList& _list, const Affine& _toScreen) const {
                 _list.AddEllipse(m, {}, shape.size, top, bottom);
                 break;
             case ShapeData::Kind::RoundedRect:
-                _list.AddRoundedRect(m, {-shape.size.x * 0.5f, -shape.size.y * 0.5f, shape.size.x, shape.size.y},
+                _list.AddRoundedRect(m,
+                                     {-shape.size.x * 0.5f, -shape.size.y * 0.5f, shape.size.x, shape.size.y},
                                      shape.cornerRadius, top, bottom);
                 break;
             case ShapeData::Kind::Polygon: {

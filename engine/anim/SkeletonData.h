@@ -52,7 +52,8 @@ struct SlotData {
 // A named set of colours for the colour roles ("C1" ... "C10" for the creatures).
 struct SkinData {
     std::string name;
-    std::vector<Color> roleColors;  // one per role of the skeleton, the default palette where the skin is silent
+    std::vector<Color>
+        roleColors;  // one per role of the skeleton, the default palette where the skin is silent
 };
 
 class SkeletonData {

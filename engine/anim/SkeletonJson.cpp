@@ -56,7 +56,8 @@ void ReadBones(const JsonCursor& _c, SkeletonData& _data) {
         bone.position = {b.Float("x", 0.0f, -kMaxCoordinate, kMaxCoordinate),
                          b.Float("y", 0.0f, -kMaxCoordinate, kMaxCoordinate)};
         bone.rotation = b.Float("rotation", 0.0f, -kMaxAngle, kMaxAngle);
-        bone.scale = {b.Float("scaleX", 1.0f, -kMaxScale, kMaxScale), b.Float("scaleY", 1.0f, -kMaxScale, kMaxScale)};
+        bone.scale = {b.Float("scaleX", 1.0f, -kMaxScale, kMaxScale),
+                      b.Float("scaleY", 1.0f, -kMaxScale, kMaxScale)};
         _data.bones.push_back(std::move(bone));
     }
 }
@@ -66,7 +67,8 @@ bool IsConvex(const std::vector<Vec2>& _points) {
     float area = 0.0f;
     bool anyLeft = false, anyRight = false;
     for (size_t i = 0; i < _points.size(); ++i) {
-        const Vec2 a = _points[i], b = _points[(i + 1) % _points.size()], c = _points[(i + 2) % _points.size()];
+        const Vec2 a = _points[i], b = _points[(i + 1) % _points.size()],
+                   c = _points[(i + 2) % _points.size()];
         area += a.x * b.y - b.x * a.y;
         const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
         anyLeft |= turn > 0.0f;
@@ -82,7 +84,8 @@ ShapeData ReadShape(const JsonCursor& _slot, const std::string& _kind) {
     shape.rotation = _slot.Float("rotation", 0.0f, -kMaxAngle, kMaxAngle);
     if (_kind == "ellipse") {
         shape.kind = ShapeData::Kind::Ellipse;
-        shape.size = {_slot.Member("rx").Float(0.01f, kMaxCoordinate), _slot.Member("ry").Float(0.01f, kMaxCoordinate)};
+        shape.size = {_slot.Member("rx").Float(0.01f, kMaxCoordinate),
+                      _slot.Member("ry").Float(0.01f, kMaxCoordinate)};
     } else if (_kind == "rect") {
         shape.kind = ShapeData::Kind::RoundedRect;
         shape.size = {_slot.Member("width").Float(0.01f, kMaxCoordinate),
@@ -98,7 +101,8 @@ ShapeData ReadShape(const JsonCursor& _slot, const std::string& _kind) {
             shape.points.push_back({p.Element(0).Float(-kMaxCoordinate, kMaxCoordinate),
                                     p.Element(1).Float(-kMaxCoordinate, kMaxCoordinate)});
         }
-        if (!IsConvex(shape.points)) points.Refuse("expected a convex outline, its points in order round the edge");
+        if (!IsConvex(shape.points))
+            points.Refuse("expected a convex outline, its points in order round the edge");
     }
     return shape;
 }
@@ -109,7 +113,8 @@ void ReadSlots(const JsonCursor& _c, SkeletonData& _data) {
         const JsonCursor s = _c.Element(i);
         const JsonCursor kind = s.Member("shape");
         const std::string shapeKind = kind.Text();
-        std::vector<std::string> fields{"name", "bone", "shape", "x", "y", "rotation", "color", "shade", "tint", "visible"};
+        std::vector<std::string> fields{"name",     "bone",  "shape", "x",    "y",
+                                        "rotation", "color", "shade", "tint", "visible"};
         if (shapeKind == "ellipse") {
             fields.insert(fields.end(), {"rx", "ry"});
         } else if (shapeKind == "rect") {
@@ -133,7 +138,8 @@ void ReadSlots(const JsonCursor& _c, SkeletonData& _data) {
             slot.fixedColor = colour.Colour();
         } else {
             slot.colorRole = _data.FindColorRole(colour.Text());
-            if (slot.colorRole < 0) colour.Fail("a colour role listed in \"colors\" or a colour written \"#rrggbb\"");
+            if (slot.colorRole < 0)
+                colour.Fail("a colour role listed in \"colors\" or a colour written \"#rrggbb\"");
         }
         slot.shade = s.Float("shade", 0.0f, 0.0f, 1.0f);
         if (const JsonCursor tint = s.Member("tint"); tint.Exists()) slot.tint = tint.Colour();
@@ -156,7 +162,8 @@ void ReadSkins(const JsonCursor& _c, SkeletonData& _data) {
 
 // Several skeletons share one file of skins, so that a creature wears the same colours in every form.
 // Returns an error message, empty when the skins were read.
-std::string ReadSkinsFile(const JsonCursor& _name, const std::filesystem::path& _directory, SkeletonData& _data) {
+std::string ReadSkinsFile(const JsonCursor& _name, const std::filesystem::path& _directory,
+                          SkeletonData& _data) {
     const std::string name = _name.Text();
     if (name.find_first_of("/\\") != std::string::npos || name.front() == '.' || !name.ends_with(".json"))
         _name.Fail("the name of a .json file in the same folder");
@@ -208,7 +215,8 @@ SkeletonJson::Result SkeletonJson::Parse(std::string_view _text, std::string_vie
         AnimationJson::Read(root.Member("animations"), *data);
         if (const JsonCursor fallback = root.Member("default"); fallback.Exists()) {
             data->defaultAnimation = fallback.Text();
-            if (!data->FindAnimation(data->defaultAnimation)) fallback.Fail("the name of one of the animations");
+            if (!data->FindAnimation(data->defaultAnimation))
+                fallback.Fail("the name of one of the animations");
         }
         return {std::move(data), {}};
     } catch (const nlohmann::json::exception& e) {

@@ -34,7 +34,9 @@ struct AnimState : ::testing::Test {
     void Run(float _seconds) {
         for (int i = 0; i < static_cast<int>(std::lround(_seconds / kFrame)); ++i) state.Update(kFrame);
     }
-    int Count(const std::string& _event) const { return static_cast<int>(std::count(events.begin(), events.end(), _event)); }
+    int Count(const std::string& _event) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), _event));
+    }
 };
 
 using Events = std::vector<std::string>;
@@ -181,7 +183,8 @@ TEST_F(AnimState, QueuedAnimationsStartAtTheEndOfTheCurrentCycleOrAreDisposedWhe
     EXPECT_EQ(state.Current(0), first);
     events.clear();
     state.Update(0.8f);  // passes the end of the cycle by 0.1 s
-    EXPECT_EQ(events, (Events{"complete Short", "interrupt Short", "end Short", "dispose Short", "start Long"}));
+    EXPECT_EQ(events,
+              (Events{"complete Short", "interrupt Short", "end Short", "dispose Short", "start Long"}));
     EXPECT_EQ(state.Current(0), queued);
     EXPECT_NEAR(queued->TrackTime(), 0.1f, 1e-4f);
 

@@ -11,6 +11,7 @@ namespace hk::test {
 
 inline constexpr const char* kTinySkeleton = R"({
   "name": "tiny",
+  "default": "Idle",
   "colors": { "body": "#ff8800" },
   "skins": { "C1": { "body": "#0000ff" } },
   "bones": [ { "name": "root" }, { "name": "body", "parent": "root", "y": 50 } ],

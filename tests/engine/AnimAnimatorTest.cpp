@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/SkeletonAnimator.h"
+#include "engine/anim/SkeletonLibrary.h"
+#include "engine/core/Units.h"
+#include "tests/support/AnimFixtures.h"
+#include "tests/support/TestRuntime.h"
+
+namespace hk {
+namespace {
+
+struct Animator : ::testing::Test {
+    test::TestRuntime rt;
+    SkeletonAnimator* anims = nullptr;
+
+    void Show(std::shared_ptr<const SkeletonData> _data, Vec2 _at = {}, Vec2 _scale = {1.0f, 1.0f}) {
+        auto& o = rt.CreateObject("creature");
+        o.SetLocalPosition(_at);
+        o.SetLocalScale(_scale);
+        anims = &o.AddComponent<SkeletonAnimator>();
+        anims->SetSkeletonData(std::move(_data));
+    }
+    // The box round everything drawn this frame, in screen space.
+    Rect DrawnBox() const {
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        const DrawList& list = rt.GetDrawList();
+        for (const auto& c : list.Commands())
+            for (Vec2 p : list.Points(c)) {
+                left = std::min(left, p.x), right = std::max(right, p.x);
+                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            }
+        return {left, top, right - left, bottom - top};
+    }
+};
+
+TEST_F(Animator, PlaysTheDefaultAnimationAndAdvancesByScaledTimeTimesItsTimeScale) {
+    Show(test::TinySkeleton());
+    ASSERT_TRUE(anims->State().Current(0));
+    EXPECT_EQ(anims->State().Current(0)->AnimationName(), "Idle");
+
+    auto entry = anims->State().SetAnimation(0, "Long", true);
+    anims->SetTimeScale(2.0f);
+    rt.RunSeconds(0.5);
+    EXPECT_NEAR(entry->TrackTime(), 1.0f, 1e-3f);
+    rt.SetTimeScale(0.5f);  // the game's clock slows it too
+    rt.RunSeconds(0.5);
+    EXPECT_NEAR(entry->TrackTime(), 1.5f, 1e-3f);
+    anims->SetTimeScale(0.0f);  // held on its frame
+    rt.RunSeconds(1.0);
+    EXPECT_NEAR(entry->TrackTime(), 1.5f, 1e-3f);
+}
+
+TEST_F(Animator, DrawsThroughTheObjectsTransformInScreenSpaceAndSkinsByName) {
+    Show(test::TinySkeleton(), {100.0f, -50.0f}, {2.0f, 2.0f});
+    rt.RunFrames(1);
+    // The body is an ellipse 40 x 30 round (0, 50) in skeleton space; the hat is on top of it.
+    const Rect box = DrawnBox();
+    const Vec2 centre = SceneToScreen({100.0f, -50.0f + 2.0f * 50.0f});
+    EXPECT_NEAR(box.x, centre.x - 80.0f, 0.5f);
+    EXPECT_NEAR(box.x + box.w, centre.x + 80.0f, 0.5f);
+    EXPECT_NEAR(box.y + box.h, centre.y + 60.0f, 0.5f);
+    EXPECT_NEAR(box.y, centre.y - 2.0f * 60.0f, 0.5f);  // the hat's tip
+    EXPECT_EQ(rt.GetDrawList().Commands()[0].color, Color::Rgb(255, 136, 0));
+
+    EXPECT_TRUE(anims->SetSkin("C1"));
+    EXPECT_FALSE(anims->SetSkin("C11"));
+    EXPECT_TRUE(rt.GetLog().Contains("Unknown skin: C11 in skeleton tiny"));
+    EXPECT_EQ(anims->SkinName(), "C1");
+    rt.RunFrames(1);
+    EXPECT_EQ(rt.GetDrawList().Commands()[0].color, Color::Rgb(0, 0, 255));
+}
+
+TEST_F(Animator, TouchesLandOnVisibleShapesOnlyWhileItIsARaycastTarget) {
+    Show(test::TinySkeleton(), {0.0f, 0.0f});
+    const Vec2 body = SceneToScreen({0.0f, 50.0f});
+    const Vec2 hatTip = SceneToScreen({0.0f, 107.0f});
+    const Vec2 beside = SceneToScreen({45.0f, 85.0f});  // above the body, beside the hat
+    EXPECT_TRUE(anims->HitTest(body));
+    EXPECT_TRUE(anims->HitTest(hatTip));
+    EXPECT_FALSE(anims->HitTest(beside));
+    anims->State().SetAnimation(0, "Blink", true);  // hides the hat for its first quarter second
+    EXPECT_FALSE(anims->HitTest(hatTip));
+    anims->SetRaycastTarget(false);
+    EXPECT_FALSE(anims->HitTest(body));
+    anims->SetRaycastTarget(true);
+    anims->Object().SetActive(false);
+    EXPECT_FALSE(anims->HitTest(body));
+}
+
+TEST_F(Animator, APosedAdultFitsASensibleBoxOnTheScreen) {
+    SkeletonLibrary library(HK_DATA_DIR "/skeletons");
+    const auto& adult = library.Load("adult");
+    ASSERT_TRUE(adult) << adult.error;
+    // Standing on the middle of the screen at the size the game shows adults.
+    Show(adult.data, {0.0f, 0.0f}, {0.15f, 0.15f});
+    anims->SetSkin("C3");
+    anims->State().SetAnimation(0, "Walk", true);
+    rt.RunSeconds(0.3);
+    const Rect box = DrawnBox();
+    const Vec2 feet = SceneToScreen({0.0f, 0.0f});
+    EXPECT_GT(box.h, 150.0f);  // big enough for a child's finger
+    EXPECT_LT(box.h, 320.0f);
+    EXPECT_GT(box.w, 150.0f);
+    EXPECT_LT(box.w, 320.0f);
+    EXPECT_NEAR(box.y + box.h, feet.y, 10.0f);  // standing on the ground
+    EXPECT_TRUE(box.Contains({feet.x, feet.y - 80.0f}));
+    EXPECT_TRUE(anims->HitTest({feet.x, feet.y - 80.0f}));
+
+    // Facing the other way mirrors it about its feet.
+    anims->Object().SetLocalScale({-0.15f, 0.15f});
+    rt.RunFrames(1);
+    const Rect mirrored = DrawnBox();
+    EXPECT_NEAR(mirrored.x + mirrored.w - feet.x, feet.x - box.x, 25.0f);
+}
+
+}  // namespace
+}  // namespace hk
