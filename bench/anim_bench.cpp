@@ -19,7 +19,9 @@ void AnimateHerd(benchmark::State& _state) {
         return;
     }
     struct Creature {
-        explicit Creature(std::shared_ptr<const hk::SkeletonData> _data) : skeleton(_data) { state.SetData(_data); }
+        explicit Creature(std::shared_ptr<const hk::SkeletonData> _data) : skeleton(_data) {
+            state.SetData(_data);
+        }
         hk::Skeleton skeleton;
         hk::AnimationState state;
     };

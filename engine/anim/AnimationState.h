@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/AnimationEvent.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/TrackEntry.h"
+#include "engine/core/Event.h"
 
 namespace hk {
 
@@ -29,11 +29,11 @@ public:
     // Tracks 0 to kMaxTracks - 1 exist; a call naming another is reported and ignored.
     static constexpr int kMaxTracks = 16;
 
-    AnimationEvent start;
-    AnimationEvent interrupt;
-    AnimationEvent end;
-    AnimationEvent dispose;
-    AnimationEvent complete;
+    Event<TrackEntry&> start;
+    Event<TrackEntry&> interrupt;
+    Event<TrackEntry&> end;
+    Event<TrackEntry&> dispose;
+    Event<TrackEntry&> complete;
 
     AnimationState() = default;
     AnimationState(const AnimationState&) = delete;

@@ -78,10 +78,10 @@ Affine Skeleton::ShapeToSkeleton(size_t _slot) const {
            Affine::Make(s.shape.center, s.shape.rotation, {1.0f, 1.0f});
 }
 
-void Skeleton::Draw(DrawList& _list, const Affine& _toScreen) const {
+void Skeleton::Draw(DrawList& _list, const Affine& _toScreen, Color _tint) const {
     for (size_t i = 0; i < slots_.size(); ++i) {
         if (!slots_[i].visible) continue;
-        const Color top = SlotColor(i);
+        const Color top = SlotColor(i) * _tint;
         if (top.a <= 0.0f) continue;
         const SlotData& slot = data_->slots[i];
         const float keep = 1.0f - slot.shade;

@@ -43,8 +43,9 @@ public:
 
     // The colour a slot is drawn in: its role's colour in the current skin times the slot's tint.
     Color SlotColor(size_t _slot) const;
-    // Adds the visible slots' shapes, mapped from skeleton space into screen space by _toScreen.
-    void Draw(DrawList& _list, const Affine& _toScreen) const;
+    // Adds the visible slots' shapes, mapped from skeleton space into screen space by _toScreen, their
+    // colours multiplied by _tint.
+    void Draw(DrawList& _list, const Affine& _toScreen, Color _tint = {}) const;
     // Whether a screen point falls on a visible shape.
     bool Contains(Vec2 _screen, const Affine& _toScreen) const;
 

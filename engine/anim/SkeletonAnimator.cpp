@@ -37,7 +37,7 @@ bool SkeletonAnimator::SetSkin(std::string_view _name) {
 
 void SkeletonAnimator::Update() { state_.Update(GetTime().deltaTime * timeScale_); }
 
-void SkeletonAnimator::Pose() {
+void SkeletonAnimator::Pose() const {
     if (!skeleton_) return;
     skeleton_->SetToSetupPose();
     state_.Apply(*skeleton_);
@@ -49,11 +49,11 @@ Affine SkeletonAnimator::ToScreen() const { return ScreenFromScene() * Object().
 void SkeletonAnimator::Draw(DrawList& _list) {
     if (!skeleton_) return;
     Pose();
-    skeleton_->Draw(_list, ToScreen());
+    skeleton_->Draw(_list, ToScreen(), DrawColor());
 }
 
-bool SkeletonAnimator::HitTest(Vec2 _screen) {
-    if (!raycastTarget_ || !skeleton_ || !IsActiveAndEnabled()) return false;
+bool SkeletonAnimator::HitTest(Vec2 _screen) const {
+    if (!skeleton_) return false;
     Pose();
     return skeleton_->Contains(_screen, ToScreen());
 }

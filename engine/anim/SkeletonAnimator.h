@@ -1,7 +1,7 @@
 // Shows a skeleton on its scene object and plays its animations. Each frame it advances its tracks by the
 // frame's scaled time times its own time scale; when drawing it poses the bones and draws the slots into
-// the draw list through the object's world transform. Its shapes are also what a touch hits: with the
-// raycast-target flag off, the object cannot be touched.
+// the draw list through the object's world transform, tinted by the graphic's colour. As a graphic its
+// shapes are what a touch hits: with raycastTarget off, the object cannot be touched.
 #pragma once
 
 #include <memory>
@@ -10,11 +10,11 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
-#include "engine/core/Component.h"
+#include "engine/ui/Graphic.h"
 
 namespace hk {
 
-class SkeletonAnimator : public Component {
+class SkeletonAnimator : public Graphic {
 public:
     // Starts showing the skeleton (in the skin asked for so far) and plays its default animation looping on
     // track 0. Entries of an earlier skeleton are dropped.
@@ -32,14 +32,12 @@ public:
     bool SetSkin(std::string_view _name);
     const std::string& SkinName() const { return skinName_; }
 
-    bool RaycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool _on) { raycastTarget_ = _on; }
-    // Whether a touch at this screen point lands on this object: the flag is on, the object is live and a
-    // visible shape is under the point.
-    bool HitTest(Vec2 _screen);
+    // Whether a visible shape of the skeleton, posed as it is drawn, lies under the screen point.
+    bool HitTest(Vec2 _screen) const override;
 
-    // Puts the bones where the tracks say, as they will be drawn.
-    void Pose();
+    // Puts the bones where the tracks say, as they will be drawn. The pose follows from the tracks alone,
+    // so posing changes nothing anyone can see but the bones.
+    void Pose() const;
     void Draw(DrawList& _list) override;
 
 protected:
@@ -53,7 +51,6 @@ private:
     std::unique_ptr<Skeleton> skeleton_;
     AnimationState state_;
     float timeScale_ = 1.0f;
-    bool raycastTarget_ = true;
     std::string skinName_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/Units.h"
+#include "engine/ui/PointerEvents.h"
 #include "tests/support/AnimFixtures.h"
 #include "tests/support/TestRuntime.h"
 
@@ -66,11 +67,12 @@ TEST_F(Animator, DrawsThroughTheObjectsTransformInScreenSpaceAndSkinsByName) {
     EXPECT_FALSE(anims->SetSkin("C11"));
     EXPECT_TRUE(rt.GetLog().Contains("Unknown skin: C11 in skeleton tiny"));
     EXPECT_EQ(anims->SkinName(), "C1");
+    anims->color = {1.0f, 1.0f, 1.0f, 0.5f};  // the graphic's colour tints the whole creature
     rt.RunFrames(1);
-    EXPECT_EQ(rt.GetDrawList().Commands()[0].color, Color::Rgb(0, 0, 255));
+    EXPECT_EQ(rt.GetDrawList().Commands()[0].color, (Color{0.0f, 0.0f, 1.0f, 0.5f}));
 }
 
-TEST_F(Animator, TouchesLandOnVisibleShapesOnlyWhileItIsARaycastTarget) {
+TEST_F(Animator, TouchesLandOnVisibleShapesAndNotAtAllWithRaycastTargetOff) {
     Show(test::TinySkeleton(), {0.0f, 0.0f});
     const Vec2 body = SceneToScreen({0.0f, 50.0f});
     const Vec2 hatTip = SceneToScreen({0.0f, 107.0f});
@@ -80,11 +82,24 @@ TEST_F(Animator, TouchesLandOnVisibleShapesOnlyWhileItIsARaycastTarget) {
     EXPECT_FALSE(anims->HitTest(beside));
     anims->State().SetAnimation(0, "Blink", true);  // hides the hat for its first quarter second
     EXPECT_FALSE(anims->HitTest(hatTip));
-    anims->SetRaycastTarget(false);
-    EXPECT_FALSE(anims->HitTest(body));
-    anims->SetRaycastTarget(true);
-    anims->Object().SetActive(false);
-    EXPECT_FALSE(anims->HitTest(body));
+
+    // Through the pointer router, as the creatures are tapped.
+    struct Taps : Component, IPointerClickHandler {
+        int count = 0;
+        void OnPointerClick(const PointerEventData&) override { ++count; }
+    };
+    auto& taps = anims->Object().AddComponent<Taps>();
+    const auto tap = [&](Vec2 _at) {
+        rt.GetInput().QueuePointer({PointerInput::Type::Down, _at, 1});
+        rt.GetInput().QueuePointer({PointerInput::Type::Up, _at, 1});
+        rt.RunFrames(1);
+    };
+    tap(body);
+    tap(beside);
+    EXPECT_EQ(taps.count, 1);
+    anims->raycastTarget = false;
+    tap(body);
+    EXPECT_EQ(taps.count, 1);
 }
 
 TEST_F(Animator, APosedAdultFitsASensibleBoxOnTheScreen) {

@@ -28,7 +28,7 @@ struct AnimState : ::testing::Test {
         Listen(state.dispose, "dispose");
         Listen(state.complete, "complete");
     }
-    void Listen(AnimationEvent& _event, std::string _label) {
+    void Listen(Event<TrackEntry&>& _event, std::string _label) {
         _event.Add([this, _label](TrackEntry& _e) { events.push_back(_label + " " + _e.AnimationName()); });
     }
     void Run(float _seconds) {
@@ -217,18 +217,6 @@ TEST_F(AnimState, TracksPoseInOrderAndSlotVisibilityIsStepped) {
     Skeleton other(test::TinySkeleton());
     state.Apply(other);
     EXPECT_EQ(other.Bones()[1].rotation, 0.0f);
-}
-
-TEST(AnimationEvent, ListenersRemovedWhileRaisingAreNotCalled) {
-    AnimationEvent event;
-    int second = 0;
-    int secondId = 0;
-    event.Add([&](TrackEntry&) { event.Remove(secondId); });
-    secondId = event.Add([&](TrackEntry&) { ++second; });
-    EXPECT_TRUE(event.HasListeners());
-    TrackEntry entry(std::make_shared<Animation>(), 0, false);
-    event.Raise(entry);
-    EXPECT_EQ(second, 0);
 }
 
 }  // namespace
