@@ -1,6 +1,9 @@
 #include "game/content/MainScene.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/creatures/AdultCreature.h"
 #include "game/creatures/BabyCreature.h"
@@ -28,6 +31,17 @@ constexpr const char* kMinigameSelectButtonFingerName = "MinigameSelectButtonTap
 constexpr const char* kCreatureSelectFingerName = "CreatureSelectTapFinger";
 constexpr const char* kMinigameFingerName = "MinigameTapFinger";
 constexpr const char* kDanceBattleFingerName = "DanceBattleTapFinger";
+constexpr const char* kSkyCanvasName = "SkyCanvas";
+constexpr const char* kSkyName = "Sky";
+constexpr const char* kGroundName = "Ground";
+
+constexpr hk::Color kSkyTop = hk::Color::Rgb(120, 200, 255);
+constexpr hk::Color kSkyBottom = hk::Color::Rgb(214, 240, 255);
+constexpr hk::Color kGrassTop = hk::Color::Rgb(126, 214, 96);
+constexpr hk::Color kGrassBottom = hk::Color::Rgb(72, 168, 70);
+// The ground runs on past the walking limits, so panning to an end never shows its edge.
+constexpr float kGroundMargin = 2000.0f;
+constexpr float kGroundDepth = 400.0f;
 
 template <class Form>
 hk::Template FormTemplate(const char* _name) {
@@ -57,13 +71,33 @@ hk::GameObject& Hidden(hk::Runtime& _rt, const std::string& _name, hk::GameObjec
     return o;
 }
 
-void BuildWorld(hk::GameObject& _holder, Parts& _parts) {
+void BuildWorld(hk::GameObject& _holder, const Content& _content, Parts& _parts) {
     hk::Runtime& rt = _holder.GetRuntime();
+    hk::GameObject& skyObject = rt.CreateObject(kSkyCanvasName, &_holder);
+    skyObject.AddComponent<hk::Canvas>();
+    hk::GameObject& skyImage = rt.CreateObject(kSkyName, &skyObject);
+    hk::RectTransform::On(skyImage).FillParent();
+    auto& sky = skyImage.AddComponent<hk::Image>();
+    sky.color = kSkyTop;
+    sky.bottomColor = kSkyBottom;
+    sky.raycastTarget = false;
+
     hk::GameObject& overWorld = rt.CreateObject(MainScene::kOverWorldName, &_holder);
     hk::GameObject& container = rt.CreateObject(MainScene::kWorldContainerName, &overWorld);
     _parts.worldController = container.AddComponent<WorldController>();
     hk::GameObject& floor = rt.CreateObject(MainScene::kFloorName, &container);
     floor.SetLocalPosition({0.0f, MainScene::kFloorY});
+    hk::GameObject& groundObject = rt.CreateObject(kGroundName, &floor);
+    hk::RectTransform& ground = hk::RectTransform::On(groundObject);
+    const float left = static_cast<float>(_content.xDistanceLeft) - kGroundMargin;
+    const float right = static_cast<float>(_content.xDistanceRight) + kGroundMargin;
+    ground.pivot = {0.5f, 1.0f};
+    ground.sizeDelta = {right - left, kGroundDepth};
+    groundObject.SetLocalPosition({(left + right) * 0.5f, 0.0f});
+    auto& grass = groundObject.AddComponent<hk::Image>();
+    grass.color = kGrassTop;
+    grass.bottomColor = kGrassBottom;
+    grass.raycastTarget = false;
     _parts.overWorld = overWorld;
     _parts.worldContainer = container;
     _parts.floor = floor;
@@ -140,7 +174,7 @@ hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _cont
     return [_content] {
         auto parts = std::make_shared<Parts>();
         return std::vector<hk::SceneLoader::Step>{
-            [parts](hk::GameObject& _holder) { BuildWorld(_holder, *parts); },
+            [parts, _content](hk::GameObject& _holder) { BuildWorld(_holder, *_content, *parts); },
             [parts, _content](hk::GameObject& _holder) { BuildPlayObjects(_holder, *_content, *parts); },
             [parts](hk::GameObject& _holder) { BuildMiniGamesAndAgePage(_holder, *parts); },
             [parts, _content](hk::GameObject& _holder) { BuildManagers(_holder, *_content, *parts); },
