@@ -71,8 +71,10 @@ void GameManager::AddCreature(CreatureData& _creature) {
     const hk::Vec2 spot = _creature.ID == 0 ? hk::Vec2{0, 0} : SetCreatureSpawnPos();
     _creature.position = spot;
     Creature* egg = PlaceCreature(_creature.levels.egg, _creature, spot);
-    // The egg saves the record when it starts.
     _creature.purchased = true;
+    // The egg saves the record again when it starts; saving now as well means a game closed before that
+    // (the same frame) still finds the creature the player was given or paid for.
+    _creature.SaveData();
     AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kCharacterUnlock,
                                           AnalyticsEvents::CreatureParameter(_creature.ID), 1);
     if (egg) activeCreatures.emplace_back(egg);

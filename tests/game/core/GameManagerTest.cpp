@@ -224,22 +224,24 @@ TEST_F(Launch, UnlockedObjectsAreUnlockedAndReportedAgainAtEveryLaunch) {
     EXPECT_EQ(rt.Platform().Store().GetInt("BreedingMachineUnlocked"), 1);
 }
 
-TEST_F(Launch, ABoughtEggIsSavedAsOwnedOnlyOnceItStarts) {
+TEST_F(Launch, ANewEggIsSavedAsOwnedAtOnceAndAgainWhenItStarts) {
     rt.Platform().Store().SetInt("CompleteTutorial", 1);
     Start();
     game->creatures[3].currentLevel = 2;  // a stale level in memory: new creatures always start as eggs
     rt.GetRandom().ScriptInts({-640});
     game->AddCreature(game->creatures[3]);
-    auto& store = rt.Platform().Store();
-    EXPECT_TRUE(game->creatures[3].purchased);
-    EXPECT_FALSE(store.HasKey("creature3_purchased"));
+    auto& store = static_cast<hk::MemoryStore&>(rt.Platform().Store());
     ASSERT_EQ(game->activeCreatures.size(), 1u);
     EXPECT_EQ(Active(0).form, Creature::Form::Egg);
     EXPECT_EQ(Active(0).position, hk::Vec2(-640, 0));
     EXPECT_EQ(analytics->events.back(), (Event{"Character_Unlock", {{"3", 1}}}));
-    rt.RunFrames(1);
+    // Closing the game before the egg's first frame must not lose it.
+    EXPECT_TRUE(game->creatures[3].purchased);
     EXPECT_EQ(store.GetInt("creature3_purchased"), 1);
     EXPECT_EQ(store.GetString("creature3pos"), "-640,0");
+    const int writes = store.WriteCount();
+    rt.RunFrames(1);
+    EXPECT_EQ(store.WriteCount(), writes + 3);
 }
 
 TEST_F(Launch, EggsAndBabiesKeep250UnitsClearOnXAndAdultsNeverBlock) {
