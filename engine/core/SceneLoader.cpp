@@ -12,12 +12,15 @@ float SceneLoader::Operation::Progress() const {
     return kHeldProgress * (static_cast<float>(built_) / static_cast<float>(steps_.size()));
 }
 
-void SceneLoader::Register(std::string _name, Builder _builder) { builders_[std::move(_name)] = std::move(_builder); }
+void SceneLoader::Register(std::string _name, Builder _builder) {
+    builders_[std::move(_name)] = std::move(_builder);
+}
 
 bool SceneLoader::Has(std::string_view _name) const { return builders_.find(_name) != builders_.end(); }
 
 bool SceneLoader::Load(std::string_view _name) {
-    assert(runtime_.CurrentPhase() == Runtime::Phase::Idle && "Load runs between frames; use LoadAsync in a frame");
+    assert(runtime_.CurrentPhase() == Runtime::Phase::Idle &&
+           "Load runs between frames; use LoadAsync in a frame");
     auto op = Begin(_name);
     if (!op) return false;
     while (op->built_ < op->steps_.size() && op->holder_) op->steps_[op->built_++](*op->holder_);

@@ -16,7 +16,8 @@ using json = nlohmann::json;
 
 // Kinds 0 to 4 are the tutorial's and the first breeding hints'.
 constexpr size_t kMinCreatures = 5;
-// The tutorial sends the player to play objects 0 and 1, and the growth hints of kinds 2 and 3 to pairs 1 and 2.
+// The tutorial sends the player to play objects 0 and 1, and the growth hints of kinds 2 and 3 to pairs 1
+// and 2.
 constexpr size_t kMinPlayObjects = 2;
 constexpr size_t kMinBreedingPairs = 3;
 constexpr int kMaxPrice = 1000000;
@@ -24,9 +25,9 @@ constexpr int kMaxSeconds = 86400;
 constexpr size_t kMaxQuotedText = 40;
 
 constexpr std::array<const char*, 3> kUnlockMethodNames{"Free", "Breed", "Coins"};
-constexpr std::array<const char*, 12> kTypeNames{"Bed",          "Bath",   "BubbleMachine", "Swing",
-                                                 "BallCapsule",  "SkippingRope", "Seesaw", "FerrisWheel",
-                                                 "Treadmill",    "RainbowPiano", "Slingshot", "BallPool"};
+constexpr std::array<const char*, 12> kTypeNames{
+    "Bed",    "Bath",        "BubbleMachine", "Swing",        "BallCapsule", "SkippingRope",
+    "Seesaw", "FerrisWheel", "Treadmill",     "RainbowPiano", "Slingshot",   "BallPool"};
 
 struct Refusal {
     std::string path;
@@ -56,9 +57,7 @@ public:
         auto it = value_->find(_name);
         return {it == value_->end() ? nullptr : &*it, path_.empty() ? _name : path_ + "." + _name};
     }
-    Field At(size_t _index) const {
-        return {&(*value_)[_index], path_ + "[" + std::to_string(_index) + "]"};
-    }
+    Field At(size_t _index) const { return {&(*value_)[_index], path_ + "[" + std::to_string(_index) + "]"}; }
 
     void Object(const std::string& _expected) const {
         if (!value_ || !value_->is_object()) Refuse(_expected);
@@ -70,7 +69,8 @@ public:
     int Int(int _min, int _max, const std::string& _expected) const {
         if (!value_ || !value_->is_number_integer()) Refuse(_expected);
         const auto v = value_->get<long long>();
-        if (value_->is_number_unsigned() && value_->get<unsigned long long>() > static_cast<unsigned long long>(_max))
+        if (value_->is_number_unsigned() &&
+            value_->get<unsigned long long>() > static_cast<unsigned long long>(_max))
             Refuse(_expected);
         if (v < _min || v > _max) Refuse(_expected);
         return static_cast<int>(v);
@@ -82,13 +82,15 @@ public:
         return static_cast<float>(v);
     }
     std::string Text(const std::string& _expected) const {
-        if (!value_ || !value_->is_string() || value_->get_ref<const std::string&>().empty()) Refuse(_expected);
+        if (!value_ || !value_->is_string() || value_->get_ref<const std::string&>().empty())
+            Refuse(_expected);
         return value_->get<std::string>();
     }
     template <size_t N>
     int OneOf(const std::array<const char*, N>& _names, const std::string& _what) const {
         std::string expected = _what + ", one of";
-        for (size_t i = 0; i < N; ++i) expected += std::string(i == 0 ? " " : i + 1 == N ? " or " : ", ") + _names[i];
+        for (size_t i = 0; i < N; ++i)
+            expected += std::string(i == 0 ? " " : i + 1 == N ? " or " : ", ") + _names[i];
         if (value_ && value_->is_string())
             for (size_t i = 0; i < N; ++i)
                 if (value_->get_ref<const std::string&>() == _names[i]) return static_cast<int>(i);
@@ -104,7 +106,9 @@ private:
     std::string path_;
 };
 
-std::string Range(int _min, int _max) { return " from " + std::to_string(_min) + " to " + std::to_string(_max); }
+std::string Range(int _min, int _max) {
+    return " from " + std::to_string(_min) + " to " + std::to_string(_max);
+}
 
 void ReadWorld(const Field& _world, Content& _out) {
     _world.Object("an object with the world's limits xDistanceLeft and xDistanceRight");
@@ -114,14 +118,16 @@ void ReadWorld(const Field& _world, Content& _out) {
 }
 
 float ReadPlace(const Field& _x, const Content& _content) {
-    return _x.Number(static_cast<float>(_content.xDistanceLeft), static_cast<float>(_content.xDistanceRight),
-                     "a position" + Range(_content.xDistanceLeft, _content.xDistanceRight) + " (the world's limits)");
+    return _x.Number(
+        static_cast<float>(_content.xDistanceLeft), static_cast<float>(_content.xDistanceRight),
+        "a position" + Range(_content.xDistanceLeft, _content.xDistanceRight) + " (the world's limits)");
 }
 
 void ReadCreatures(const Field& _list, Content& _out) {
-    const size_t count = _list.List(kMinCreatures, "a list of at least " + std::to_string(kMinCreatures) +
-                                                       " creature records (the tutorial and the first breeding "
-                                                       "pairs use kinds 0 to 4)");
+    const size_t count =
+        _list.List(kMinCreatures, "a list of at least " + std::to_string(kMinCreatures) +
+                                      " creature records (the tutorial and the first breeding "
+                                      "pairs use kinds 0 to 4)");
     for (size_t i = 0; i < count; ++i) {
         const Field record = _list.At(i);
         record.Object("a creature record");
@@ -138,8 +144,8 @@ void ReadCreatures(const Field& _list, Content& _out) {
         data.purchasePrice = record["purchasePrice"].Int(
             minPrice, kMaxPrice,
             "a price in coins" + Range(minPrice, kMaxPrice) + (minPrice ? " (the creature is bought)" : ""));
-        data.timeForEggToHatch =
-            record["timeForEggToHatch"].Int(0, kMaxSeconds, "a hatch time in whole seconds" + Range(0, kMaxSeconds));
+        data.timeForEggToHatch = record["timeForEggToHatch"].Int(
+            0, kMaxSeconds, "a hatch time in whole seconds" + Range(0, kMaxSeconds));
         _out.creatures.push_back(std::move(data));
     }
     // The tutorial has the player buy kind 1 with the coins it gives at step two.
@@ -147,13 +153,14 @@ void ReadCreatures(const Field& _list, Content& _out) {
     if (_out.creatures[1].unlockMethod != CreatureData::UnlockMethod::Coins)
         second["unlockMethod"].Refuse("Coins (the tutorial has the player buy kind 1)");
     if (_out.creatures[1].purchasePrice > TutorialManager::kStepTwoCoins)
-        second["purchasePrice"].Refuse("a price the tutorial's gift of " +
-                                       std::to_string(TutorialManager::kStepTwoCoins) + " coins pays, at most " +
-                                       std::to_string(TutorialManager::kStepTwoCoins));
+        second["purchasePrice"].Refuse(
+            "a price the tutorial's gift of " + std::to_string(TutorialManager::kStepTwoCoins) +
+            " coins pays, at most " + std::to_string(TutorialManager::kStepTwoCoins));
 }
 
 void ReadPlayObjects(const Field& _list, Content& _out) {
-    const size_t count = _list.List(kMinPlayObjects, "a list of play objects with the bath at 0 and the bed at 1");
+    const size_t count =
+        _list.List(kMinPlayObjects, "a list of play objects with the bath at 0 and the bed at 1");
     std::set<std::string> names;
     for (size_t i = 0; i < count; ++i) {
         const Field entry = _list.At(i);
@@ -161,8 +168,10 @@ void ReadPlayObjects(const Field& _list, Content& _out) {
         Content::PlayObject obj;
         obj.name = entry["name"].Text("a name (the play object's saved keys are built from it)");
         if (!names.insert(obj.name).second) entry["name"].Refuse("a name no other play object has");
-        obj.type = static_cast<InteractableObject::Type>(entry["type"].OneOf(kTypeNames, "a kind of play object"));
-        obj.interactionTime = entry["interactionTime"].Int(0, kMaxSeconds, "whole seconds" + Range(0, kMaxSeconds));
+        obj.type =
+            static_cast<InteractableObject::Type>(entry["type"].OneOf(kTypeNames, "a kind of play object"));
+        obj.interactionTime =
+            entry["interactionTime"].Int(0, kMaxSeconds, "whole seconds" + Range(0, kMaxSeconds));
         obj.x = ReadPlace(entry["x"], _out);
         _out.interactableObjects.push_back(std::move(obj));
     }
@@ -182,8 +191,8 @@ void ReadMachine(const Field& _machine, Content& _out) {
 }
 
 void ReadBreedingPairs(const Field& _list, Content& _out) {
-    const size_t count = _list.List(kMinBreedingPairs, "a list of at least " + std::to_string(kMinBreedingPairs) +
-                                                           " breeding pairs");
+    const size_t count = _list.List(
+        kMinBreedingPairs, "a list of at least " + std::to_string(kMinBreedingPairs) + " breeding pairs");
     const int lastKind = static_cast<int>(_out.creatures.size()) - 1;
     const std::string kind = "a creature kind" + Range(0, lastKind);
     for (size_t i = 0; i < count; ++i) {
@@ -198,7 +207,8 @@ void ReadBreedingPairs(const Field& _list, Content& _out) {
     // The tour breeds kinds 0 and 1 into kind 2 first; kinds 2 and 3 growing up point at pairs 1 and 2.
     const BreedingPairs& first = _out.breedingPairs[0];
     if (!((first.creatureA == 0 && first.creatureB == 1) || (first.creatureA == 1 && first.creatureB == 0)))
-        _list.At(0)["creatureB"].Refuse("kinds 0 and 1 as creatureA and creatureB (the tutorial's first breeding)");
+        _list.At(0)["creatureB"].Refuse(
+            "kinds 0 and 1 as creatureA and creatureB (the tutorial's first breeding)");
     const std::array<int, kMinBreedingPairs> eggs{2, 3, 4};
     for (size_t i = 0; i < kMinBreedingPairs; ++i)
         if (_out.breedingPairs[i].eggType != eggs[i])
@@ -226,7 +236,8 @@ ContentLoader::Result ContentLoader::Parse(std::string_view _text, const std::st
     }
     try {
         const Field root(&doc, "");
-        root.Object("an object with world, creatures, interactableObjects, breedingMachine and breedingPairs");
+        root.Object(
+            "an object with world, creatures, interactableObjects, breedingMachine and breedingPairs");
         Content content;
         ReadWorld(root["world"], content);
         ReadCreatures(root["creatures"], content);

@@ -12,7 +12,8 @@ void GameScenes::Register(hk::Runtime& _runtime, std::shared_ptr<const Content> 
     _runtime.Scenes().Register(Preloader::kMainScene, MainScene::Builder(std::move(_content)));
 }
 
-std::optional<std::string> GameScenes::Open(hk::Runtime& _runtime, const std::filesystem::path& _contentFile) {
+std::optional<std::string> GameScenes::Open(hk::Runtime& _runtime,
+                                            const std::filesystem::path& _contentFile) {
     ContentLoader::Result loaded = ContentLoader::LoadFile(_contentFile);
     if (!loaded.content) return loaded.error;
     Register(_runtime, std::make_shared<const Content>(std::move(*loaded.content)));

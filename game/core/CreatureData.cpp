@@ -23,7 +23,8 @@ std::optional<float> ParseNumber(std::string_view _piece) {
     _piece = Trim(_piece);
     float value = 0.0f;
     const auto [end, error] = std::from_chars(_piece.data(), _piece.data() + _piece.size(), value);
-    if (error != std::errc{} || end != _piece.data() + _piece.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc{} || end != _piece.data() + _piece.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -56,7 +57,9 @@ hk::Vec2 CreatureData::GetStoredVector() const {
     return ParsePosition(Store().GetString(PositionKey(), kDefaultPositionText));
 }
 
-void CreatureData::SetStoredVector(hk::Vec2 _pos) const { Store().SetString(PositionKey(), FormatPosition(_pos)); }
+void CreatureData::SetStoredVector(hk::Vec2 _pos) const {
+    Store().SetString(PositionKey(), FormatPosition(_pos));
+}
 
 std::string CreatureData::SkinName(SkinNames _skin) {
     // Appending (rather than "C" + text) sidesteps a false -Wrestrict report of g++ 12 at -O2.
@@ -71,7 +74,9 @@ std::optional<CreatureData::SkinNames> CreatureData::ParseSkinName(std::string_v
     return std::nullopt;
 }
 
-std::string CreatureData::FormatPosition(hk::Vec2 _pos) { return FormatNumber(_pos.x) + "," + FormatNumber(_pos.y); }
+std::string CreatureData::FormatPosition(hk::Vec2 _pos) {
+    return FormatNumber(_pos.x) + "," + FormatNumber(_pos.y);
+}
 
 hk::Vec2 CreatureData::ParsePosition(std::string_view _text) {
     const size_t comma = _text.find(',');

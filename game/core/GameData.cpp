@@ -37,7 +37,9 @@ void GameData::SetInteractableObjectUnlocked(const std::string& _objName, bool _
 }
 
 bool GameData::BreedingMachineUnlocked() { return ReadFlag(kBreedingMachineUnlockedKey); }
-void GameData::SetBreedingMachineUnlocked(bool _unlocked) { WriteFlag(kBreedingMachineUnlockedKey, _unlocked); }
+void GameData::SetBreedingMachineUnlocked(bool _unlocked) {
+    WriteFlag(kBreedingMachineUnlockedKey, _unlocked);
+}
 int GameData::BreedingPairNo() { return Store().GetInt(kBreedingPairNoKey); }
 void GameData::SetBreedingPairNo(int _pairNo) { Store().SetInt(kBreedingPairNoKey, _pairNo); }
 
@@ -51,11 +53,15 @@ void GameData::SetCloudJumperHighScore(int _score) { Store().SetInt(kCloudJumper
 bool GameData::DanceBattleUnlocked() { return ReadFlag(kDanceBattleUnlockedKey); }
 void GameData::SetDanceBattleUnlocked(bool _unlocked) { WriteFlag(kDanceBattleUnlockedKey, _unlocked); }
 int GameData::DanceBattleLevelsComplete() { return Store().GetInt(kDanceBattleLevelsCompleteKey); }
-void GameData::SetDanceBattleLevelsComplete(int _levels) { Store().SetInt(kDanceBattleLevelsCompleteKey, _levels); }
+void GameData::SetDanceBattleLevelsComplete(int _levels) {
+    Store().SetInt(kDanceBattleLevelsCompleteKey, _levels);
+}
 std::string GameData::DanceBattleLevelStarsKey(int _level) {
     return kDanceBattleStarsPrefix + std::to_string(_level) + kDanceBattleStarsSuffix;
 }
-int GameData::GetDanceBattleLevelStars(int _level) { return Store().GetInt(DanceBattleLevelStarsKey(_level)); }
+int GameData::GetDanceBattleLevelStars(int _level) {
+    return Store().GetInt(DanceBattleLevelStarsKey(_level));
+}
 void GameData::SetDanceBattleLevelStars(int _level, int _value) {
     Store().SetInt(DanceBattleLevelStarsKey(_level), _value);
 }

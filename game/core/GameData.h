@@ -79,7 +79,8 @@ public:
     static int GetInt(const std::string& _val);
     static void SetInt(const std::string& _val, int _num);
     static bool GetBool(const std::string& _val);
-    // _default is the stored integer assumed for a missing key, so GetBool(key, 1) reads a missing key as true.
+    // _default is the stored integer assumed for a missing key, so GetBool(key, 1) reads a missing key as
+    // true.
     static bool GetBool(const std::string& _val, int _default);
     static void SetBool(const std::string& _val, bool _flag);
     static bool HasKey(const std::string& _val);

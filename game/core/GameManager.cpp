@@ -59,10 +59,17 @@ void GameManager::InitCreatures(int _i) {
 
     const hk::Template* form = nullptr;
     switch (static_cast<Creature::Form>(record.currentLevel)) {
-        case Creature::Form::Adult: form = &record.levels.adult; break;
-        case Creature::Form::Baby: form = &record.levels.bairn; break;
-        case Creature::Form::Egg: form = &record.levels.egg; break;
-        default: return;  // a level the game never stores places nothing
+        case Creature::Form::Adult:
+            form = &record.levels.adult;
+            break;
+        case Creature::Form::Baby:
+            form = &record.levels.bairn;
+            break;
+        case Creature::Form::Egg:
+            form = &record.levels.egg;
+            break;
+        default:
+            return;  // a level the game never stores places nothing
     }
     if (Creature* c = PlaceCreature(*form, record, record.position)) activeCreatures.emplace_back(c);
 }
@@ -89,7 +96,8 @@ Creature* GameManager::PlaceCreature(const hk::Template& _form, const CreatureDa
             c->skinName = CreatureData::SkinName(_record.skinName);
             c->position = _spot;
         }
-        if (auto* egg = _o.GetComponent<EggCreature>()) egg->timeToHatch = static_cast<float>(_record.timeForEggToHatch);
+        if (auto* egg = _o.GetComponent<EggCreature>())
+            egg->timeToHatch = static_cast<float>(_record.timeForEggToHatch);
         _o.SetLocalPosition(_spot);
         _o.SetLocalRotation(rotation);
         _o.SetLocalScale({1, 1});
@@ -112,7 +120,8 @@ bool GameManager::CheckCreatureSpawnOverlap(hk::Vec2 _potentialPos) const {
     for (const auto& ref : activeCreatures) {
         const Creature* c = ref.Get();
         if (!c || c->form == Creature::Form::Adult) continue;
-        if (c->position.x - kSpawnClearance <= _potentialPos.x && _potentialPos.x <= c->position.x + kSpawnClearance)
+        if (c->position.x - kSpawnClearance <= _potentialPos.x &&
+            _potentialPos.x <= c->position.x + kSpawnClearance)
             return true;
     }
     return false;

@@ -7,7 +7,9 @@ namespace herd {
 
 int TutorialManager::Step() { return hk::Runtime::Active()->Platform().Store().GetInt(kStepKey); }
 
-void TutorialManager::SetStep(int _step) { hk::Runtime::Active()->Platform().Store().SetInt(kStepKey, _step); }
+void TutorialManager::SetStep(int _step) {
+    hk::Runtime::Active()->Platform().Store().SetInt(kStepKey, _step);
+}
 
 void TutorialManager::StepOne() {
     if (Step() != 0) return;

@@ -69,8 +69,9 @@ TEST_F(Scenes, ABackgroundLoadBuildsHiddenStepByStepAndWaitsToBeLetIn) {
     EXPECT_EQ(rt.Scenes().ActiveScene(), "main");
     EXPECT_EQ(RootNames(), (std::vector<std::string>{"world", "menus", "managers"}));
     rt.RunFrames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"bar awake", "bar start", "bar destroy", "world awake", "menus awake",
-                                             "managers awake", "world start", "menus start", "managers start"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"bar awake", "bar start", "bar destroy", "world awake", "menus awake",
+                                        "managers awake", "world start", "menus start", "managers start"}));
 }
 
 TEST_F(Scenes, UnknownScenesAreRefusedAndALaterLoadReplacesAHalfBuiltOne) {

@@ -67,7 +67,8 @@ TEST(Content, ABadFileIsRefusedNamingTheFileTheFieldAndWhatWasExpected) {
     };
     const std::vector<Case> cases{
         {[](json& _d) { _d["creatures"][3].erase("timeForEggToHatch"); },
-         "creatures[3].timeForEggToHatch: expected a hatch time in whole seconds from 0 to 86400, found nothing"},
+         "creatures[3].timeForEggToHatch: expected a hatch time in whole seconds from 0 to 86400, found "
+         "nothing"},
         {[](json& _d) { _d["creatures"][2]["skinName"] = 7; },
          "creatures[2].skinName: expected a skin name from C1 to C10, found 7"},
         {[](json& _d) { _d["creatures"][2]["skinName"] = "C11"; },
@@ -77,11 +78,14 @@ TEST(Content, ABadFileIsRefusedNamingTheFileTheFieldAndWhatWasExpected) {
         {[](json& _d) { _d["creatures"][4]["ID"] = 5; },
          "creatures[4].ID: expected the record's index in the list, 4, found 5"},
         {[](json& _d) { _d["creatures"][6]["unlockMethod"] = "Gift"; },
-         "creatures[6].unlockMethod: expected how the creature is obtained, one of Free, Breed or Coins, found \"Gift\""},
+         "creatures[6].unlockMethod: expected how the creature is obtained, one of Free, Breed or Coins, "
+         "found \"Gift\""},
         {[](json& _d) { _d["creatures"][7]["purchasePrice"] = 0; },
-         "creatures[7].purchasePrice: expected a price in coins from 1 to 1000000 (the creature is bought), found 0"},
+         "creatures[7].purchasePrice: expected a price in coins from 1 to 1000000 (the creature is bought), "
+         "found 0"},
         {[](json& _d) { _d["creatures"][1]["purchasePrice"] = 16; },
-         "creatures[1].purchasePrice: expected a price the tutorial's gift of 15 coins pays, at most 15, found 16"},
+         "creatures[1].purchasePrice: expected a price the tutorial's gift of 15 coins pays, at most 15, "
+         "found 16"},
         {[](json& _d) { _d["creatures"] = json::array({_d["creatures"][0]}); },
          "creatures: expected a list of at least 5 creature records"},
         {[](json& _d) { std::swap(_d["interactableObjects"][0], _d["interactableObjects"][2]); },
@@ -93,7 +97,8 @@ TEST(Content, ABadFileIsRefusedNamingTheFileTheFieldAndWhatWasExpected) {
         {[](json& _d) { _d["interactableObjects"][3]["name"] = "Bath"; },
          "interactableObjects[3].name: expected a name no other play object has, found \"Bath\""},
         {[](json& _d) { _d["interactableObjects"][5]["x"] = 20000; },
-         "interactableObjects[5].x: expected a position from -7000 to 13215 (the world's limits), found 20000"},
+         "interactableObjects[5].x: expected a position from -7000 to 13215 (the world's limits), found "
+         "20000"},
         {[](json& _d) { _d["interactableObjects"][2]["interactionTime"] = "long"; },
          "interactableObjects[2].interactionTime: expected whole seconds from 0 to 86400, found \"long\""},
         {[](json& _d) { _d["breedingMachine"]["name"] = "Bed"; },
@@ -104,7 +109,11 @@ TEST(Content, ABadFileIsRefusedNamingTheFileTheFieldAndWhatWasExpected) {
          "breedingPairs[1].eggType: expected kind 3 (the tour's breeding order), found 5"},
         {[](json& _d) { _d["breedingPairs"][3]["eggType"] = 10; },
          "breedingPairs[3].eggType: expected a creature kind from 0 to 9, found 10"},
-        {[](json& _d) { _d["breedingPairs"].erase(2); _d["breedingPairs"].erase(2); _d["breedingPairs"].erase(2); },
+        {[](json& _d) {
+             _d["breedingPairs"].erase(2);
+             _d["breedingPairs"].erase(2);
+             _d["breedingPairs"].erase(2);
+         },
          "breedingPairs: expected a list of at least 3 breeding pairs, found a list"},
         {[](json& _d) { _d.erase("world"); },
          "world: expected an object with the world's limits xDistanceLeft and xDistanceRight, found nothing"},
@@ -122,7 +131,8 @@ TEST(Content, ABadFileIsRefusedNamingTheFileTheFieldAndWhatWasExpected) {
 }
 
 TEST(Content, UnreadableAndMalformedFilesAreRefusedByName) {
-    EXPECT_EQ(ContentLoader::LoadFile("/nonexistent/content.json").error, "/nonexistent/content.json: cannot be read");
+    EXPECT_EQ(ContentLoader::LoadFile("/nonexistent/content.json").error,
+              "/nonexistent/content.json: cannot be read");
     const auto result = ContentLoader::Parse("{\n  \"world\": {,\n}", "mine.json");
     EXPECT_FALSE(result.content);
     EXPECT_THAT(result.error, testing::StartsWith("mine.json: expected JSON text: parse error at line 2"));

@@ -76,8 +76,9 @@ TEST_F(Opening, AFreshInstallOpensOnTheLoadingSceneAndGoesOnToTheWorld) {
     EXPECT_TRUE(Contains({"Character_Unlock", {{"0", 1}}}));
     EXPECT_TRUE(Contains({"Age_Select_Activated", {}}));
     EXPECT_EQ(rt.FindObjectsOfType<GameManager>().size(), 1u);
-    EXPECT_FALSE(std::any_of(rt.GetLog().Lines().begin(), rt.GetLog().Lines().end(),
-                             [](const std::string& _l) { return _l.find("was needed in the scene") != _l.npos; }));
+    EXPECT_FALSE(
+        std::any_of(rt.GetLog().Lines().begin(), rt.GetLog().Lines().end(),
+                    [](const std::string& _l) { return _l.find("was needed in the scene") != _l.npos; }));
 }
 
 TEST_F(Opening, ABadContentFileOpensNothingAndSaysWhy) {
@@ -85,8 +86,9 @@ TEST_F(Opening, ABadContentFileOpensNothingAndSaysWhy) {
     std::ofstream(path) << R"({"world": {"xDistanceLeft": -7000}})";
     const auto error = GameScenes::Open(rt, path);
     ASSERT_TRUE(error);
-    EXPECT_EQ(*error, path.string() + ": world.xDistanceRight: expected a whole number greater than xDistanceLeft, "
-                                      "found nothing");
+    EXPECT_EQ(*error, path.string() +
+                          ": world.xDistanceRight: expected a whole number greater than xDistanceLeft, "
+                          "found nothing");
     EXPECT_TRUE(rt.Roots().empty());
     EXPECT_FALSE(rt.Scenes().Has(Preloader::kMainScene));
 }

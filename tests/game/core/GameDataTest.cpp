@@ -45,7 +45,8 @@ std::vector<Number> Numbers() {
         {"BreedingPairNo", GameData::BreedingPairNo, GameData::SetBreedingPairNo},
         {"CloudJumperLevel", GameData::CloudJumperLevel, GameData::SetCloudJumperLevel},
         {"CloudJumperHighScore", GameData::CloudJumperHighScore, GameData::SetCloudJumperHighScore},
-        {"DanceBattleLevelsComplete", GameData::DanceBattleLevelsComplete, GameData::SetDanceBattleLevelsComplete},
+        {"DanceBattleLevelsComplete", GameData::DanceBattleLevelsComplete,
+         GameData::SetDanceBattleLevelsComplete},
         {"DanceBattle3Stars", [] { return GameData::GetDanceBattleLevelStars(3); },
          [](int _v) { GameData::SetDanceBattleLevelStars(3, _v); }},
     };

@@ -106,7 +106,6 @@ struct Launch : ::testing::Test {
     TutorialManager* tutorial = nullptr;
 };
 
-
 int Count(const std::vector<Event>& _events, const Event& _e) {
     return static_cast<int>(std::count(_events.begin(), _events.end(), _e));
 }
@@ -133,7 +132,8 @@ TEST_F(Launch, AFreshInstallGetsCreatureZeroAtTheOriginAndTheAgePage) {
     EXPECT_EQ(tutorial->overworldTapFinger->WorldPosition(), egg.Object().WorldPosition());
     EXPECT_TRUE(game->agePage->ActiveSelf());
     EXPECT_EQ(game->coins, 0);
-    EXPECT_EQ(analytics->events, (std::vector<Event>{{"Character_Unlock", {{"0", 1}}}, {"Age_Select_Activated", {}}}));
+    EXPECT_EQ(analytics->events,
+              (std::vector<Event>{{"Character_Unlock", {{"0", 1}}}, {"Age_Select_Activated", {}}}));
 }
 
 TEST_F(Launch, SavedProgressIsRebuiltInItsSavedForms) {
@@ -142,7 +142,8 @@ TEST_F(Launch, SavedProgressIsRebuiltInItsSavedForms) {
         int id, level;
         const char* pos;
     };
-    for (const Saved& s : std::vector<Saved>{{1, 2, "-500,0"}, {2, 1, "300,0"}, {3, 0, "650,0"}, {4, 7, "10,0"}}) {
+    for (const Saved& s :
+         std::vector<Saved>{{1, 2, "-500,0"}, {2, 1, "300,0"}, {3, 0, "650,0"}, {4, 7, "10,0"}}) {
         store.SetInt("creature" + std::to_string(s.id), s.level);
         store.SetInt("creature" + std::to_string(s.id) + "_purchased", 1);
         store.SetString("creature" + std::to_string(s.id) + "pos", s.pos);

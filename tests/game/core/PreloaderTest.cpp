@@ -83,7 +83,8 @@ TEST_F(Loading, TheBarShowsTheProgressThenStaysFullForAMomentBeforeTheMainScene)
         }
     }
 
-    const auto full = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.fill == 1.0f; });
+    const auto full =
+        std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.fill == 1.0f; });
     ASSERT_NE(full, readings.end());
     EXPECT_GE(mainShown - full->time, Preloader::kFullBarSeconds - 1e-9);
 
