@@ -158,11 +158,12 @@ TEST_F(Launch, SavedProgressIsRebuiltInItsSavedForms) {
     ASSERT_EQ(game->activeCreatures.size(), 3u);  // the stored level 7 places nothing
     const std::vector<Creature::Form> forms{Creature::Form::Adult, Creature::Form::Baby, Creature::Form::Egg};
     const std::vector<float> xs{-500, 300, 650};
+    const std::vector<std::string> skins{"C2", "C3", "C4"};
     for (size_t i = 0; i < 3; ++i) {
         Creature& c = Active(i);
         EXPECT_EQ(c.form, forms[i]);
         EXPECT_EQ(c.ID, static_cast<int>(i) + 1);
-        EXPECT_EQ(c.skinName, "C" + std::to_string(i + 2));
+        EXPECT_EQ(c.skinName, skins[i]);
         EXPECT_EQ(c.position, hk::Vec2(xs[i], 0));
         EXPECT_EQ(c.Object().LocalPosition(), hk::Vec2(xs[i], 0));
         EXPECT_EQ(c.Object().Parent(), game->floor.Get());
