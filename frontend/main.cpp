@@ -1,6 +1,3 @@
-#include <cstdio>
+#include "frontend/App.h"
 
-int main() {
-    std::puts("herdkeeper");
-    return 0;
-}
+int main(int argc, char** argv) { return hk::RunApp(argc, argv); }

@@ -1,0 +1,33 @@
+// The game's pictures as textures: each is painted once, on the CPU, the first time it is drawn, and
+// kept for the rest of the run.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/PictureLibrary.h"
+#include "frontend/PixelCanvas.h"
+#include "frontend/SdlPtr.h"
+#include "frontend/TextCache.h"
+
+namespace hk {
+
+class PictureCache {
+public:
+    static constexpr int kMaxSide = 2048;
+
+    PictureCache(const PictureLibrary& _library, TextCache& _text) : library_(_library), text_(_text) {}
+
+    // nullptr for a picture that is not in the library or could not be made.
+    SDL_Texture* Get(SDL_Renderer* _renderer, const std::string& _name);
+    // The picture painted into pixels, at its own size (capped at kMaxSide a side).
+    PixelCanvas Paint(const PictureLibrary::Picture& _picture);
+    void Clear() { textures_.clear(); }
+
+private:
+    const PictureLibrary& library_;
+    TextCache& text_;
+    std::map<std::string, TexturePtr, std::less<>> textures_;  // null: known to be missing
+};
+
+}  // namespace hk

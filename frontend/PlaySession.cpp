@@ -1,0 +1,182 @@
+#include "frontend/PlaySession.h"
+
+#include <SDL_ttf.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <tuple>
+
+#include "frontend/GameStart.h"
+#include "frontend/PlatformSetup.h"
+
+namespace hk {
+
+namespace {
+
+constexpr const char* kContentFileName = "content.json";
+constexpr const char* kSettingsFileName = "settings.json";
+// While the app is in the background it only waits for the event that brings it back.
+constexpr int kBackgroundWaitMs = 100;
+
+bool CheckReadable(const std::filesystem::path& _file, const char* _what, std::string& _error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(_file, ec)) {
+        _error = std::string("cannot read the ") + _what + " file " + _file.string() + ": it is a folder";
+        return false;
+    }
+    std::ifstream in(_file, std::ios::binary);
+    if (!in) {
+        _error = std::string("cannot read the ") + _what + " file " + _file.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+
+}  // namespace
+
+PlaySession::~PlaySession() {
+    lifecycle_.reset();
+    input_.reset();
+    audio_.reset();
+    renderer_.reset();
+    runtime_.reset();
+    screen_.reset();
+    if (sdlStarted_) {
+        if (TTF_WasInit()) TTF_Quit();
+        SDL_Quit();
+    }
+}
+
+int PlaySession::Run() {
+    std::string error;
+    if (!Start(error)) {
+        std::fprintf(stderr, "herdkeeper: %s\n", error.c_str());
+        return 1;
+    }
+    Loop();
+    if (!options_.screenshot.empty() && !SaveScreenshot(error)) {
+        std::fprintf(stderr, "herdkeeper: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+bool PlaySession::Start(std::string& _error) {
+    // A file named on the command line must be there; the shipped ones are read (and a missing one
+    // reported) by the game's loader.
+    const std::filesystem::path shipped = HK_DATA_DIR;
+    for (auto [file, what, name] : {std::tuple{&options_.contentFile, "content", kContentFileName},
+                                    std::tuple{&options_.settingsFile, "settings", kSettingsFileName}}) {
+        if (file->empty())
+            *file = shipped / name;
+        else if (!CheckReadable(*file, what, _error))
+            return false;
+    }
+
+    if (options_.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    // On phones the back key must reach the game instead of closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        _error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    if (TTF_Init() != 0) {
+        _error = std::string("cannot start the font renderer: ") + TTF_GetError();
+        return false;
+    }
+    screen_ = options_.headless ? Screen::OpenSurface(_error) : Screen::OpenWindow(_error);
+    if (!screen_) return false;
+
+    runtime_ = std::make_unique<Runtime>();
+    if (options_.seed) runtime_->GetRandom().Seed(*options_.seed);
+    if (!InstallServices(*runtime_, options_, screen_->Renderer(), _error)) return false;
+    renderer_ = std::make_unique<DrawListRenderer>(screen_->Renderer(), runtime_->Pictures());
+    if (!renderer_->OpenFonts(_error)) return false;
+
+    audio_ = std::make_unique<AudioOutput>();
+    // Headless there is nobody to listen: the mixer only keeps its players' state. (A dummy device would
+    // also cost its thread's sleep at exit, which is most of a one-frame run.)
+    if (!options_.headless) OpenSound();
+
+    input_ = std::make_unique<InputTranslator>(runtime_->GetInput());
+    lifecycle_ = std::make_unique<Lifecycle>(*runtime_, *audio_);
+    return StartGame(*runtime_, options_, _error);
+}
+
+void PlaySession::OpenSound() {
+    std::string error;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        runtime_->GetLog().Warning(std::string("no sound: ") + SDL_GetError());
+        return;
+    }
+    Mixer& mixer = runtime_->Platform().Audio();
+    audio_->SetSource([&mixer](float* _out, int _frames, int _channels, int _sampleRate) {
+        mixer.Mix(_out, _frames, _channels, _sampleRate);
+    });
+    if (!audio_->Open(error)) runtime_->GetLog().Warning(error);
+}
+
+void PlaySession::HandleEvent(const SDL_Event& _event) {
+    if (_event.type == SDL_QUIT) {
+        quit_ = true;
+    } else if (_event.type == SDL_RENDER_DEVICE_RESET) {
+        renderer_->DropTextures();
+    } else if (!lifecycle_->Handle(_event)) {
+        input_->Handle(_event, screen_->WindowSize());
+    }
+}
+
+void PlaySession::Loop() {
+    // Counted and headless runs are reproducible: every frame is exactly one fixed step. An open-ended
+    // run is paced to the device's target frame rate so it does not spin a core.
+    const bool fixedStep = options_.headless || options_.frames.has_value();
+    const bool paced = !options_.frames.has_value();
+    pacer_.Reset(Now());
+    int frames = 0;
+    bool wasInBackground = false;
+    while (!quit_) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) HandleEvent(event);
+        if (quit_) break;
+        if (lifecycle_->InBackground()) {
+            wasInBackground = true;
+            SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+            continue;
+        }
+        if (wasInBackground) pacer_.Reset(Now());
+        wasInBackground = false;
+
+        runtime_->Frame(fixedStep ? kFixedStep : pacer_.NextDelta(Now()));
+        renderer_->Render(runtime_->GetDrawList(), screen_->OutputBox());
+        screen_->Present();
+        if (options_.frames && ++frames >= *options_.frames) break;
+        if (paced) {
+            const double wait = pacer_.WaitAfterFrame(Now(), runtime_->Platform().Device().TargetFrameRate());
+            if (wait > 0.0) SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000.0)));
+        }
+    }
+}
+
+bool PlaySession::SaveScreenshot(std::string& _error) {
+    if (screen_->Headless()) return screen_->SavePng(options_.screenshot, _error);
+    // A window's picture depends on its size; the screenshot is always the whole reference canvas, so
+    // the last frame is drawn once more at 1920x1080 off screen.
+    auto canvas = Screen::OpenSurface(_error);
+    if (!canvas) return false;
+    DrawListRenderer renderer(canvas->Renderer(), runtime_->Pictures());
+    if (!renderer.OpenFonts(_error)) return false;
+    renderer.Render(runtime_->GetDrawList(), canvas->OutputBox());
+    canvas->Present();
+    return canvas->SavePng(options_.screenshot, _error);
+}
+
+}  // namespace hk

@@ -1,0 +1,53 @@
+// One run of the game: SDL set up (window or headless surface, sound, fonts), the platform services
+// installed, the game started, then the frame loop until the window closes or the frame count is reached.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "frontend/AppOptions.h"
+#include "frontend/AudioOutput.h"
+#include "frontend/DrawListRenderer.h"
+#include "frontend/FramePacer.h"
+#include "frontend/InputTranslator.h"
+#include "frontend/Lifecycle.h"
+#include "frontend/Screen.h"
+
+namespace hk {
+
+class PlaySession {
+public:
+    // Headless runs and counted runs feed the runtime exactly this much per frame.
+    static constexpr double kFixedStep = 1.0 / 60.0;
+
+    explicit PlaySession(AppOptions _options) : options_(std::move(_options)) {}
+    ~PlaySession();
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
+
+    // Sets everything up and plays; the program's exit code.
+    int Run();
+
+private:
+    bool Start(std::string& _error);
+    void OpenSound();
+    void Loop();
+    void HandleEvent(const SDL_Event& _event);
+    bool SaveScreenshot(std::string& _error);
+
+    AppOptions options_;
+    bool sdlStarted_ = false;
+    std::unique_ptr<Screen> screen_;
+    // The runtime goes before the screen (the game may ask about the device while it is torn down),
+    // and the sound before the runtime (the audio thread reads the game's mixer).
+    std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<DrawListRenderer> renderer_;
+    std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<InputTranslator> input_;
+    std::unique_ptr<Lifecycle> lifecycle_;
+    FramePacer pacer_;
+    bool quit_ = false;
+};
+
+}  // namespace hk

@@ -1,0 +1,60 @@
+#include "frontend/Screen.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/Units.h"
+
+namespace hk {
+
+std::unique_ptr<Screen> Screen::OpenWindow(std::string& _error) {
+    auto screen = std::make_unique<Screen>();
+    screen->window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                                           kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!screen->window_) {
+        _error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    screen->renderer_.reset(SDL_CreateRenderer(screen->window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!screen->renderer_) screen->renderer_.reset(SDL_CreateRenderer(screen->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!screen->renderer_) {
+        _error = std::string("cannot draw into the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    return screen;
+}
+
+std::unique_ptr<Screen> Screen::OpenSurface(std::string& _error) {
+    auto screen = std::make_unique<Screen>();
+    screen->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kReferenceWidth),
+                                                          static_cast<int>(kReferenceHeight), 32,
+                                                          SDL_PIXELFORMAT_RGBA32));
+    if (screen->surface_) screen->renderer_.reset(SDL_CreateSoftwareRenderer(screen->surface_.get()));
+    if (!screen->renderer_) {
+        _error = std::string("cannot make a drawing surface: ") + SDL_GetError();
+        return nullptr;
+    }
+    return screen;
+}
+
+Letterbox Screen::OutputBox() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return Letterbox::Fit({static_cast<float>(w), static_cast<float>(h)});
+}
+
+Vec2 Screen::WindowSize() const {
+    if (!window_) return {kReferenceWidth, kReferenceHeight};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool Screen::SavePng(const std::filesystem::path& _file, std::string& _error) const {
+    if (!surface_ || IMG_SavePNG(surface_.get(), _file.string().c_str()) != 0) {
+        _error = "cannot write the screenshot " + _file.string() + ": " + (surface_ ? IMG_GetError() : "no surface");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace hk
