@@ -1,11 +1,14 @@
 #include "frontend/GameStart.h"
 
-#include "frontend/DemoScene.h"
+#include "game/content/GameScenes.h"
 
 namespace hk {
 
-bool StartGame(Runtime& _runtime, const AppOptions& /*_options*/, std::string& /*_error*/) {
-    BuildDemoScene(_runtime);
+bool StartGame(Runtime& _runtime, const AppOptions& _options, std::string& _error) {
+    if (auto refusal = herd::GameScenes::Open(_runtime, _options.contentFile)) {
+        _error = *refusal;
+        return false;
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
-// The device as SDL sees it: installed memory, and the output size of the renderer the game is drawn
-// with. A desktop window has no notch, so the safe area is the whole output.
+// The device as SDL sees it: installed memory, and the screen the game is drawn on. That screen is the
+// letterboxed 16:9 canvas inside the window (the bars are not the game's), measured in output pixels; a
+// desktop window has no notch, so the safe area is all of it.
 #pragma once
 
 #include <SDL.h>
