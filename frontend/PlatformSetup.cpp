@@ -1,31 +1,25 @@
 #include "frontend/PlatformSetup.h"
 
-#include <system_error>
-
 #include "engine/platform/FileAnalyticsClient.h"
 #include "engine/platform/Vibration.h"
-#include "engine/store/MemoryStore.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/SqliteStore.h"
 #include "frontend/SdlDeviceInfo.h"
 
 namespace hk {
 
 std::filesystem::path DataFolderFor(const AppOptions& _options) {
-    if (!_options.dataDir.empty()) return _options.dataDir;
-    char* pref = SDL_GetPrefPath("", "herdkeeper");
-    std::filesystem::path folder = pref ? pref : ".";
-    SDL_free(pref);
-    return folder;
+    return _options.dataDir.empty() ? DefaultDataFolder() : _options.dataDir;
 }
 
-std::unique_ptr<PreferenceStore> OpenSaveStore(const std::filesystem::path& _folder, Log& /*_log*/,
+std::unique_ptr<PreferenceStore> OpenSaveStore(const std::filesystem::path& _folder, Log& _log,
                                                std::string& _error) {
-    std::error_code ec;
-    std::filesystem::create_directories(_folder, ec);
-    if (ec) {
-        _error = "cannot make the data folder " + _folder.string() + ": " + ec.message();
-        return nullptr;
-    }
-    return std::make_unique<MemoryStore>();
+    // Playing on without a store would lose everything the child does, so a store that cannot be
+    // opened stops the program (the store has logged why).
+    const std::filesystem::path file = StoreFile(_folder);
+    auto store = SqliteStore::Open(file, _log);
+    if (!store) _error = "cannot keep saved progress in " + file.string();
+    return store;
 }
 
 bool InstallServices(Runtime& _runtime, const AppOptions& _options, SDL_Renderer* _renderer, std::string& _error) {

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/ProgramRunner.h"
+
+namespace hk {
+namespace {
+
+class SaveCommandsTest : public ::testing::Test {
+protected:
+    test::ProgramResult Save(std::vector<std::string> _args, const std::string& _folder = "save") {
+        _args.insert(_args.begin(), "save");
+        _args.insert(_args.end(), {"--data-dir", (scratch / _folder).string()});
+        return test::RunHerdkeeper(_args, scratch);
+    }
+    std::string Dump(const std::string& _folder = "save") {
+        const test::ProgramResult r = Save({"dump"}, _folder);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.out;
+    }
+
+    test::ScratchFolder scratch;
+};
+
+TEST_F(SaveCommandsTest, ImportDumpExportAndImportElsewhereGiveTheSameProgress) {
+    const std::string backup = scratch.Write("in.json", R"({"format": "herdkeeper-progress", "version": 1,
+        "values": {"Coins": 30, "creature0pos": "-732,0", "note": "two\nlines", "TutorialStep": -1}})").string();
+    ASSERT_EQ(Save({"import", backup}).exitCode, 0);
+    const std::string dump = Dump();
+    EXPECT_EQ(dump, "Coins=30\nTutorialStep=-1\ncreature0pos=\"-732,0\"\nnote=\"two\\nlines\"\n");
+
+    const std::string exported = (scratch / "out.json").string();
+    const test::ProgramResult r = Save({"export", exported});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(Save({"import", exported}, "other").exitCode, 0);
+    EXPECT_EQ(Dump("other"), dump);
+}
+
+TEST_F(SaveCommandsTest, ABadBackupIsRefusedWithAMessageAndTheStoreIsUntouched) {
+    ASSERT_EQ(Save({"import", scratch.Write("good.json", R"({"format": "herdkeeper-progress", "version": 1,
+        "values": {"Coins": 12}})").string()}).exitCode, 0);
+    const std::string before = Dump();
+
+    const std::vector<std::string> bad = {
+        R"({"format": "herdkeeper-progress", "version": 1, "values": {"Coins": 5, )",  // cut short
+        R"({"format": "someone-else", "version": 1, "values": {"Coins": 5}})",
+        R"({"format": "herdkeeper-progress", "version": 1, "values": {"Coins": 5, "Gems": 1.5}})",
+        R"([1, 2, 3])",
+        "",
+    };
+    for (size_t i = 0; i < bad.size(); ++i) {
+        const std::string file = scratch.Write("bad" + std::to_string(i) + ".json", bad[i]).string();
+        const test::ProgramResult r = Save({"import", file});
+        EXPECT_EQ(r.exitCode, 1) << bad[i];
+        EXPECT_NE(r.err.find(file), std::string::npos) << r.err;
+        EXPECT_EQ(Dump(), before) << bad[i];
+    }
+}
+
+TEST_F(SaveCommandsTest, FilesThatCannotBeUsedExitWithOneAndAreNamed) {
+    const std::string missing = (scratch / "missing.json").string();
+    const std::string nowhere = (scratch / "no-such-folder" / "out.json").string();
+    const std::string notAFolder = scratch.Write("plain-file", "x").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    for (const Case& c : {Case{{"save", "import", missing}, missing},
+                          Case{{"save", "export", nowhere}, nowhere},
+                          Case{{"save", "dump", "--data-dir", notAFolder}, notAFolder},
+                          Case{{"--headless", "--frames", "1", "--data-dir", notAFolder}, notAFolder}}) {
+        std::vector<std::string> args = c.args;
+        if (args[0] == "save" && args[1] != "dump") args.insert(args.end(), {"--data-dir", (scratch / "save").string()});
+        const test::ProgramResult r = test::RunHerdkeeper(args, scratch);
+        EXPECT_EQ(r.exitCode, 1) << c.named;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace hk
