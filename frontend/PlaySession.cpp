@@ -2,15 +2,13 @@
 
 #include <SDL_ttf.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <tuple>
+#include <utility>
 
 #include "frontend/GameStart.h"
 #include "frontend/PlatformSetup.h"
+#include "frontend/TextFile.h"
 
 namespace hk {
 
@@ -20,20 +18,6 @@ constexpr const char* kContentFileName = "content.json";
 constexpr const char* kSettingsFileName = "settings.json";
 // While the app is in the background it only waits for the event that brings it back.
 constexpr int kBackgroundWaitMs = 100;
-
-bool CheckReadable(const std::filesystem::path& _file, const char* _what, std::string& _error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(_file, ec)) {
-        _error = std::string("cannot read the ") + _what + " file " + _file.string() + ": it is a folder";
-        return false;
-    }
-    std::ifstream in(_file, std::ios::binary);
-    if (!in) {
-        _error = std::string("cannot read the ") + _what + " file " + _file.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    return true;
-}
 
 double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
 
@@ -70,11 +54,12 @@ bool PlaySession::Start(std::string& _error) {
     // A file named on the command line must be there; the shipped ones are read (and a missing one
     // reported) by the game's loader.
     const std::filesystem::path shipped = HK_DATA_DIR;
-    for (auto [file, what, name] : {std::tuple{&options_.contentFile, "content", kContentFileName},
-                                    std::tuple{&options_.settingsFile, "settings", kSettingsFileName}}) {
+    for (auto [file, name] : {std::pair{&options_.contentFile, kContentFileName},
+                              std::pair{&options_.settingsFile, kSettingsFileName}}) {
+        std::string text;
         if (file->empty())
             *file = shipped / name;
-        else if (!CheckReadable(*file, what, _error))
+        else if (!ReadTextFile(*file, text, _error))
             return false;
     }
 

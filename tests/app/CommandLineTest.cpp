@@ -102,17 +102,22 @@ TEST(Program, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(version.out, std::string("herdkeeper ") + HK_VERSION + "\n");
 }
 
-TEST(Program, AFileThatCannotBeReadExitsWithOneAndNamesIt) {
+TEST(Program, AFileThatCannotBeReadOrUsedExitsWithOneAndNamesIt) {
     test::ScratchFolder scratch;
     const std::string missing = (scratch / "missing-content.json").string();
     const std::string folder = scratch.Path().string();
+    const std::string broken = scratch.Write("broken-content.json", "{\"creatures\": [").string();
+    // Without them the same run is fine.
+    const test::ProgramResult good = test::RunHerdkeeper({"--headless", "--frames", "1"}, scratch);
+    ASSERT_EQ(good.exitCode, 0) << good.err;
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--headless", "--frames", "1", "--content", missing},
              {"--headless", "--frames", "1", "--settings", folder},
+             {"--headless", "--frames", "1", "--content", broken},
          }) {
-        const test::ProgramResult r = test::RunHerdkeeper(args, scratch);
-        EXPECT_EQ(r.exitCode, 1) << args.back();
-        EXPECT_NE(r.err.find(args.back()), std::string::npos) << r.err;
+        const test::ProgramResult bad = test::RunHerdkeeper(args, scratch);
+        EXPECT_EQ(bad.exitCode, 1) << args.back();
+        EXPECT_NE(bad.err.find(args.back()), std::string::npos) << bad.err;
     }
 }
 
