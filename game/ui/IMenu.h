@@ -1,0 +1,24 @@
+// A screen or pop-up of the game: one panel that the menu manager shows and hides as menus are opened,
+// laid over each other and closed. Menus live as long as the scene; the manager only refers to them.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace herd {
+
+class IMenu : public hk::Component {
+public:
+    hk::Ref<hk::GameObject> panel;
+
+    // A menu that prepares its controls before appearing does so first, then calls the base.
+    virtual void Show();
+    virtual void Hide();
+    // The back key on a menu closes it and shows the one beneath.
+    virtual void OnBackButtonPressed();
+    // The panel's own flag, whatever its parents: a panel under a hidden canvas still counts as showing.
+    bool IsPanelShowing() const;
+};
+
+}  // namespace herd

@@ -1,0 +1,141 @@
+#include "game/ui/MenuManager.h"
+
+#include "engine/core/Runtime.h"
+#include "game/ads/PWConsentForm.h"
+#include "game/minigames/cloud_jumper/MenuCloudJump.h"
+#include "game/minigames/cloud_jumper/MenuCloudJumpEnd.h"
+#include "game/minigames/dance_battle/MenuDanceBattle.h"
+#include "game/minigames/dance_battle/MenuDanceBattleEnd.h"
+#include "game/minigames/dance_battle/MenuDanceBattleSelect.h"
+#include "game/minigames/dance_battle/MenuDanceCollectionPopup.h"
+#include "game/minigames/dance_battle/MenuFormationCollectionPopup.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/MenuCreatureCollectionPopup.h"
+#include "game/ui/MenuMain.h"
+#include "game/ui/MenuMinigameSelect.h"
+#include "game/ui/MenuWorldView.h"
+
+namespace herd {
+
+IMenu* MenuManager::CurrentMenu() const { return menuStack_.empty() ? nullptr : menuStack_.back().Get(); }
+
+void MenuManager::Start() { ClearToMainMenu(true); }
+
+void MenuManager::Update() {
+    // Only the menu on top hears the back key; a message box on screen does not stop it.
+    if (!GetRuntime().GetInput().GetKeyDown(hk::Key::Back)) return;
+    if (IMenu* menu = CurrentMenu()) menu->OnBackButtonPressed();
+}
+
+void MenuManager::PushMenu(IMenu* _menu, bool /*_animate*/) {
+    if (!_menu) return;
+    if (IMenu* top = CurrentMenu()) top->Hide();
+    menuStack_.emplace_back(_menu);
+    _menu->Show();
+}
+
+void MenuManager::OverlayMenu(IMenu* _menu, bool /*_animate*/) {
+    if (!_menu) return;
+    menuStack_.emplace_back(_menu);
+    _menu->Show();
+}
+
+void MenuManager::StackMenu(IMenu* _menu, bool _andShow, bool /*_animate*/) {
+    if (!_menu) return;
+    menuStack_.emplace_back(_menu);
+    if (_andShow) _menu->Show();
+}
+
+void MenuManager::PopMenu(bool _showMenuUnderneath) {
+    if (menuStack_.empty()) return;
+    const hk::Ref<IMenu> popped = menuStack_.back();
+    menuStack_.pop_back();
+    if (popped) popped->Hide();
+    if (!_showMenuUnderneath || menuStack_.empty()) return;
+    // A menu beneath that no longer exists leaves nothing sensible to return to but the world.
+    if (IMenu* below = CurrentMenu())
+        below->Show();
+    else
+        ClearToWorld(true);
+}
+
+void MenuManager::HideTopMenu() {
+    if (IMenu* top = CurrentMenu()) top->Hide();
+}
+
+void MenuManager::ClearToWorld(bool _showWorldMenu) { ClearTo(worldViewMenu.Get(), _showWorldMenu); }
+
+void MenuManager::ClearToMainMenu(bool _showMainMenu) { ClearTo(mainMenu.Get(), _showMainMenu); }
+
+void MenuManager::ClearTo(IMenu* _base, bool _show) {
+    // Menus already hidden by a push or HideTopMenu are not hidden a second time.
+    const Stack open = std::move(menuStack_);
+    menuStack_.clear();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (PanelShowing(it->Get())) (*it)->Hide();
+    if (_show)
+        PushMenu(_base, false);
+    else
+        StackMenu(_base, false, false);
+}
+
+void MenuManager::DisplayMainMenu() { PushMenu(mainMenu.Get(), false); }
+
+void MenuManager::DisplayWorldMenu() { ClearToWorld(true); }
+
+void MenuManager::DisplayCreatureCollection() {
+    if (PanelShowing(danceCollectionMenu.Get()) || PanelShowing(formationCollectionMenu.Get())) HideTopMenu();
+    OverlayMenu(creatureCollectionMenu.Get(), false);
+}
+
+void MenuManager::DisplayDanceCollection() {
+    if (PanelShowing(creatureCollectionMenu.Get()) || PanelShowing(formationCollectionMenu.Get())) HideTopMenu();
+    OverlayMenu(danceCollectionMenu.Get(), false);
+}
+
+void MenuManager::DisplayFormationCollection() {
+    if (PanelShowing(creatureCollectionMenu.Get()) || PanelShowing(danceCollectionMenu.Get())) HideTopMenu();
+    OverlayMenu(formationCollectionMenu.Get(), false);
+}
+
+void MenuManager::DisplayMiniGameSelect() { OverlayMenu(miniGameSelectMenu.Get(), false); }
+
+void MenuManager::DisplayCloudJumpMinigame() {
+    PopMenu(true);
+    // MINIGAME SWITCH
+    PushMenu(cloudJumpMenu.Get(), false);
+}
+
+void MenuManager::DisplayCloudJumpEnd() {
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlayMusic(audio.mainTheme, true);
+    OverlayMenu(cloudJumpEndMenu.Get(), false);
+}
+
+void MenuManager::DisplayDanceBattleSelect() {
+    PopMenu(true);
+    OverlayMenu(danceBattleSelectMenu.Get(), false);
+}
+
+void MenuManager::DisplayDanceBattleMinigame() {
+    PopMenu(true);
+    // MINIGAME SWITCH
+    PushMenu(danceBattleMenu.Get(), false);
+}
+
+void MenuManager::DisplayDanceBattleEnd() {
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlayMusic(audio.mainTheme, true);
+    OverlayMenu(danceBattleEndMenu.Get(), false);
+}
+
+void MenuManager::DisplayConsentForm() {
+    if (consentMenu) consentMenu->ShowConsentForm();
+}
+
+void MenuManager::HideConsentForm() {
+    // CONSENT BUTTON
+    if (consentMenu) consentMenu->Hide();
+}
+
+}  // namespace herd

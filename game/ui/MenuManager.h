@@ -1,0 +1,95 @@
+// Keeps the open menus on a stack, top last, and opens, lays over, hides and closes them; one Display
+// operation per menu for the rest of the game to call. The back key goes to the menu on top. Panels
+// appear and disappear at once: the _animate flags are accepted for the callers' sake and do nothing.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/core/Singleton.h"
+#include "game/ui/IMenu.h"
+
+namespace Plumwick {
+class PWConsentForm;
+}
+
+namespace herd {
+
+class MenuMain;
+class MenuWorldView;
+class MenuCreatureCollectionPopup;
+class MenuDanceCollectionPopup;
+class MenuFormationCollectionPopup;
+class MenuMinigameSelect;
+class MenuCloudJump;
+class MenuCloudJumpEnd;
+class MenuDanceBattleSelect;
+class MenuDanceBattle;
+class MenuDanceBattleEnd;
+
+class MenuManager : public Singleton<MenuManager> {
+public:
+    using Stack = std::vector<hk::Ref<IMenu>>;
+
+    // Set on the scene.
+    hk::Ref<MenuMain> mainMenu;
+    hk::Ref<MenuWorldView> worldViewMenu;
+    hk::Ref<MenuCreatureCollectionPopup> creatureCollectionMenu;
+    hk::Ref<MenuDanceCollectionPopup> danceCollectionMenu;
+    hk::Ref<MenuFormationCollectionPopup> formationCollectionMenu;
+    hk::Ref<MenuMinigameSelect> miniGameSelectMenu;
+    hk::Ref<MenuCloudJump> cloudJumpMenu;
+    hk::Ref<MenuCloudJumpEnd> cloudJumpEndMenu;
+    hk::Ref<MenuDanceBattleSelect> danceBattleSelectMenu;
+    hk::Ref<MenuDanceBattle> danceBattleMenu;
+    hk::Ref<MenuDanceBattleEnd> danceBattleEndMenu;
+    // Shown and hidden on its own: never on the stack.
+    hk::Ref<Plumwick::PWConsentForm> consentMenu;
+
+    const Stack& MenuStack() const { return menuStack_; }
+    void SetMenuStack(Stack _stack) { menuStack_ = std::move(_stack); }
+    // The menu the player is looking at; nullptr when the stack is empty or its top is gone.
+    IMenu* CurrentMenu() const;
+
+    // Hides the top, then opens _menu over it.
+    void PushMenu(IMenu* _menu, bool _animate = true);
+    // Opens _menu over the top, which stays visible beneath it.
+    void OverlayMenu(IMenu* _menu, bool _animate = true);
+    void StackMenu(IMenu* _menu, bool _andShow = false, bool _animate = true);
+    // Closes the top; shows the one beneath when asked, or falls back to the world when it is gone.
+    void PopMenu(bool _showMenuUnderneath = true);
+    // Hides the top and leaves it on the stack, so the back key still goes to it.
+    void HideTopMenu();
+    // Closes every menu and leaves the world view (or the main menu) alone on the stack; shown only when
+    // the flag says so, else it keeps whatever visibility it had.
+    void ClearToWorld(bool _showWorldMenu = true);
+    void ClearToMainMenu(bool _showMainMenu = true);
+
+    void DisplayMainMenu();
+    void DisplayWorldMenu();
+    // The three collection tabs replace each other over the world view; the tab left stays on the
+    // stack, hidden, and the back key on any of them clears to the world.
+    void DisplayCreatureCollection();
+    void DisplayDanceCollection();
+    void DisplayFormationCollection();
+    void DisplayMiniGameSelect();
+    void DisplayCloudJumpMinigame();
+    void DisplayCloudJumpEnd();
+    void DisplayDanceBattleSelect();
+    void DisplayDanceBattleMinigame();
+    void DisplayDanceBattleEnd();
+    void DisplayConsentForm();
+    void HideConsentForm();
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void ClearTo(IMenu* _base, bool _show);
+    static bool PanelShowing(const IMenu* _menu) { return _menu && _menu->IsPanelShowing(); }
+
+    Stack menuStack_;
+};
+
+}  // namespace herd

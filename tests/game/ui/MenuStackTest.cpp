@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/ads/PWConsentForm.h"
+#include "game/minigames/cloud_jumper/MenuCloudJump.h"
+#include "game/minigames/cloud_jumper/MenuCloudJumpEnd.h"
+#include "game/minigames/dance_battle/MenuDanceBattle.h"
+#include "game/minigames/dance_battle/MenuDanceBattleEnd.h"
+#include "game/minigames/dance_battle/MenuDanceBattleSelect.h"
+#include "game/minigames/dance_battle/MenuDanceCollectionPopup.h"
+#include "game/minigames/dance_battle/MenuFormationCollectionPopup.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/MenuCreatureCollectionPopup.h"
+#include "game/ui/MenuMain.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/MenuMinigameSelect.h"
+#include "game/ui/MenuWorldView.h"
+#include "tests/support/TestRuntime.h"
+
+namespace herd {
+namespace {
+
+// What else in the game watches the back key: the rewarded-video helper closes the top menu on it.
+struct BackKeyPopper : hk::Component {
+    void Update() override {
+        if (GetRuntime().GetInput().GetKeyDown(hk::Key::Back)) MenuManager::Instance().PopMenu(true);
+    }
+};
+
+// Every menu of the game on a plain panel, the menu manager with its references, started.
+struct MenuStack : ::testing::Test {
+    void SetUp() override {
+        audio = &rt.CreateObject("AudioManager").AddComponent<AudioManager>();
+        manager = &rt.CreateObject("MenuManager").AddComponent<MenuManager>();
+        manager->mainMenu = &Add<MenuMain>("Main");
+        manager->worldViewMenu = &Add<MenuWorldView>("WorldView");
+        manager->creatureCollectionMenu = &Add<MenuCreatureCollectionPopup>("CreatureCollection");
+        manager->danceCollectionMenu = &Add<MenuDanceCollectionPopup>("DanceCollection");
+        manager->formationCollectionMenu = &Add<MenuFormationCollectionPopup>("FormationCollection");
+        manager->miniGameSelectMenu = &Add<MenuMinigameSelect>("MinigameSelect");
+        manager->cloudJumpMenu = &Add<MenuCloudJump>("CloudJump");
+        manager->cloudJumpEndMenu = &Add<MenuCloudJumpEnd>("CloudJumpEnd");
+        manager->danceBattleSelectMenu = &Add<MenuDanceBattleSelect>("DanceBattleSelect");
+        manager->danceBattleMenu = &Add<MenuDanceBattle>("DanceBattle");
+        manager->danceBattleEndMenu = &Add<MenuDanceBattleEnd>("DanceBattleEnd");
+        manager->consentMenu = &Add<Plumwick::PWConsentForm>("Consent");
+        rt.RunFrames(1);
+    }
+
+    template <class M>
+    M& Add(const std::string& _name) {
+        hk::GameObject& object = rt.CreateObject(_name);
+        M& menu = object.AddComponent<M>();
+        menu.panel = &rt.CreateObject(_name + "Panel", &object);
+        menu.panel->SetActive(false);
+        menus.push_back(&menu);
+        return menu;
+    }
+
+    std::vector<IMenu*> Stack() const {
+        std::vector<IMenu*> out;
+        for (const auto& m : manager->MenuStack()) out.push_back(m.Get());
+        return out;
+    }
+    // Names of the menus whose panels are showing, in the order they were made.
+    std::vector<std::string> Showing() const {
+        std::vector<std::string> out;
+        for (IMenu* m : menus)
+            if (m->IsPanelShowing()) out.push_back(m->Object().Name());
+        return out;
+    }
+    void PressBack() {
+        rt.GetInput().QueueKeyDown(hk::Key::Back);
+        rt.RunFrames(1);
+    }
+
+    hk::test::TestRuntime rt;
+    AudioManager* audio = nullptr;
+    MenuManager* manager = nullptr;
+    std::vector<IMenu*> menus;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(MenuStack, StartsWithTheMainMenuAloneAndShowing) {
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->mainMenu.Get()});
+    EXPECT_EQ(manager->CurrentMenu(), manager->mainMenu.Get());
+    EXPECT_EQ(Showing(), Names{"Main"});
+}
+
+TEST_F(MenuStack, AnOverlayLeavesTheMenuBelowShowingAPushHidesItAndPoppingShowsItAgain) {
+    struct Case {
+        void (MenuManager::*open)(IMenu*, bool);
+        Names showingWhileOpen;
+    };
+    for (const Case& c : {Case{&MenuManager::OverlayMenu, {"WorldView", "MinigameSelect"}},
+                          Case{&MenuManager::PushMenu, {"MinigameSelect"}}}) {
+        manager->ClearToWorld(true);
+        (manager->*c.open)(manager->miniGameSelectMenu.Get(), true);
+        EXPECT_EQ(Showing(), c.showingWhileOpen);
+        EXPECT_EQ(manager->CurrentMenu(), manager->miniGameSelectMenu.Get());
+
+        manager->PopMenu(true);
+        EXPECT_EQ(Showing(), Names{"WorldView"});
+        EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->worldViewMenu.Get()});
+    }
+}
+
+TEST_F(MenuStack, StackMenuShowsOnlyWhenAsked) {
+    manager->StackMenu(manager->miniGameSelectMenu.Get());
+    EXPECT_EQ(manager->CurrentMenu(), manager->miniGameSelectMenu.Get());
+    EXPECT_EQ(Showing(), Names{"Main"});
+    manager->StackMenu(manager->cloudJumpMenu.Get(), true);
+    EXPECT_EQ(Showing(), (Names{"Main", "CloudJump"}));
+}
+
+TEST_F(MenuStack, PopWithoutShowingHidesTheTopAndLeavesTheOneBeneathHidden) {
+    manager->ClearToWorld(true);
+    manager->PushMenu(manager->cloudJumpMenu.Get());
+    manager->PopMenu(false);
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->worldViewMenu.Get()});
+    EXPECT_EQ(Showing(), Names{});
+}
+
+TEST_F(MenuStack, AHiddenTopStaysOnTheStackAndStillTakesTheBackKey) {
+    manager->ClearToWorld(true);
+    manager->OverlayMenu(manager->danceBattleSelectMenu.Get());
+    manager->HideTopMenu();
+    EXPECT_EQ(Showing(), Names{"WorldView"});
+    EXPECT_EQ(manager->CurrentMenu(), manager->danceBattleSelectMenu.Get());
+
+    PressBack();
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->worldViewMenu.Get()});
+    EXPECT_EQ(Showing(), Names{"WorldView"});
+}
+
+TEST_F(MenuStack, CollectionTabsReplaceEachOtherOverTheWorldAndBackReturnsToItInOneStep) {
+    manager->ClearToWorld(true);
+    manager->DisplayCreatureCollection();
+    EXPECT_EQ(Showing(), (Names{"WorldView", "CreatureCollection"}));
+
+    manager->DisplayDanceCollection();
+    EXPECT_EQ(Showing(), (Names{"WorldView", "DanceCollection"}));
+    EXPECT_EQ(Stack(), (std::vector<IMenu*>{manager->worldViewMenu.Get(), manager->creatureCollectionMenu.Get(),
+                                            manager->danceCollectionMenu.Get()}));
+
+    manager->DisplayFormationCollection();
+    manager->DisplayCreatureCollection();
+    manager->DisplayDanceCollection();
+    EXPECT_EQ(Showing(), (Names{"WorldView", "DanceCollection"}));
+    EXPECT_EQ(Stack().size(), 6u);
+
+    PressBack();
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->worldViewMenu.Get()});
+    EXPECT_EQ(Showing(), Names{"WorldView"});
+    EXPECT_EQ(audio->sfxSource->Clip(), audio->buttonClick);
+}
+
+TEST_F(MenuStack, ClearingToTheWorldWithoutShowingLeavesItOnTheStackAsItWas) {
+    manager->OverlayMenu(manager->miniGameSelectMenu.Get());
+    manager->ClearToWorld(false);
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->worldViewMenu.Get()});
+    EXPECT_EQ(Showing(), Names{});
+
+    // Showing on the stack, it is closed with the rest and not shown again.
+    manager->ClearToWorld(true);
+    manager->OverlayMenu(manager->miniGameSelectMenu.Get());
+    manager->ClearToWorld(false);
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->worldViewMenu.Get()});
+    EXPECT_EQ(Showing(), Names{});
+}
+
+TEST_F(MenuStack, ClearingToTheMainMenuHidesEveryOpenMenu) {
+    manager->ClearToWorld(true);
+    manager->DisplayCloudJumpMinigame();
+    manager->DisplayCloudJumpEnd();
+    EXPECT_EQ(Showing(), (Names{"CloudJump", "CloudJumpEnd"}));
+    manager->ClearToMainMenu(true);
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->mainMenu.Get()});
+    EXPECT_EQ(Showing(), Names{"Main"});
+}
+
+TEST_F(MenuStack, BackOnALoneMainMenuEmptiesTheStackAndLaterPressesChangeNothing) {
+    PressBack();
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_EQ(manager->CurrentMenu(), nullptr);
+    EXPECT_EQ(Showing(), Names{});
+    PressBack();
+    manager->PopMenu(true);
+    manager->HideTopMenu();
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_EQ(Showing(), Names{});
+}
+
+TEST(MenuStackBackKey, TheShopsBackActionAndASecondListenerInOneFrameLeaveNothingOpenInEitherOrder) {
+    for (bool listenerFirst : {true, false}) {
+        SCOPED_TRACE(listenerFirst ? "listener first" : "menu manager first");
+        hk::test::TestRuntime rt;
+        if (listenerFirst) rt.CreateObject("VideoRewardHelper").AddComponent<BackKeyPopper>();
+        MenuManager& manager = rt.CreateObject("MenuManager").AddComponent<MenuManager>();
+        if (!listenerFirst) rt.CreateObject("VideoRewardHelper").AddComponent<BackKeyPopper>();
+        std::vector<IMenu*> menus;
+        auto add = [&]<class M>(M& _menu) -> M& {
+            _menu.panel = &rt.CreateObject("Panel", &_menu.Object());
+            menus.push_back(&_menu);
+            return _menu;
+        };
+        manager.mainMenu = &add(rt.CreateObject("Main").AddComponent<MenuMain>());
+        manager.worldViewMenu = &add(rt.CreateObject("WorldView").AddComponent<MenuWorldView>());
+        manager.creatureCollectionMenu =
+            &add(rt.CreateObject("CreatureCollection").AddComponent<MenuCreatureCollectionPopup>());
+        rt.RunFrames(1);
+        manager.ClearToWorld(true);
+        manager.DisplayCreatureCollection();
+
+        rt.GetInput().QueueKeyDown(hk::Key::Back);
+        rt.RunFrames(1);
+        EXPECT_TRUE(manager.MenuStack().empty());
+        for (IMenu* m : menus) EXPECT_FALSE(m->IsPanelShowing()) << m->Object().Name();
+    }
+}
+
+TEST_F(MenuStack, PoppingOntoAMenuThatIsGoneFallsBackToTheWorld) {
+    manager->ClearToWorld(true);
+    manager->OverlayMenu(manager->miniGameSelectMenu.Get());
+    manager->PushMenu(manager->cloudJumpMenu.Get());
+    rt.Destroy(manager->miniGameSelectMenu->Object());
+    rt.RunFrames(1);
+
+    manager->PopMenu(true);
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->worldViewMenu.Get()});
+    EXPECT_TRUE(manager->worldViewMenu->IsPanelShowing());
+    EXPECT_FALSE(manager->cloudJumpMenu->IsPanelShowing());
+}
+
+TEST_F(MenuStack, AMinigameReplacesItsSelectMenuAndTheWorldViewAndItsResultPlaysTheMainThemeAgain) {
+    struct Case {
+        void (MenuManager::*start)();
+        void (MenuManager::*end)();
+        IMenu* play;
+        IMenu* result;
+    };
+    for (const Case& c : {Case{&MenuManager::DisplayCloudJumpMinigame, &MenuManager::DisplayCloudJumpEnd,
+                               manager->cloudJumpMenu.Get(), manager->cloudJumpEndMenu.Get()},
+                          Case{&MenuManager::DisplayDanceBattleMinigame, &MenuManager::DisplayDanceBattleEnd,
+                               manager->danceBattleMenu.Get(), manager->danceBattleEndMenu.Get()}}) {
+        manager->ClearToWorld(true);
+        manager->DisplayMiniGameSelect();
+        (manager->*c.start)();
+        EXPECT_EQ(Stack(), (std::vector<IMenu*>{manager->worldViewMenu.Get(), c.play}));
+        EXPECT_EQ(Showing(), Names{c.play->Object().Name()});
+
+        audio->PlayMusic(audio->cloudJumpTheme, false);
+        (manager->*c.end)();
+        EXPECT_EQ(Stack(), (std::vector<IMenu*>{manager->worldViewMenu.Get(), c.play, c.result}));
+        EXPECT_EQ(Showing(), (Names{c.play->Object().Name(), c.result->Object().Name()}));
+        EXPECT_EQ(audio->musicSource->Clip(), audio->mainTheme);
+        EXPECT_TRUE(audio->musicSource->Loop());
+        EXPECT_TRUE(audio->musicSource->IsPlaying());
+    }
+}
+
+TEST_F(MenuStack, TheDanceBattleSelectReplacesTheMinigameSelectOverTheWorld) {
+    manager->ClearToWorld(true);
+    manager->DisplayMiniGameSelect();
+    manager->DisplayDanceBattleSelect();
+    EXPECT_EQ(Stack(), (std::vector<IMenu*>{manager->worldViewMenu.Get(), manager->danceBattleSelectMenu.Get()}));
+    EXPECT_EQ(Showing(), (Names{"WorldView", "DanceBattleSelect"}));
+}
+
+TEST_F(MenuStack, TheConsentFormShowsAndHidesBesideTheStack) {
+    const auto stackBefore = Stack();
+    Plumwick::PWConsentForm::isInEEAOrUnknown = false;
+    manager->DisplayConsentForm();
+    EXPECT_EQ(Showing(), Names{"Main"});
+
+    Plumwick::PWConsentForm::isInEEAOrUnknown = true;
+    manager->DisplayConsentForm();
+    EXPECT_EQ(Showing(), (Names{"Main", "Consent"}));
+    EXPECT_TRUE(Plumwick::PWConsentForm::showing);
+
+    manager->HideConsentForm();
+    EXPECT_EQ(Showing(), Names{"Main"});
+    EXPECT_FALSE(Plumwick::PWConsentForm::showing);
+    EXPECT_EQ(Stack(), stackBefore);
+    Plumwick::PWConsentForm::isInEEAOrUnknown = false;
+}
+
+}  // namespace
+}  // namespace herd
