@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/ads/PWConsentForm.h"
+#include "game/core/GameManager.h"
 #include "game/minigames/cloud_jumper/MenuCloudJump.h"
 #include "game/minigames/cloud_jumper/MenuCloudJumpEnd.h"
 #include "game/minigames/dance_battle/MenuDanceBattle.h"
@@ -102,7 +103,7 @@ void MenuManager::DisplayMiniGameSelect() { OverlayMenu(miniGameSelectMenu.Get()
 
 void MenuManager::DisplayCloudJumpMinigame() {
     PopMenu(true);
-    // MINIGAME SWITCH
+    GameManager::Instance().EnableMiniGame(GameManager::MiniGames::CloudJumper, true);
     PushMenu(cloudJumpMenu.Get(), false);
 }
 
@@ -119,7 +120,7 @@ void MenuManager::DisplayDanceBattleSelect() {
 
 void MenuManager::DisplayDanceBattleMinigame() {
     PopMenu(true);
-    // MINIGAME SWITCH
+    GameManager::Instance().EnableMiniGame(GameManager::MiniGames::DanceBattle, true);
     PushMenu(danceBattleMenu.Get(), false);
 }
 
@@ -134,7 +135,8 @@ void MenuManager::DisplayConsentForm() {
 }
 
 void MenuManager::HideConsentForm() {
-    // CONSENT BUTTON
+    // The player may want to change the answer later from the main menu.
+    if (mainMenu && mainMenu->consentBtn) mainMenu->consentBtn->Object().SetActive(true);
     if (consentMenu) consentMenu->Hide();
 }
 

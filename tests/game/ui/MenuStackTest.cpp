@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "game/ads/PWConsentForm.h"
+#include "game/core/GameManager.h"
+#include "game/minigames/cloud_jumper/CloudJumper.h"
 #include "game/minigames/cloud_jumper/MenuCloudJump.h"
 #include "game/minigames/cloud_jumper/MenuCloudJumpEnd.h"
+#include "game/minigames/dance_battle/DanceBattle.h"
 #include "game/minigames/dance_battle/MenuDanceBattle.h"
 #include "game/minigames/dance_battle/MenuDanceBattleEnd.h"
 #include "game/minigames/dance_battle/MenuDanceBattleSelect.h"
@@ -33,8 +37,17 @@ struct BackKeyPopper : hk::Component {
 struct MenuStack : ::testing::Test {
     void SetUp() override {
         audio = &rt.CreateObject("AudioManager").AddComponent<AudioManager>();
+        game = &rt.CreateObject("GameManager").AddComponent<GameManager>();
+        game->overWorld = &rt.CreateObject("OverWorld");
+        game->cloudJumper = &rt.CreateObject("CloudJumper").AddComponent<CloudJumper>();
+        game->danceBattle = &rt.CreateObject("DanceBattle").AddComponent<DanceBattle>();
+        game->cloudJumper->Object().SetActive(false);
+        game->danceBattle->Object().SetActive(false);
         manager = &rt.CreateObject("MenuManager").AddComponent<MenuManager>();
         manager->mainMenu = &Add<MenuMain>("Main");
+        hk::GameObject& consentButton = rt.CreateObject("ConsentButton", manager->mainMenu->panel.Get());
+        manager->mainMenu->consentBtn = &consentButton.AddComponent<hk::Button>();
+        consentButton.SetActive(false);
         manager->worldViewMenu = &Add<MenuWorldView>("WorldView");
         manager->creatureCollectionMenu = &Add<MenuCreatureCollectionPopup>("CreatureCollection");
         manager->danceCollectionMenu = &Add<MenuDanceCollectionPopup>("DanceCollection");
@@ -78,6 +91,7 @@ struct MenuStack : ::testing::Test {
 
     hk::test::TestRuntime rt;
     AudioManager* audio = nullptr;
+    GameManager* game = nullptr;
     MenuManager* manager = nullptr;
     std::vector<IMenu*> menus;
 };
@@ -241,16 +255,23 @@ TEST_F(MenuStack, AMinigameReplacesItsSelectMenuAndTheWorldViewAndItsResultPlays
         void (MenuManager::*end)();
         IMenu* play;
         IMenu* result;
+        hk::GameObject* minigame;
     };
     for (const Case& c : {Case{&MenuManager::DisplayCloudJumpMinigame, &MenuManager::DisplayCloudJumpEnd,
-                               manager->cloudJumpMenu.Get(), manager->cloudJumpEndMenu.Get()},
+                               manager->cloudJumpMenu.Get(), manager->cloudJumpEndMenu.Get(),
+                               &game->cloudJumper->Object()},
                           Case{&MenuManager::DisplayDanceBattleMinigame, &MenuManager::DisplayDanceBattleEnd,
-                               manager->danceBattleMenu.Get(), manager->danceBattleEndMenu.Get()}}) {
+                               manager->danceBattleMenu.Get(), manager->danceBattleEndMenu.Get(),
+                               &game->danceBattle->Object()}}) {
         manager->ClearToWorld(true);
         manager->DisplayMiniGameSelect();
         (manager->*c.start)();
         EXPECT_EQ(Stack(), (std::vector<IMenu*>{manager->worldViewMenu.Get(), c.play}));
         EXPECT_EQ(Showing(), Names{c.play->Object().Name()});
+        EXPECT_TRUE(c.minigame->ActiveSelf());
+        EXPECT_FALSE(game->overWorld->ActiveSelf());
+        game->EnableMiniGame(GameManager::MiniGames::CloudJumper, false);
+        game->EnableMiniGame(GameManager::MiniGames::DanceBattle, false);
 
         audio->PlayMusic(audio->cloudJumpTheme, false);
         (manager->*c.end)();
@@ -281,8 +302,10 @@ TEST_F(MenuStack, TheConsentFormShowsAndHidesBesideTheStack) {
     EXPECT_EQ(Showing(), (Names{"Main", "Consent"}));
     EXPECT_TRUE(Plumwick::PWConsentForm::showing);
 
+    EXPECT_FALSE(manager->mainMenu->consentBtn->Object().ActiveSelf());
     manager->HideConsentForm();
     EXPECT_EQ(Showing(), Names{"Main"});
+    EXPECT_TRUE(manager->mainMenu->consentBtn->Object().ActiveSelf());
     EXPECT_FALSE(Plumwick::PWConsentForm::showing);
     EXPECT_EQ(Stack(), stackBefore);
     Plumwick::PWConsentForm::isInEEAOrUnknown = false;

@@ -1,0 +1,31 @@
+// Builds the game's interface in one place: the menu canvas with every menu and its panel (all hidden:
+// the menu manager shows the main menu when it starts), the menu manager with its references, and the
+// message box on a canvas of its own above the menus.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace herd {
+
+class MenuManager;
+
+class MenuFactory {
+public:
+    // Scene-object names the game and its tests find things by.
+    static constexpr const char* kMenuCanvasName = "MenuCanvas";
+    static constexpr const char* kMenuManagerName = "MenuManager";
+    static constexpr const char* kMessageBoxCanvasName = "MessageBoxCanvas";
+    static constexpr const char* kMessageBoxName = "MessageBox";
+    static constexpr const char* kPanelSuffix = "Panel";
+    static constexpr const char* kPlayButtonName = "PlayButton";
+    static constexpr const char* kConsentButtonName = "ConsentButton";
+    // Canvases among siblings draw by their order: the message box goes over every menu.
+    static constexpr int kMenuCanvasOrder = 10;
+    static constexpr int kMessageBoxCanvasOrder = 20;
+
+    // Under _parent (nullptr: at the top of the scene); registers the pictures the panels use.
+    static MenuManager& Build(hk::Runtime& _runtime, hk::GameObject* _parent);
+};
+
+}  // namespace herd

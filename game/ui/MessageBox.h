@@ -1,0 +1,62 @@
+// The game's one modal dialog: a title, a description and a set of buttons. Requests wait in a queue
+// and are shown one after another, each answer going to the callback given with its request. It is
+// not a menu of the menu stack, and the back key keeps working on the menus while it is up.
+//
+// Keep the component off its own panel: it hides the panel and must go on running to show the next one.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/Singleton.h"
+#include "game/ui/MsgBoxMessage.h"
+
+namespace herd {
+
+class MessageBox : public Singleton<MessageBox> {
+public:
+    static constexpr const char* kPanelMissing = "MsgBox: Panel is null";
+    static constexpr const char* kTitleMissing = "MsgBox: Title is null";
+    static constexpr const char* kDescriptionMissing = "MsgBox: Description is null";
+    static constexpr const char* kNoBtnMissing = "MsgBox: NoBtn is null";
+    static constexpr const char* kYesBtnMissing = "MsgBox: YesBtn is null";
+    static constexpr const char* kOkayBtnMissing = "MsgBox: OkayBtn is null";
+
+    // Set on the scene. The advert and exit buttons may be left out; the box then still works.
+    hk::Ref<hk::GameObject> panel;
+    hk::Ref<hk::Text> title;
+    hk::Ref<hk::Text> description;
+    hk::Ref<hk::Button> noBtn, yesBtn, okayBtn, yesAdBtn, exitBtn;
+
+    std::deque<MsgBoxMessage> messageBoxQueue;
+    std::optional<MsgBoxMessage> currentMessage;
+
+    // Queues a message for the next frame. A box missing its parts answers at once instead, so a caller
+    // waiting for an answer always gets one: Okay for an Okay box, Yes for every other kind.
+    void Show(const std::string& _title, const std::string& _description, MsgBoxType _type = MsgBoxType::Okay,
+              MessageBoxHandler _callbackHandle = {});
+    bool IsShowingDialog() const { return currentMessage.has_value(); }
+    // Forgets the message on screen and hides the panel; what is queued stays queued.
+    void DisableBox();
+    // Answers the message on screen; the next queued one appears at once.
+    void FinishMsgBoxDialog(MsgBoxResponse _response);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    // Every required part is set; warns about the first one missing.
+    bool Ready() const;
+    void ShowMessage(MsgBoxMessage _message);
+    // The oldest queued message, or with none queued, the panel hidden.
+    void ShowNextOrClose();
+    void ConnectButton(const hk::Ref<hk::Button>& _button, MsgBoxResponse _response);
+};
+
+}  // namespace herd

@@ -1,0 +1,66 @@
+#include "game/ui/MessageBoxPictures.h"
+
+#include <array>
+
+namespace herd {
+
+namespace {
+
+const hk::Color kTickGreen = hk::Color::Rgb(64, 190, 72);
+const hk::Color kTickGreenDark = hk::Color::Rgb(28, 140, 48);
+const hk::Color kCrossRed = hk::Color::Rgb(236, 72, 72);
+const hk::Color kCrossRedDark = hk::Color::Rgb(190, 36, 48);
+const hk::Color kFilm = hk::Color::Rgb(112, 70, 170);
+const hk::Color kFilmDark = hk::Color::Rgb(76, 44, 128);
+const hk::Color kWhite = hk::Color::Rgb(255, 255, 255);
+
+// A thick stroke with round ends, from _a to _b (fractions of the picture's size).
+void Stroke(hk::DrawList& _list, hk::Vec2 _size, hk::Vec2 _a, hk::Vec2 _b, float _thickness, hk::Color _top,
+            hk::Color _bottom) {
+    const hk::Vec2 a{_a.x * _size.x, _a.y * _size.y}, b{_b.x * _size.x, _b.y * _size.y};
+    const hk::Vec2 along = b - a;
+    const float length = along.Length();
+    if (length <= 0.0f) return;
+    const float half = _thickness * _size.x * 0.5f;
+    const hk::Vec2 n = hk::Vec2{-along.y, along.x} * (half / length);
+    const std::array<hk::Vec2, 4> quad{a + n, b + n, b - n, a - n};
+    _list.AddPolygon(quad, _top, _bottom);
+    _list.AddEllipse({}, a, {half, half}, _top, _bottom);
+    _list.AddEllipse({}, b, {half, half}, _top, _bottom);
+}
+
+void PaintTick(hk::DrawList& _list, hk::Vec2 _size) {
+    const hk::Vec2 corner{0.40f, 0.76f};
+    Stroke(_list, _size, {0.18f, 0.50f}, corner, 0.16f, kTickGreen, kTickGreenDark);
+    Stroke(_list, _size, corner, {0.84f, 0.24f}, 0.16f, kTickGreen, kTickGreenDark);
+}
+
+void PaintCross(hk::DrawList& _list, hk::Vec2 _size) {
+    Stroke(_list, _size, {0.22f, 0.22f}, {0.78f, 0.78f}, 0.17f, kCrossRed, kCrossRedDark);
+    Stroke(_list, _size, {0.78f, 0.22f}, {0.22f, 0.78f}, 0.17f, kCrossRed, kCrossRedDark);
+}
+
+// A strip of film with a big play sign in the middle.
+void PaintAdvert(hk::DrawList& _list, hk::Vec2 _size) {
+    const float w = _size.x, h = _size.y;
+    _list.AddRoundedRect({}, {0.06f * w, 0.16f * h, 0.88f * w, 0.68f * h}, 0.10f * w, kFilm, kFilmDark);
+    constexpr int kHoles = 5;
+    for (int i = 0; i < kHoles; ++i) {
+        const float x = (0.14f + 0.16f * static_cast<float>(i)) * w;
+        for (float y : {0.20f * h, 0.73f * h})
+            _list.AddRoundedRect({}, {x, y, 0.09f * w, 0.07f * h}, 0.02f * w, kWhite, kWhite);
+    }
+    const std::array<hk::Vec2, 3> play{hk::Vec2{0.40f * w, 0.35f * h}, hk::Vec2{0.66f * w, 0.50f * h},
+                                       hk::Vec2{0.40f * w, 0.65f * h}};
+    _list.AddPolygon(play, kWhite, kWhite);
+}
+
+}  // namespace
+
+void MessageBoxPictures::Register(hk::PictureLibrary& _pictures) {
+    _pictures.Register(kTick, kSize, PaintTick);
+    _pictures.Register(kCross, kSize, PaintCross);
+    _pictures.Register(kAdvert, kSize, PaintAdvert);
+}
+
+}  // namespace herd
