@@ -13,6 +13,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsStartUp.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/MenuFactory.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/TutorialManager.h"
@@ -178,6 +179,7 @@ hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _cont
             [parts, _content](hk::GameObject& _holder) { BuildPlayObjects(_holder, *_content, *parts); },
             [parts](hk::GameObject& _holder) { BuildMiniGamesAndAgePage(_holder, *parts); },
             [parts, _content](hk::GameObject& _holder) { BuildManagers(_holder, *_content, *parts); },
+            [](hk::GameObject& _holder) { MenuFactory::Build(_holder.GetRuntime(), &_holder); },
         };
     };
 }

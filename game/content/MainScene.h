@@ -1,6 +1,6 @@
 // Assembles the main scene from the content file: the world with its floor, the play objects and the
 // breeding machine (hidden until unlocked), the two minigames (hidden), the age page, the tutorial's
-// fingers and the managers.
+// fingers, the managers, and the menus with the message box.
 #pragma once
 
 #include <memory>
@@ -30,7 +30,7 @@ public:
     // The floor line, in canvas units below the screen's centre.
     static constexpr float kFloorY = -330.0f;
 
-    // The steps that build the scene, world first and managers last.
+    // The steps that build the scene, world first, then the managers, the menus last.
     static hk::SceneLoader::Builder Builder(std::shared_ptr<const Content> _content);
     // The templates of a creature's three forms.
     static CreatureData::CreatureLevels CreatureForms();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/ui/RectTransform.h"
+#include "game/content/GameScenes.h"
+#include "game/core/Preloader.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuMain.h"
@@ -46,6 +48,24 @@ TEST(MenuFactory, BuildsEveryMenuHiddenButTheMainMenuAndAMessageBoxReadyToAsk) {
         const hk::Rect onScreen = rect.ScreenPlacement(rect.LocalRect()).box;
         EXPECT_GE(onScreen.w, 200.0f) << (*button)->Object().Name();
         EXPECT_GE(onScreen.h, 120.0f) << (*button)->Object().Name();
+    }
+}
+
+TEST(MenuFactory, TheMainSceneOpensOnTheMainMenuOverTheWorld) {
+    hk::test::TestRuntime rt;
+    ASSERT_EQ(GameScenes::Open(rt, std::filesystem::path(HK_DATA_DIR) / "content.json"), std::nullopt);
+    ASSERT_TRUE(rt.RunUntil([&] { return rt.Scenes().ActiveScene() == Preloader::kMainScene; }, 5.0));
+    rt.RunFrames(2);
+
+    MenuManager& menus = MenuManager::Instance();
+    ASSERT_EQ(menus.MenuStack().size(), 1u);
+    EXPECT_EQ(menus.CurrentMenu(), menus.mainMenu.Get());
+    EXPECT_TRUE(menus.mainMenu->IsPanelShowing());
+    EXPECT_TRUE(menus.worldViewMenu);
+    EXPECT_FALSE(MessageBox::Instance().IsShowingDialog());
+    for (const std::string& line : rt.GetLog().Lines()) {
+        EXPECT_EQ(line.find("MsgBox:"), std::string::npos) << line;
+        EXPECT_EQ(line.find("was needed in the scene"), std::string::npos) << line;
     }
 }
 
