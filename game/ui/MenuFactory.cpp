@@ -91,10 +91,11 @@ void BuildMainMenu(MenuMain& _menu) {
     hk::Image& sky = panel.AddComponent<hk::Image>();
     sky.color = kSky.top;
     sky.bottomColor = kSky.bottom;
-    PanelBuilder::Label(panel, "Title", {0.0f, 220.0f}, {1600.0f, 220.0f}, kGameTitle, 180.0f, kWhiteInk, true);
-    hk::GameObject& play =
-        PanelBuilder::Shape(panel, MenuFactory::kPlayButtonName, {0.0f, -140.0f}, {520.0f, 240.0f}, kPlayButton, 90.0f)
-            .Object();
+    PanelBuilder::Label(panel, "Title", {0.0f, 220.0f}, {1600.0f, 220.0f}, kGameTitle, 180.0f, kWhiteInk,
+                        true);
+    hk::GameObject& play = PanelBuilder::Shape(panel, MenuFactory::kPlayButtonName, {0.0f, -140.0f},
+                                               {520.0f, 240.0f}, kPlayButton, 90.0f)
+                               .Object();
     play.AddComponent<hk::Button>();
     PanelBuilder::Label(play, "Label", {}, {480.0f, 200.0f}, kPlayText, 110.0f, kWhiteInk, true);
 
@@ -110,7 +111,8 @@ MenuManager& BuildMenus(hk::Runtime& _runtime, hk::GameObject* _parent) {
     hk::GameObject& canvasObject = _runtime.CreateObject(MenuFactory::kMenuCanvasName, _parent);
     canvasObject.AddComponent<hk::Canvas>().sortOrder = MenuFactory::kMenuCanvasOrder;
 
-    MenuManager& manager = _runtime.CreateObject(MenuFactory::kMenuManagerName, _parent).AddComponent<MenuManager>();
+    MenuManager& manager =
+        _runtime.CreateObject(MenuFactory::kMenuManagerName, _parent).AddComponent<MenuManager>();
     // Menus that are open together draw in this order, so an overlay is always in front of what it covers.
     manager.worldViewMenu = AddMenu<MenuWorldView>(canvasObject, "WorldView");
     manager.cloudJumpMenu = AddMenu<MenuCloudJump>(canvasObject, "CloudJump");
@@ -119,9 +121,11 @@ MenuManager& BuildMenus(hk::Runtime& _runtime, hk::GameObject* _parent) {
     BuildMainMenu(main);
     manager.mainMenu = main;
     manager.miniGameSelectMenu = AddPopup<MenuMinigameSelect>(canvasObject, "MinigameSelect");
-    manager.creatureCollectionMenu = AddPopup<MenuCreatureCollectionPopup>(canvasObject, "CreatureCollection");
+    manager.creatureCollectionMenu =
+        AddPopup<MenuCreatureCollectionPopup>(canvasObject, "CreatureCollection");
     manager.danceCollectionMenu = AddPopup<MenuDanceCollectionPopup>(canvasObject, "DanceCollection");
-    manager.formationCollectionMenu = AddPopup<MenuFormationCollectionPopup>(canvasObject, "FormationCollection");
+    manager.formationCollectionMenu =
+        AddPopup<MenuFormationCollectionPopup>(canvasObject, "FormationCollection");
     manager.danceBattleSelectMenu = AddPopup<MenuDanceBattleSelect>(canvasObject, "DanceBattleSelect");
     manager.cloudJumpEndMenu = AddPopup<MenuCloudJumpEnd>(canvasObject, "CloudJumpEnd");
     manager.danceBattleEndMenu = AddPopup<MenuDanceBattleEnd>(canvasObject, "DanceBattleEnd");
@@ -131,7 +135,8 @@ MenuManager& BuildMenus(hk::Runtime& _runtime, hk::GameObject* _parent) {
 
 MultiImageButton& DialogButton(hk::GameObject& _card, const char* _name, float _x, const Gradient& _colors,
                                const char* _picture) {
-    return PanelBuilder::PictureButton(_card, _name, {_x, kDialogButtonsY}, kDialogButtonSize, _colors, _picture);
+    return PanelBuilder::PictureButton(_card, _name, {_x, kDialogButtonsY}, kDialogButtonSize, _colors,
+                                       _picture);
 }
 
 void BuildMessageBox(hk::Runtime& _runtime, hk::GameObject* _parent) {
@@ -140,14 +145,16 @@ void BuildMessageBox(hk::Runtime& _runtime, hk::GameObject* _parent) {
     hk::GameObject& holder = PanelBuilder::Fill(canvasObject, MenuFactory::kMessageBoxName);
     MessageBox& box = holder.AddComponent<MessageBox>();
 
-    hk::GameObject& panel = PanelBuilder::Fill(holder, std::string(MenuFactory::kMessageBoxName) + MenuFactory::kPanelSuffix);
+    hk::GameObject& panel =
+        PanelBuilder::Fill(holder, std::string(MenuFactory::kMessageBoxName) + MenuFactory::kPanelSuffix);
     panel.SetActive(false);
     Backdrop(panel);
     hk::GameObject& card = Card(panel, kDialogSize);
     box.panel = panel;
-    box.title = PanelBuilder::Label(card, "Title", {0.0f, 250.0f}, {1300.0f, 130.0f}, "", 90.0f, kTitleInk, true);
-    box.description =
-        PanelBuilder::Label(card, "Description", {0.0f, 80.0f}, {1320.0f, 110.0f}, "", 54.0f, kTextInk, false);
+    box.title =
+        PanelBuilder::Label(card, "Title", {0.0f, 250.0f}, {1300.0f, 130.0f}, "", 90.0f, kTitleInk, true);
+    box.description = PanelBuilder::Label(card, "Description", {0.0f, 80.0f}, {1320.0f, 110.0f}, "", 54.0f,
+                                          kTextInk, false);
 
     const float left = -kDialogButtonsApart, right = kDialogButtonsApart;
     box.yesBtn = DialogButton(card, "YesButton", left, kGreenButton, MessageBoxPictures::kTick);

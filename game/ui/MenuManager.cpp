@@ -90,7 +90,8 @@ void MenuManager::DisplayCreatureCollection() {
 }
 
 void MenuManager::DisplayDanceCollection() {
-    if (PanelShowing(creatureCollectionMenu.Get()) || PanelShowing(formationCollectionMenu.Get())) HideTopMenu();
+    if (PanelShowing(creatureCollectionMenu.Get()) || PanelShowing(formationCollectionMenu.Get()))
+        HideTopMenu();
     OverlayMenu(danceCollectionMenu.Get(), false);
 }
 

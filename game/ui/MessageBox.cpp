@@ -61,7 +61,8 @@ void MessageBox::Show(const std::string& _title, const std::string& _description
         messageBoxQueue.push_back({Capitals(_title), _description, _type, std::move(_callbackHandle)});
         return;
     }
-    if (_callbackHandle) _callbackHandle(_type == MsgBoxType::Okay ? MsgBoxResponse::Okay : MsgBoxResponse::Yes);
+    if (_callbackHandle)
+        _callbackHandle(_type == MsgBoxType::Okay ? MsgBoxResponse::Okay : MsgBoxResponse::Yes);
 }
 
 void MessageBox::Update() {

@@ -38,8 +38,9 @@ hk::Image& PanelBuilder::Shape(hk::GameObject& _parent, const std::string& _name
     return image;
 }
 
-hk::Text& PanelBuilder::Label(hk::GameObject& _parent, const std::string& _name, hk::Vec2 _center, hk::Vec2 _size,
-                              const std::string& _text, float _fontSize, hk::Color _color, bool _bold) {
+hk::Text& PanelBuilder::Label(hk::GameObject& _parent, const std::string& _name, hk::Vec2 _center,
+                              hk::Vec2 _size, const std::string& _text, float _fontSize, hk::Color _color,
+                              bool _bold) {
     hk::Text& label = Area(_parent, _name, _center, _size).AddComponent<hk::Text>();
     label.text = _text;
     label.fontSize = _fontSize;
@@ -57,8 +58,9 @@ hk::Image& PanelBuilder::Picture(hk::GameObject& _parent, const std::string& _na
     return image;
 }
 
-MultiImageButton& PanelBuilder::PictureButton(hk::GameObject& _parent, const std::string& _name, hk::Vec2 _center,
-                                              hk::Vec2 _size, Gradient _colors, const std::string& _picture) {
+MultiImageButton& PanelBuilder::PictureButton(hk::GameObject& _parent, const std::string& _name,
+                                              hk::Vec2 _center, hk::Vec2 _size, Gradient _colors,
+                                              const std::string& _picture) {
     hk::Image& face = Shape(_parent, _name, _center, _size, _colors, std::min(_size.x, _size.y) * 0.3f);
     hk::GameObject& o = face.Object();
     const float side = std::min(_size.x, _size.y) * kPictureShare;

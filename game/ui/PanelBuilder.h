@@ -20,20 +20,23 @@ public:
     };
 
     // An empty rectangle: touches pass through it.
-    static hk::GameObject& Area(hk::GameObject& _parent, const std::string& _name, hk::Vec2 _center, hk::Vec2 _size);
+    static hk::GameObject& Area(hk::GameObject& _parent, const std::string& _name, hk::Vec2 _center,
+                                hk::Vec2 _size);
     // An empty rectangle covering the parent.
     static hk::GameObject& Fill(hk::GameObject& _parent, const std::string& _name);
     // A rounded shape; it takes the touches that land on it.
-    static hk::Image& Shape(hk::GameObject& _parent, const std::string& _name, hk::Vec2 _center, hk::Vec2 _size,
-                            Gradient _colors, float _cornerRadius);
-    static hk::Text& Label(hk::GameObject& _parent, const std::string& _name, hk::Vec2 _center, hk::Vec2 _size,
-                           const std::string& _text, float _fontSize, hk::Color _color, bool _bold);
+    static hk::Image& Shape(hk::GameObject& _parent, const std::string& _name, hk::Vec2 _center,
+                            hk::Vec2 _size, Gradient _colors, float _cornerRadius);
+    static hk::Text& Label(hk::GameObject& _parent, const std::string& _name, hk::Vec2 _center,
+                           hk::Vec2 _size, const std::string& _text, float _fontSize, hk::Color _color,
+                           bool _bold);
     // A picture from the picture library; it lets touches through to what is beneath.
-    static hk::Image& Picture(hk::GameObject& _parent, const std::string& _name, hk::Vec2 _center, hk::Vec2 _size,
-                              const std::string& _picture);
+    static hk::Image& Picture(hk::GameObject& _parent, const std::string& _name, hk::Vec2 _center,
+                              hk::Vec2 _size, const std::string& _picture);
     // A rounded button with a picture on it; pressing it darkens both together.
-    static MultiImageButton& PictureButton(hk::GameObject& _parent, const std::string& _name, hk::Vec2 _center,
-                                           hk::Vec2 _size, Gradient _colors, const std::string& _picture);
+    static MultiImageButton& PictureButton(hk::GameObject& _parent, const std::string& _name,
+                                           hk::Vec2 _center, hk::Vec2 _size, Gradient _colors,
+                                           const std::string& _picture);
 };
 
 }  // namespace herd

@@ -33,7 +33,8 @@ TEST(MenuFactory, BuildsEveryMenuHiddenButTheMainMenuAndAMessageBoxReadyToAsk) {
     }
     EXPECT_TRUE(rt.GetLog().Lines().empty()) << rt.GetLog().Lines().front();
 
-    for (const char* picture : {MessageBoxPictures::kTick, MessageBoxPictures::kCross, MessageBoxPictures::kAdvert}) {
+    for (const char* picture :
+         {MessageBoxPictures::kTick, MessageBoxPictures::kCross, MessageBoxPictures::kAdvert}) {
         const auto* found = rt.Pictures().Find(picture);
         ASSERT_NE(found, nullptr) << picture;
         hk::DrawList painted;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,13 +107,16 @@ TEST_F(MenuStack, StartsWithTheMainMenuAloneAndShowing) {
 
 TEST_F(MenuStack, AnOverlayLeavesTheMenuBelowShowingAPushHidesItAndPoppingShowsItAgain) {
     struct Case {
-        void (MenuManager::*open)(IMenu*, bool);
+        std::function<void(IMenu*)> open;
         Names showingWhileOpen;
     };
-    for (const Case& c : {Case{&MenuManager::OverlayMenu, {"WorldView", "MinigameSelect"}},
-                          Case{&MenuManager::PushMenu, {"MinigameSelect"}}}) {
+    const std::vector<Case> cases = {
+        {[this](IMenu* _m) { manager->OverlayMenu(_m); }, {"WorldView", "MinigameSelect"}},
+        {[this](IMenu* _m) { manager->PushMenu(_m); }, {"MinigameSelect"}},
+    };
+    for (const Case& c : cases) {
         manager->ClearToWorld(true);
-        (manager->*c.open)(manager->miniGameSelectMenu.Get(), true);
+        c.open(manager->miniGameSelectMenu.Get());
         EXPECT_EQ(Showing(), c.showingWhileOpen);
         EXPECT_EQ(manager->CurrentMenu(), manager->miniGameSelectMenu.Get());
 
@@ -157,8 +161,9 @@ TEST_F(MenuStack, CollectionTabsReplaceEachOtherOverTheWorldAndBackReturnsToItIn
 
     manager->DisplayDanceCollection();
     EXPECT_EQ(Showing(), (Names{"WorldView", "DanceCollection"}));
-    EXPECT_EQ(Stack(), (std::vector<IMenu*>{manager->worldViewMenu.Get(), manager->creatureCollectionMenu.Get(),
-                                            manager->danceCollectionMenu.Get()}));
+    EXPECT_EQ(Stack(),
+              (std::vector<IMenu*>{manager->worldViewMenu.Get(), manager->creatureCollectionMenu.Get(),
+                                   manager->danceCollectionMenu.Get()}));
 
     manager->DisplayFormationCollection();
     manager->DisplayCreatureCollection();
@@ -251,21 +256,21 @@ TEST_F(MenuStack, PoppingOntoAMenuThatIsGoneFallsBackToTheWorld) {
 
 TEST_F(MenuStack, AMinigameReplacesItsSelectMenuAndTheWorldViewAndItsResultPlaysTheMainThemeAgain) {
     struct Case {
-        void (MenuManager::*start)();
-        void (MenuManager::*end)();
+        std::function<void()> start, end;
         IMenu* play;
         IMenu* result;
         hk::GameObject* minigame;
     };
-    for (const Case& c : {Case{&MenuManager::DisplayCloudJumpMinigame, &MenuManager::DisplayCloudJumpEnd,
-                               manager->cloudJumpMenu.Get(), manager->cloudJumpEndMenu.Get(),
-                               &game->cloudJumper->Object()},
-                          Case{&MenuManager::DisplayDanceBattleMinigame, &MenuManager::DisplayDanceBattleEnd,
-                               manager->danceBattleMenu.Get(), manager->danceBattleEndMenu.Get(),
-                               &game->danceBattle->Object()}}) {
+    const std::vector<Case> cases = {
+        {[this] { manager->DisplayCloudJumpMinigame(); }, [this] { manager->DisplayCloudJumpEnd(); },
+         manager->cloudJumpMenu.Get(), manager->cloudJumpEndMenu.Get(), &game->cloudJumper->Object()},
+        {[this] { manager->DisplayDanceBattleMinigame(); }, [this] { manager->DisplayDanceBattleEnd(); },
+         manager->danceBattleMenu.Get(), manager->danceBattleEndMenu.Get(), &game->danceBattle->Object()},
+    };
+    for (const Case& c : cases) {
         manager->ClearToWorld(true);
         manager->DisplayMiniGameSelect();
-        (manager->*c.start)();
+        c.start();
         EXPECT_EQ(Stack(), (std::vector<IMenu*>{manager->worldViewMenu.Get(), c.play}));
         EXPECT_EQ(Showing(), Names{c.play->Object().Name()});
         EXPECT_TRUE(c.minigame->ActiveSelf());
@@ -274,7 +279,7 @@ TEST_F(MenuStack, AMinigameReplacesItsSelectMenuAndTheWorldViewAndItsResultPlays
         game->EnableMiniGame(GameManager::MiniGames::DanceBattle, false);
 
         audio->PlayMusic(audio->cloudJumpTheme, false);
-        (manager->*c.end)();
+        c.end();
         EXPECT_EQ(Stack(), (std::vector<IMenu*>{manager->worldViewMenu.Get(), c.play, c.result}));
         EXPECT_EQ(Showing(), (Names{c.play->Object().Name(), c.result->Object().Name()}));
         EXPECT_EQ(audio->musicSource->Clip(), audio->mainTheme);
@@ -287,7 +292,8 @@ TEST_F(MenuStack, TheDanceBattleSelectReplacesTheMinigameSelectOverTheWorld) {
     manager->ClearToWorld(true);
     manager->DisplayMiniGameSelect();
     manager->DisplayDanceBattleSelect();
-    EXPECT_EQ(Stack(), (std::vector<IMenu*>{manager->worldViewMenu.Get(), manager->danceBattleSelectMenu.Get()}));
+    EXPECT_EQ(Stack(),
+              (std::vector<IMenu*>{manager->worldViewMenu.Get(), manager->danceBattleSelectMenu.Get()}));
     EXPECT_EQ(Showing(), (Names{"WorldView", "DanceBattleSelect"}));
 }
 

@@ -189,14 +189,10 @@ TEST(MessageBoxParts, AMissingPartIsReportedOnceAndEveryRequestIsAnsweredAtOnce)
         const char* warning;  // nullptr: the box works
     };
     const std::vector<Case> cases = {
-        {{Panel}, MessageBox::kPanelMissing},
-        {{Panel, Title, Okay}, MessageBox::kPanelMissing},
-        {{Title}, MessageBox::kTitleMissing},
-        {{Description, Yes}, MessageBox::kDescriptionMissing},
-        {{No}, MessageBox::kNoBtnMissing},
-        {{Yes, Okay}, MessageBox::kYesBtnMissing},
-        {{Okay}, MessageBox::kOkayBtnMissing},
-        {{YesAd, Exit}, nullptr},
+        {{Panel}, MessageBox::kPanelMissing},  {{Panel, Title, Okay}, MessageBox::kPanelMissing},
+        {{Title}, MessageBox::kTitleMissing},  {{Description, Yes}, MessageBox::kDescriptionMissing},
+        {{No}, MessageBox::kNoBtnMissing},     {{Yes, Okay}, MessageBox::kYesBtnMissing},
+        {{Okay}, MessageBox::kOkayBtnMissing}, {{YesAd, Exit}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.warning ? c.warning : "ready");
@@ -204,7 +200,9 @@ TEST(MessageBoxParts, AMissingPartIsReportedOnceAndEveryRequestIsAnsweredAtOnce)
         hk::GameObject& holder = rt.CreateObject("MessageBox");
         MessageBox& box = holder.AddComponent<MessageBox>();
         auto part = [&](const char* _name) -> hk::GameObject& { return rt.CreateObject(_name, &holder); };
-        auto missing = [&](Part _p) { return std::find(c.missing.begin(), c.missing.end(), _p) != c.missing.end(); };
+        auto missing = [&](Part _p) {
+            return std::find(c.missing.begin(), c.missing.end(), _p) != c.missing.end();
+        };
         if (!missing(Panel)) box.panel = part("Panel");
         if (!missing(Title)) box.title = part("Title").AddComponent<hk::Text>();
         if (!missing(Description)) box.description = part("Description").AddComponent<hk::Text>();
@@ -217,7 +215,8 @@ TEST(MessageBoxParts, AMissingPartIsReportedOnceAndEveryRequestIsAnsweredAtOnce)
         rt.GetLog().Clear();
 
         Answers answers;
-        for (MsgBoxType type : {MsgBoxType::Okay, MsgBoxType::YesNo, MsgBoxType::YesNoAd, MsgBoxType::VideoLoading})
+        for (MsgBoxType type :
+             {MsgBoxType::Okay, MsgBoxType::YesNo, MsgBoxType::YesNoAd, MsgBoxType::VideoLoading})
             box.Show("Watch Ad", "Watch an advert to half the wait time", type,
                      [&](MsgBoxResponse _r) { answers.push_back(_r); });
         if (c.warning) {
@@ -230,7 +229,8 @@ TEST(MessageBoxParts, AMissingPartIsReportedOnceAndEveryRequestIsAnsweredAtOnce)
             EXPECT_TRUE(answers.empty());
             EXPECT_EQ(box.messageBoxQueue.size(), 4u);
         }
-        box.Show("Can't Afford", "You need more coins to unlock this Egg!");  // no callback: nothing to answer
+        box.Show("Can't Afford",
+                 "You need more coins to unlock this Egg!");  // no callback: nothing to answer
         rt.RunFrames(1);
         EXPECT_EQ(box.IsShowingDialog(), c.warning == nullptr);
     }
