@@ -4,19 +4,24 @@
 #include "game/content/LoadingScene.h"
 #include "game/content/MainScene.h"
 #include "game/core/Preloader.h"
+#include "game/creatures/CreaturePictures.h"
 
 namespace herd {
 
-void GameScenes::Register(hk::Runtime& _runtime, std::shared_ptr<const Content> _content) {
+void GameScenes::Register(hk::Runtime& _runtime, std::shared_ptr<const Content> _content,
+                          std::shared_ptr<const CreatureLooks> _looks) {
+    CreaturePictures::Register(_runtime.Pictures());
     _runtime.Scenes().Register(LoadingScene::kName, LoadingScene::Builder());
-    _runtime.Scenes().Register(Preloader::kMainScene, MainScene::Builder(std::move(_content)));
+    _runtime.Scenes().Register(Preloader::kMainScene, MainScene::Builder(std::move(_content), std::move(_looks)));
 }
 
 std::optional<std::string> GameScenes::Open(hk::Runtime& _runtime,
                                             const std::filesystem::path& _contentFile) {
     ContentLoader::Result loaded = ContentLoader::LoadFile(_contentFile);
     if (!loaded.content) return loaded.error;
-    Register(_runtime, std::make_shared<const Content>(std::move(*loaded.content)));
+    CreatureLooks::Result looks = CreatureLooks::Load(kSkeletonFolder);
+    if (!looks.looks) return looks.error;
+    Register(_runtime, std::make_shared<const Content>(std::move(*loaded.content)), std::move(looks.looks));
     _runtime.Scenes().Load(LoadingScene::kName);
     return std::nullopt;
 }

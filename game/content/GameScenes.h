@@ -9,14 +9,19 @@
 
 #include "engine/core/Runtime.h"
 #include "game/content/Content.h"
+#include "game/content/CreatureTemplates.h"
 
 namespace herd {
 
 class GameScenes {
 public:
-    static void Register(hk::Runtime& _runtime, std::shared_ptr<const Content> _content);
-    // The refusal message (naming the file, the field and what was expected) when the content cannot be
-    // used; nothing is opened then.
+    // The shipped skeletons, beside the shipped content.
+    static constexpr const char* kSkeletonFolder = HK_DATA_DIR "/skeletons";
+
+    static void Register(hk::Runtime& _runtime, std::shared_ptr<const Content> _content,
+                         std::shared_ptr<const CreatureLooks> _looks);
+    // The refusal message (naming the file, the field and what was expected) when the content or a
+    // creature's skeleton cannot be used; nothing is opened then.
     static std::optional<std::string> Open(hk::Runtime& _runtime, const std::filesystem::path& _contentFile);
 };
 

@@ -4,10 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/VideoRewardHelper.h"
+#include "game/content/CreatureTemplates.h"
 #include "game/core/GameManager.h"
-#include "game/creatures/AdultCreature.h"
-#include "game/creatures/BabyCreature.h"
-#include "game/creatures/EggCreature.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
 #include "game/services/AnalyticsManager.h"
@@ -23,9 +22,6 @@ namespace herd {
 
 namespace {
 
-constexpr const char* kEggTemplateName = "Egg";
-constexpr const char* kBairnTemplateName = "Bairn";
-constexpr const char* kAdultTemplateName = "Adult";
 constexpr const char* kOverworldFingerName = "OverworldTapFinger";
 constexpr const char* kCreatureSelectButtonFingerName = "CreatureSelectButtonTapFinger";
 constexpr const char* kMinigameSelectButtonFingerName = "MinigameSelectButtonTapFinger";
@@ -43,14 +39,6 @@ constexpr hk::Color kGrassBottom = hk::Color::Rgb(72, 168, 70);
 // The ground runs on past the walking limits, so panning to an end never shows its edge.
 constexpr float kGroundMargin = 2000.0f;
 constexpr float kGroundDepth = 400.0f;
-
-template <class Form>
-hk::Template FormTemplate(const char* _name) {
-    return {_name, [](hk::GameObject& _o) {
-                _o.SetTag(Form::kTag);
-                _o.AddComponent<Form>();
-            }};
-}
 
 // What one step builds and a later one refers to.
 struct Parts {
@@ -132,12 +120,13 @@ void BuildMiniGamesAndAgePage(hk::GameObject& _holder, Parts& _parts) {
     _parts.agePage = Hidden(rt, MainScene::kAgePageName, _holder);
 }
 
-void BuildManagers(hk::GameObject& _holder, const Content& _content, Parts& _parts) {
+void BuildManagers(hk::GameObject& _holder, const Content& _content, const CreatureData::CreatureLevels& _forms,
+                   Parts& _parts) {
     hk::Runtime& rt = _holder.GetRuntime();
     auto& game = rt.CreateObject(MainScene::kGameManagerName, &_holder).AddComponent<GameManager>();
     game.worldController = _parts.worldController;
     game.creatures = _content.creatures;
-    for (CreatureData& record : game.creatures) record.levels = MainScene::CreatureForms();
+    for (CreatureData& record : game.creatures) record.levels = _forms;
     game.floor = _parts.floor;
     game.breedingMachine = _parts.breedingMachine;
     game.interactableObjects = _parts.interactableObjects;
@@ -159,6 +148,7 @@ void BuildManagers(hk::GameObject& _holder, const Content& _content, Parts& _par
     tutorial.danceBattleTapFinger = Hidden(rt, kDanceBattleFingerName, tutorialObject);
 
     rt.CreateObject(MainScene::kAudioManagerName, &_holder).AddComponent<AudioManager>();
+    rt.CreateObject(MainScene::kVideoRewardHelperName, &_holder).AddComponent<VideoRewardHelper>();
     hk::GameObject& analytics = rt.CreateObject(MainScene::kAnalyticsManagerName, &_holder);
     analytics.AddComponent<AnalyticsManager>();
     analytics.AddComponent<AnalyticsStartUp>();
@@ -166,19 +156,17 @@ void BuildManagers(hk::GameObject& _holder, const Content& _content, Parts& _par
 
 }  // namespace
 
-CreatureData::CreatureLevels MainScene::CreatureForms() {
-    return {FormTemplate<EggCreature>(kEggTemplateName), FormTemplate<BabyCreature>(kBairnTemplateName),
-            FormTemplate<AdultCreature>(kAdultTemplateName)};
-}
-
-hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _content) {
-    return [_content] {
+hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _content,
+                                            std::shared_ptr<const CreatureLooks> _looks) {
+    return [_content, _looks] {
         auto parts = std::make_shared<Parts>();
         return std::vector<hk::SceneLoader::Step>{
             [parts, _content](hk::GameObject& _holder) { BuildWorld(_holder, *_content, *parts); },
             [parts, _content](hk::GameObject& _holder) { BuildPlayObjects(_holder, *_content, *parts); },
             [parts](hk::GameObject& _holder) { BuildMiniGamesAndAgePage(_holder, *parts); },
-            [parts, _content](hk::GameObject& _holder) { BuildManagers(_holder, *_content, *parts); },
+            [parts, _content, _looks](hk::GameObject& _holder) {
+                BuildManagers(_holder, *_content, CreatureTemplates::Make(_looks), *parts);
+            },
             [](hk::GameObject& _holder) { MenuFactory::Build(_holder.GetRuntime(), &_holder); },
         };
     };

@@ -7,7 +7,7 @@
 
 #include "engine/core/SceneLoader.h"
 #include "game/content/Content.h"
-#include "game/core/CreatureData.h"
+#include "game/content/CreatureTemplates.h"
 
 namespace herd {
 
@@ -26,14 +26,15 @@ public:
     static constexpr const char* kGameManagerName = "GameManager";
     static constexpr const char* kTutorialManagerName = "TutorialManager";
     static constexpr const char* kAudioManagerName = "AudioManager";
+    static constexpr const char* kVideoRewardHelperName = "VideoRewardHelper";
     static constexpr const char* kAnalyticsManagerName = "AnalyticsManager";
     // The floor line, in canvas units below the screen's centre.
     static constexpr float kFloorY = -330.0f;
 
-    // The steps that build the scene, world first, then the managers, the menus last.
-    static hk::SceneLoader::Builder Builder(std::shared_ptr<const Content> _content);
-    // The templates of a creature's three forms.
-    static CreatureData::CreatureLevels CreatureForms();
+    // The steps that build the scene, world first, then the managers, the menus last; the creatures wear
+    // _looks.
+    static hk::SceneLoader::Builder Builder(std::shared_ptr<const Content> _content,
+                                            std::shared_ptr<const CreatureLooks> _looks);
 };
 
 }  // namespace herd

@@ -9,8 +9,12 @@ class AdultCreature : public Creature {
 public:
     // Contacts tell the forms apart by this tag.
     static constexpr const char* kTag = "AdultCreature";
+    static constexpr const char* kFormName = "Adult";
 
     AdultCreature() : Creature(Form::Adult) {}
+
+protected:
+    void Start() override;
 };
 
 }  // namespace herd

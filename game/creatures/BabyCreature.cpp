@@ -1,0 +1,126 @@
+#include "game/creatures/BabyCreature.h"
+
+#include "engine/physics/TriggerBox.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/creatures/Food.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/world/TutorialManager.h"
+
+namespace herd {
+
+namespace {
+void LogFeedEvent(const char* _event, int _id) {
+    AnalyticsManager::Instance().LogEvent(_event, AnalyticsEvents::CreatureParameter(_id), 1);
+}
+
+void ShowFinger(const hk::Ref<hk::GameObject>& _finger) {
+    if (_finger) _finger->SetActive(true);
+}
+}  // namespace
+
+void BabyCreature::Start() {
+    ChangeStage(Stages::FeedingOne);
+    onTap.Add([this] { ActualTap(); });
+    canTap = true;
+    Rename(kFormName);
+    // No animation is set: until its first feed the baby plays its skeleton's own idle.
+    Creature::Start();
+}
+
+void BabyCreature::ChangeStage(Stages _stage) {
+    stage = _stage;
+    if (speechBubble) speechBubble->SetActive(stage != Stages::Napping);
+    if (speechBubbleIcon && stage != Stages::Napping)
+        speechBubbleIcon->picture = stage == Stages::Grow ? icons.grow : icons.bottle;
+}
+
+void BabyCreature::OnTap() {
+    if (!canTap) return;
+    switch (stage) {
+        case Stages::FeedingOne:
+            PlayEating();
+            LogFeedEvent(AnalyticsEvents::kEggFeedOne, ID);
+            ChangeStage(Stages::Napping);
+            SetAnimationState(AnimationStates::Nap, true, 1.0f);
+            nap_ = StartRoutine(NapTime());
+            canTap = false;
+            break;
+        case Stages::Napping:  // only the end of the nap gets here
+            SetAnimationState(AnimationStates::Hungry, true, 1.0f);
+            ChangeStage(Stages::FeedingTwo);
+            LogFeedEvent(AnalyticsEvents::kEggFeedTwo, ID);
+            break;
+        case Stages::FeedingTwo:
+            // It goes on looking hungry until it is tapped to grow.
+            PlayEating();
+            ChangeStage(Stages::Grow);
+            LogFeedEvent(AnalyticsEvents::kEggGrown, ID);
+            break;
+        case Stages::Grow:
+            break;
+    }
+}
+
+// The nap is in real time, so a child does not wait longer when the game is slowed.
+hk::Routine BabyCreature::NapTime() {
+    PlaySleep();
+    while (timer < static_cast<float>(napTime)) {
+        timer += 1.0f;
+        co_await hk::Wait::RealSeconds(1.0);
+    }
+    canTap = true;
+    StopSleep();
+    OnTap();
+}
+
+void BabyCreature::OnResume() {
+    if (stage != Stages::Napping || nap_.Running()) return;
+    SetAnimationState(AnimationStates::Nap, true, 1.0f);
+    nap_ = StartRoutine(NapTime());
+    canTap = false;
+}
+
+void BabyCreature::ActualTap() {
+    if (!canTap || stage != Stages::Grow) return;
+    CreatureData* record = Record();
+    if (!record) return;
+    GrowUpActions();
+    Upgrade(record->levels.adult);
+    // The world view shows its adult-food button here (if it is hidden), and hides its baby-food button
+    // once GameManager::CheckForCreatureType(Form::Baby) finds no baby left, when the world view has them.
+}
+
+// Each tutorial step checks the tour's own step number, so growing a kind again later moves nothing on.
+void BabyCreature::GrowUpActions() {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    switch (ID) {
+        case 0:  // the tutorial's step two
+        case 1:  // the tutorial's step five
+            break;
+        case 2:  // the tutorial's step six, then the breeding machine's hint for breeding pair 1
+        case 3:  // the breeding machine's hint for breeding pair 2
+            break;
+        case 4:
+            GameData::SetDanceBattleUnlocked(true);
+            AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kDanceBattleUnlocked);
+            ShowFinger(tutorial.minigameSelectButtonTapFinger);
+            ShowFinger(tutorial.danceBattleTapFinger);
+            break;
+        default:
+            break;
+    }
+}
+
+void BabyCreature::OnTriggerEnter(hk::TriggerBox& _other) {
+    if (!_other.Object().CompareTag(Food::kTag)) return;
+    Food* food = _other.Object().GetComponent<Food>();
+    if (!food || food->foodType != Food::FoodType::Baby) return;
+    food->thisCollider = Object().GetComponent<hk::TriggerBox>();
+    food->collided = true;
+    food->collidedObj = Object();
+}
+
+}  // namespace herd

@@ -1,0 +1,100 @@
+#include "game/creatures/CreaturePictures.h"
+
+#include <array>
+
+namespace herd {
+
+namespace {
+
+using hk::Color;
+using hk::Rect;
+using hk::Vec2;
+
+constexpr Color kOutline = Color::Rgb(92, 70, 120);
+constexpr Color kBubbleTop = Color::Rgb(255, 255, 255);
+constexpr Color kBubbleBottom = Color::Rgb(236, 232, 248);
+constexpr float kLine = 6.0f;  // outline width, in picture pixels
+
+void PaintBubble(hk::DrawList& _list, Vec2 _size) {
+    const float bodyH = _size.y * CreaturePictures::kBubbleBodyShare;
+    const float radius = bodyH * 0.38f;
+    const float cx = _size.x * 0.5f;
+    const float tailW = _size.x * 0.11f;
+    // The outline is the same shapes drawn larger underneath.
+    const std::array<Vec2, 3> tailOuter{Vec2{cx - tailW - kLine, bodyH - radius * 0.5f},
+                                        Vec2{cx + tailW + kLine, bodyH - radius * 0.5f}, Vec2{cx, _size.y}};
+    _list.AddPolygon(tailOuter, kOutline);
+    _list.AddRoundedRect({}, Rect{0, 0, _size.x, bodyH}, radius, kOutline, kOutline);
+    _list.AddRoundedRect({}, Rect{kLine, kLine, _size.x - 2 * kLine, bodyH - 2 * kLine}, radius - kLine, kBubbleTop,
+                         kBubbleBottom);
+    const std::array<Vec2, 3> tailInner{Vec2{cx - tailW, bodyH - kLine - radius * 0.5f},
+                                        Vec2{cx + tailW, bodyH - kLine - radius * 0.5f},
+                                        Vec2{cx, _size.y - kLine * 1.8f}};
+    _list.AddPolygon(tailInner, kBubbleBottom);
+}
+
+// A milk bottle standing upright: a round teat, a ring, a tall glass half full of milk with marks and a heart.
+void PaintBottle(hk::DrawList& _list, Vec2 _size) {
+    const float w = _size.x, h = _size.y;
+    const Color teat = Color::Rgb(255, 180, 100);
+    const Color teatShade = Color::Rgb(240, 140, 70);
+    const Color ring = Color::Rgb(120, 200, 255);
+    const Color ringShade = Color::Rgb(70, 150, 230);
+    const Color glass = Color::Rgb(230, 246, 255);
+    const Color milk = Color::Rgb(255, 255, 252);
+    const Color milkShade = Color::Rgb(238, 236, 226);
+    const Color heart = Color::Rgb(255, 110, 160);
+    const auto outlined = [&](Rect _r, float _radius, Color _top, Color _bottom) {
+        _list.AddRoundedRect({}, Rect{_r.x - kLine, _r.y - kLine, _r.w + 2 * kLine, _r.h + 2 * kLine}, _radius + kLine,
+                             kOutline, kOutline);
+        _list.AddRoundedRect({}, _r, _radius, _top, _bottom);
+    };
+    // The teat: a small tip on a dome.
+    _list.AddEllipse({}, {w * 0.5f, h * 0.07f}, {w * 0.07f + kLine, h * 0.05f + kLine}, kOutline, kOutline);
+    _list.AddEllipse({}, {w * 0.5f, h * 0.07f}, {w * 0.07f, h * 0.05f}, teat, teatShade);
+    _list.AddEllipse({}, {w * 0.5f, h * 0.2f}, {w * 0.17f + kLine, h * 0.1f + kLine}, kOutline, kOutline);
+    _list.AddEllipse({}, {w * 0.5f, h * 0.2f}, {w * 0.17f, h * 0.1f}, teat, teatShade);
+    outlined({w * 0.22f, h * 0.38f, w * 0.56f, h * 0.58f}, w * 0.14f, glass, glass);
+    _list.AddRoundedRect({}, Rect{w * 0.22f, h * 0.56f, w * 0.56f, h * 0.4f}, w * 0.14f, milk, milkShade);
+    outlined({w * 0.18f, h * 0.26f, w * 0.64f, h * 0.12f}, h * 0.03f, ring, ringShade);
+    // Marks up the side of the glass.
+    for (float y : {0.5f, 0.62f, 0.74f})
+        _list.AddRoundedRect({}, Rect{w * 0.26f, h * y, w * 0.1f, kLine * 0.8f}, kLine * 0.4f, kOutline, kOutline);
+    // A heart: two round lobes over a point.
+    const float hx = w * 0.56f, hy = h * 0.72f, r = w * 0.075f;
+    _list.AddEllipse({}, {hx - r * 0.9f, hy}, {r, r}, heart, heart);
+    _list.AddEllipse({}, {hx + r * 0.9f, hy}, {r, r}, heart, heart);
+    const std::array<Vec2, 3> point{Vec2{hx - r * 1.85f, hy + r * 0.25f}, Vec2{hx + r * 1.85f, hy + r * 0.25f},
+                                    Vec2{hx, hy + r * 2.2f}};
+    _list.AddPolygon(point, heart);
+}
+
+// A fat arrow pointing up, green, with a sparkle beside it.
+void PaintGrowArrow(hk::DrawList& _list, Vec2 _size) {
+    const float w = _size.x, h = _size.y;
+    const Color top = Color::Rgb(120, 230, 110);
+    const Color bottom = Color::Rgb(40, 170, 70);
+    const auto arrow = [&](float _grow, Color _top, Color _bottom) {
+        const std::array<Vec2, 3> head{Vec2{w * 0.5f, h * 0.04f - _grow}, Vec2{w * 0.92f + _grow, h * 0.5f + _grow * 0.5f},
+                                       Vec2{w * 0.08f - _grow, h * 0.5f + _grow * 0.5f}};
+        _list.AddPolygon(head, _top, Color::Lerp(_top, _bottom, 0.5f));
+        _list.AddRoundedRect({}, Rect{w * 0.3f - _grow, h * 0.45f, w * 0.4f + 2 * _grow, h * 0.51f + _grow}, w * 0.08f,
+                             Color::Lerp(_top, _bottom, 0.5f), _bottom);
+    };
+    arrow(kLine, kOutline, kOutline);
+    arrow(0.0f, top, bottom);
+    const Color spark = Color::Rgb(255, 225, 77);
+    const std::array<Vec2, 4> star{Vec2{w * 0.86f, h * 0.66f}, Vec2{w * 0.92f, h * 0.76f}, Vec2{w * 0.86f, h * 0.86f},
+                                   Vec2{w * 0.80f, h * 0.76f}};
+    _list.AddPolygon(star, spark);
+}
+
+}  // namespace
+
+void CreaturePictures::Register(hk::PictureLibrary& _library) {
+    _library.Register(kSpeechBubble, {240.0f, 180.0f}, PaintBubble);
+    _library.Register(kBottle, {120.0f, 180.0f}, PaintBottle);
+    _library.Register(kGrowArrow, {110.0f, 150.0f}, PaintGrowArrow);
+}
+
+}  // namespace herd

@@ -1,0 +1,109 @@
+#include "game/creatures/EggCreature.h"
+
+#include "engine/anim/SkeletonAnimator.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/VideoRewardHelper.h"
+#include "game/core/GameManager.h"
+#include "game/creatures/TimerText.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/ui/MessageBox.h"
+#include "game/world/TutorialManager.h"
+
+namespace herd {
+
+void EggCreature::Start() {
+    onTap.Add([this] { OnTap(); });
+    countdown_ = StartRoutine(HatchCountdown());
+    Rename(kFormName);
+    // The egg shows its first frame, still, until the countdown is over.
+    SetAnimationState(AnimationStates::Jump, false, 0.0f);
+    SubscribeAnimationHandlers();
+    if (timeToHatch == 0.0f) SetAnimationState(AnimationStates::Jump, true, 1.0f);
+    Creature::Start();
+}
+
+hk::Routine EggCreature::HatchCountdown() {
+    if (speechBubble) speechBubble->SetActive(true);
+    while (timer < timeToHatch) {
+        timer += GetTime().deltaTime;
+        ShowTimeLeft();
+        co_await hk::Wait::EndOfFrame();
+    }
+    canHatch = true;
+    if (speechBubble) speechBubble->SetActive(false);
+    SetAnimationState(AnimationStates::Jump, true, 1.0f);
+}
+
+void EggCreature::ShowTimeLeft() {
+    if (timerTxt) timerTxt->text = TimerText(timeToHatch - timer);
+    if (timerBarImg) timerBarImg->fillAmount = timer / timeToHatch;
+}
+
+void EggCreature::OnResume() {
+    if (canHatch || countdown_.Running()) return;
+    countdown_ = StartRoutine(HatchCountdown());
+}
+
+void EggCreature::OnTap() {
+    if (!canHatch) {
+        OfferAdvert();
+        return;
+    }
+    if (timesTapped < timesToTap) {
+        SetAnimationState(AnimationStates::Jump2, false, 1.0f);
+        ++timesTapped;
+        AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kEggTapped, AnalyticsEvents::CreatureParameter(ID),
+                                              timesTapped);
+    }
+    // The tap that reaches the count hatches at once; every tap after it while the hatch plays starts
+    // the hatch over.
+    if (timesTapped == timesToTap) Hatch();
+}
+
+void EggCreature::OfferAdvert() {
+    // The answer may come after the egg is gone.
+    hk::Ref<EggCreature> self(this);
+    MessageBox::Instance().Show(kAdvertTitle, kAdvertDescription, MsgBoxType::YesNoAd, [self](MsgBoxResponse _answer) {
+        if (_answer != MsgBoxResponse::Yes || !self) return;
+        VideoRewardHelper::Instance().WatchVideo(
+            VideoRewardHelper::RewardType::skipAd,
+            [self] {
+                if (self) self->OnVideoWatched();
+            },
+            [self] {
+                if (self) self->OnVideoFailed();
+            });
+    });
+}
+
+void EggCreature::Hatch() {
+    PlayHatched();
+    SetAnimationState(AnimationStates::Hatch, true, 1.0f);
+    if (vfxAnims) vfxAnims->State().SetAnimation(kEffectTrack, kEffectAnimation, false);
+    AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kEggTapped, AnalyticsEvents::CreatureParameter(ID),
+                                          std::string(AnalyticsEvents::kEggHatchedValue));
+    // The world view's baby-food button is shown here (if it is hidden) once the world view has it.
+    if (ID == 0)
+        if (hk::GameObject* finger = TutorialManager::Instance().overworldTapFinger.Get()) finger->SetActive(false);
+}
+
+void EggCreature::OnAnimationComplete(hk::TrackEntry& _entry) {
+    const std::string& name = _entry.AnimationName();
+    if (timesToTap == timesTapped + 1) SetAnimationState(AnimationStates::Dance, true, 1.0f);
+    if (name == AnimationStates::Jump2) SetAnimationState(AnimationStates::Jump, true, 1.0f);
+    if (name == AnimationStates::Hatch)
+        if (CreatureData* record = Record()) Upgrade(record->levels.bairn);
+}
+
+void EggCreature::OnVideoWatched() {
+    AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kEggAdWatched);
+    timer += (timeToHatch - timer) * 0.5f;
+    VideoRewardHelper::Instance().OnVideoWatched();
+}
+
+void EggCreature::OnVideoFailed() { VideoRewardHelper::Instance().OnVideoFailed(); }
+
+}  // namespace herd

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/SkeletonAnimator.h"
+#include "engine/audio/AudioPlayer.h"
+#include "tests/support/CreatureWorld.h"
+
+namespace herd {
+namespace {
+
+// A creature form that writes down what its touch events and animation handlers were told.
+class Probe : public Creature {
+public:
+    Probe() : Creature(Form::Adult) {}
+    std::vector<std::string> heard;
+
+protected:
+    void Start() override {
+        onGrab.Add([this](const hk::PointerEventData&) { heard.push_back("grab"); });
+        onDrag.Add([this](const hk::PointerEventData& _e) {
+            heard.push_back("drag " + std::to_string(static_cast<int>(_e.worldPosition.x)));
+        });
+        onRelease.Add([this] { heard.push_back("release"); });
+        onTap.Add([this] { heard.push_back("tap"); });
+        SubscribeAnimationHandlers();
+        Creature::Start();
+    }
+};
+
+struct CreatureBase : test::CreatureWorld {
+    // A probe wearing the adult's skeleton at the screen's centre, standing on the floor line.
+    Probe& MakeProbe() {
+        SkipTutorial();
+        Start();
+        hk::GameObject& o = rt.CreateObject("Probe", game->floor.Get());
+        o.AddComponent<hk::AudioPlayer>();
+        auto& probe = o.AddComponent<Probe>();
+        probe.ID = 1;
+        probe.skinName = "C7";
+        probe.audioSource = o.GetComponent<hk::AudioPlayer>();
+        hk::GameObject& skeleton = rt.CreateObject(CreatureTemplates::kSkeletonName, &o);
+        skeleton.SetLocalScale({CreatureTemplates::kSkeletonScale, CreatureTemplates::kSkeletonScale});
+        auto& animator = skeleton.AddComponent<hk::SkeletonAnimator>();
+        animator.SetSkeletonData(test::ShippedLooks()->adult);
+        probe.anims = animator;
+        rt.RunFrames(1);
+        return probe;
+    }
+    void Pointer(hk::PointerInput::Type _type, hk::Vec2 _scene) {
+        rt.GetInput().QueuePointer({_type, hk::SceneToScreen(_scene), 0});
+        rt.RunFrames(1);
+    }
+};
+
+TEST_F(CreatureBase, TouchesOnTheSkeletonReachTheForm) {
+    Probe& probe = MakeProbe();
+    const hk::Vec2 body = probe.Object().WorldPosition() + hk::Vec2{0, 100};
+    Pointer(hk::PointerInput::Type::Down, body);
+    Pointer(hk::PointerInput::Type::Up, body);
+    Pointer(hk::PointerInput::Type::Down, body);
+    Pointer(hk::PointerInput::Type::Move, body + hk::Vec2{40, 0});
+    Pointer(hk::PointerInput::Type::Move, body + hk::Vec2{90, 0});
+    Pointer(hk::PointerInput::Type::Up, body + hk::Vec2{90, 0});
+    const std::string x1 = std::to_string(static_cast<int>(body.x + 40));
+    const std::string x2 = std::to_string(static_cast<int>(body.x + 90));
+    EXPECT_EQ(probe.heard,
+              (std::vector<std::string>{"grab", "release", "tap", "grab", "drag " + x1, "drag " + x2, "release"}));
+
+    // Beside the skeleton, or with its touch switched off, nothing reaches it.
+    probe.heard.clear();
+    Pointer(hk::PointerInput::Type::Down, body + hk::Vec2{400, 0});
+    Pointer(hk::PointerInput::Type::Up, body + hk::Vec2{400, 0});
+    probe.anims->raycastTarget = false;
+    Pointer(hk::PointerInput::Type::Down, body);
+    Pointer(hk::PointerInput::Type::Up, body);
+    EXPECT_TRUE(probe.heard.empty());
+}
+
+TEST_F(CreatureBase, AnimationHandlersWriteTheirLinesAndTrackTheRun) {
+    Probe& probe = MakeProbe();
+    rt.GetLog().Clear();
+    probe.SetAnimationState("Happy", false, 2.0f);
+    // The start event comes before the call returns.
+    EXPECT_TRUE(probe.AnimRunning());
+    EXPECT_EQ(probe.anims->TimeScale(), 2.0f);
+    EXPECT_EQ(rt.GetLog().Lines(), (std::vector<std::string>{"Animation Interrupt: Idle", "Animation End: Idle",
+                                                             "Animation Dispose: Idle", "Animation Start: Happy"}));
+    ASSERT_TRUE(rt.RunUntil([&] { return !probe.AnimRunning(); }, 5.0));
+    EXPECT_TRUE(rt.GetLog().Contains("Animation Complete: Happy"));
+
+    probe.PlayEmptyAnimation();
+    EXPECT_EQ(probe.anims->TimeScale(), 0.0f);
+}
+
+TEST_F(CreatureBase, PickedUpSoundsAreTheTwoClipsByTheDraw) {
+    Probe& probe = MakeProbe();
+    AudioManager& audio = AudioManager::Instance();
+    struct Case {
+        int draw;
+        const hk::ClipPtr* clip;
+    };
+    for (const Case& c : {Case{0, &audio.pickedUp1}, Case{1, &audio.pickedUp2}}) {
+        rt.GetRandom().ScriptInts({c.draw});
+        probe.PlayPickedUp();
+        EXPECT_EQ(probe.audioSource->Clip(), *c.clip) << c.draw;
+        EXPECT_TRUE(probe.audioSource->IsPlaying());
+    }
+    probe.PlaySleep();
+    EXPECT_EQ(probe.audioSource->Clip(), audio.sleep);
+    probe.StopSleep();
+    EXPECT_FALSE(probe.audioSource->IsPlaying());
+}
+
+}  // namespace
+}  // namespace herd
