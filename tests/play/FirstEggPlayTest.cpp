@@ -1,0 +1,109 @@
+// The first minutes of a new player on the real main scene: the tutorial's egg counts down in the world,
+// a tap too early offers the advert, three taps hatch it and the baby asks for its bottle. With
+// HK_SCREENSHOT_DIR set, the moments are also drawn as the headless front end draws them and written there
+// as PNG files.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Units.h"
+#include "frontend/DrawListRenderer.h"
+#include "game/content/GameScenes.h"
+#include "game/core/GameManager.h"
+#include "game/core/Preloader.h"
+#include "game/creatures/BabyCreature.h"
+#include "game/creatures/CreaturePictures.h"
+#include "game/creatures/EggCreature.h"
+#include "game/creatures/TimerText.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/MessageBox.h"
+#include "tests/support/TestRuntime.h"
+
+namespace herd {
+namespace {
+
+const std::filesystem::path kShippedContent = std::filesystem::path(HK_DATA_DIR) / "content.json";
+
+struct FirstEgg : ::testing::Test {
+    void SetUp() override {
+        ASSERT_EQ(GameScenes::Open(rt, kShippedContent), std::nullopt);
+        ASSERT_TRUE(rt.RunUntil([&] { return rt.Scenes().ActiveScene() == Preloader::kMainScene; }, 5.0));
+        rt.RunFrames(2);
+    }
+
+    bool Drawn(hk::DrawList::Command::Kind _kind, const std::string& _text) const {
+        const auto& commands = rt.GetDrawList().Commands();
+        return std::any_of(commands.begin(), commands.end(),
+                           [&](const auto& _c) { return _c.kind == _kind && _c.text == _text; });
+    }
+
+    void Tap(const Creature& _creature) {
+        const hk::Vec2 screen = hk::SceneToScreen(_creature.Object().WorldPosition() + hk::Vec2{0.0f, 60.0f});
+        rt.GetInput().QueuePointer({hk::PointerInput::Type::Down, screen, 0});
+        rt.RunFrames(1);
+        rt.GetInput().QueuePointer({hk::PointerInput::Type::Up, screen, 0});
+        rt.RunFrames(1);
+    }
+
+    // Draws the last frame as the headless front end does, when screenshots are asked for.
+    void Screenshot(const char* _name) {
+        const char* folder = std::getenv("HK_SCREENSHOT_DIR");
+        if (!folder) return;
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        {
+            hk::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32));
+            hk::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+            hk::DrawListRenderer draw(renderer.get(), rt.Pictures());
+            std::string error;
+            ASSERT_TRUE(draw.OpenFonts(error)) << error;
+            draw.Render(rt.GetDrawList(), hk::Letterbox::Fit({1920.0f, 1080.0f}));
+            SDL_RenderPresent(renderer.get());
+            const std::string file = (std::filesystem::path(folder) / _name).string();
+            EXPECT_EQ(IMG_SavePNG(surface.get(), file.c_str()), 0) << IMG_GetError();
+        }
+        TTF_Quit();
+    }
+
+    hk::test::TestRuntime rt;
+};
+
+TEST_F(FirstEgg, CountsDownHatchesAtThreeTapsAndTheBabyAsksForItsBottle) {
+    MenuManager::Instance().DisplayWorldMenu();  // what Play on the main menu does
+    GameManager& game = GameManager::Instance();
+    ASSERT_EQ(game.activeCreatures.size(), 1u);
+    auto* egg = dynamic_cast<EggCreature*>(game.activeCreatures[0].Get());
+    ASSERT_NE(egg, nullptr);
+    rt.RunFrames(1);
+    EXPECT_TRUE(egg->speechBubble->ActiveInHierarchy());
+    EXPECT_TRUE(Drawn(hk::DrawList::Command::Kind::Text, TimerText(egg->timeToHatch - egg->timer)));
+    EXPECT_TRUE(Drawn(hk::DrawList::Command::Kind::Picture, CreaturePictures::kSpeechBubble));
+    Screenshot("first_egg.png");
+
+    Tap(*egg);
+    rt.RunFrames(1);
+    ASSERT_TRUE(MessageBox::Instance().IsShowingDialog());
+    EXPECT_EQ(MessageBox::Instance().currentMessage->title, "WATCH AD");
+    Screenshot("egg_advert_offer.png");
+    MessageBox::Instance().FinishMsgBoxDialog(MsgBoxResponse::No);
+
+    ASSERT_TRUE(rt.RunUntil([&] { return egg->canHatch; }, egg->timeToHatch + 1.0));
+    for (int i = 0; i < egg->timesToTap; ++i) {
+        Tap(*egg);
+        rt.RunSeconds(1.0);
+    }
+    ASSERT_TRUE(rt.RunUntil([&] { return dynamic_cast<BabyCreature*>(game.activeCreatures[0].Get()); }, 3.0));
+    auto* baby = dynamic_cast<BabyCreature*>(game.activeCreatures[0].Get());
+    rt.RunSeconds(0.5);
+    EXPECT_TRUE(Drawn(hk::DrawList::Command::Kind::Picture, CreaturePictures::kBottle));
+    EXPECT_EQ(baby->Object().Name(), "Unicorn 0 - Bairn");
+    EXPECT_EQ(rt.Platform().Store().GetInt("creature0"), 1);
+    Screenshot("baby_bottle.png");
+}
+
+}  // namespace
+}  // namespace herd
