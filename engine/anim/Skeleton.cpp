@@ -1,6 +1,8 @@
 #include "engine/anim/Skeleton.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cassert>
 
 namespace hk {
@@ -106,6 +108,29 @@ void Skeleton::Draw(DrawList& _list, const Affine& _toScreen, Color _tint) const
             }
         }
     }
+}
+
+float Skeleton::Reach() const {
+    float reach = 0.0f;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        const ShapeData& shape = data_->slots[i].shape;
+        float extent = 0.0f;
+        switch (shape.kind) {
+            case ShapeData::Kind::Ellipse:
+                extent = std::max(std::abs(shape.size.x), std::abs(shape.size.y));
+                break;
+            case ShapeData::Kind::RoundedRect:
+                extent = (shape.size * 0.5f).Length();
+                break;
+            case ShapeData::Kind::Polygon:
+                for (Vec2 p : shape.points) extent = std::max(extent, p.Length());
+                break;
+        }
+        const Affine m = ShapeToSkeleton(i);
+        const Vec2 scale = m.Scale();
+        reach = std::max(reach, Vec2{m.tx, m.ty}.Length() + extent * std::max(scale.x, scale.y));
+    }
+    return reach;
 }
 
 bool Skeleton::Contains(Vec2 _screen, const Affine& _toScreen) const {

@@ -48,6 +48,8 @@ public:
     void Draw(DrawList& _list, const Affine& _toScreen, Color _tint = {}) const;
     // Whether a screen point falls on a visible shape.
     bool Contains(Vec2 _screen, const Affine& _toScreen) const;
+    // How far from the skeleton's origin any shape reaches in the current pose, in skeleton space.
+    float Reach() const;
 
 private:
     Affine ShapeToSkeleton(size_t _slot) const;

@@ -1,9 +1,14 @@
 #include "engine/anim/SkeletonAnimator.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Units.h"
+#include "engine/ui/Canvas.h"
 
 namespace hk {
 
@@ -19,6 +24,7 @@ void SkeletonAnimator::SetSkeletonData(std::shared_ptr<const SkeletonData> _data
     data_ = std::move(_data);
     skeleton_ = data_ ? std::make_unique<Skeleton>(data_) : nullptr;
     if (!skeleton_) return;
+    reach_ = skeleton_->Reach() * kReachMargin;
     if (!skinName_.empty() && !skeleton_->SetSkin(skinName_)) {
         GetLog().Warning(std::string(kUnknownSkin) + skinName_ + " in skeleton " + data_->name);
         skinName_.clear();
@@ -46,16 +52,34 @@ void SkeletonAnimator::Pose() const {
 
 Affine SkeletonAnimator::ToScreen() const { return ScreenFromScene() * Object().WorldMatrix(); }
 
+SkeletonAnimator::Bounds SkeletonAnimator::ScreenBounds(const Affine& _toScreen) const {
+    const Vec2 scale = _toScreen.Scale();
+    return {{_toScreen.tx, _toScreen.ty}, reach_ * std::max(scale.x, scale.y)};
+}
+
+bool SkeletonAnimator::OnScreen(const Bounds& _bounds) const {
+    // A screen wider or taller than the reference shows more round the reference canvas's centre.
+    const Vec2 half = Canvas::SizeFor(GetRuntime().Platform().Device().ScreenSize()) * 0.5f;
+    const Vec2 c = _bounds.center - Vec2{kReferenceWidth * 0.5f, kReferenceHeight * 0.5f};
+    const float r = _bounds.radius;
+    return std::abs(c.x) - r <= half.x && std::abs(c.y) - r <= half.y;
+}
+
 void SkeletonAnimator::Draw(DrawList& _list) {
     if (!skeleton_) return;
+    const Affine toScreen = ToScreen();
+    if (!OnScreen(ScreenBounds(toScreen))) return;
     Pose();
-    skeleton_->Draw(_list, ToScreen(), DrawColor());
+    skeleton_->Draw(_list, toScreen, DrawColor());
 }
 
 bool SkeletonAnimator::HitTest(Vec2 _screen) const {
     if (!skeleton_) return false;
+    const Affine toScreen = ToScreen();
+    const Bounds bounds = ScreenBounds(toScreen);
+    if (Vec2::Distance(_screen, bounds.center) > bounds.radius) return false;
     Pose();
-    return skeleton_->Contains(_screen, ToScreen());
+    return skeleton_->Contains(_screen, toScreen);
 }
 
 }  // namespace hk

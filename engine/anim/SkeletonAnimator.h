@@ -16,6 +16,10 @@ namespace hk {
 
 class SkeletonAnimator : public Graphic {
 public:
+    // Animations move and stretch the shapes beyond where they rest, but never this many times as far
+    // from the skeleton's origin: what lies further off screen is not posed or drawn.
+    static constexpr float kReachMargin = 2.0f;
+
     // Starts showing the skeleton (in the skin asked for so far) and plays its default animation looping on
     // track 0. Entries of an earlier skeleton are dropped.
     void SetSkeletonData(std::shared_ptr<const SkeletonData> _data);
@@ -46,12 +50,21 @@ protected:
 
 private:
     Affine ToScreen() const;
+    // The screen circle no shape leaves, and whether it touches the screen: a herd spread over the world
+    // is mostly out of sight, and what cannot be seen or touched is not posed.
+    struct Bounds {
+        Vec2 center;
+        float radius = 0.0f;
+    };
+    Bounds ScreenBounds(const Affine& _toScreen) const;
+    bool OnScreen(const Bounds& _bounds) const;
 
     std::shared_ptr<const SkeletonData> data_;
     std::unique_ptr<Skeleton> skeleton_;
     AnimationState state_;
     float timeScale_ = 1.0f;
     std::string skinName_;
+    float reach_ = 0.0f;  // skeleton space
 };
 
 }  // namespace hk

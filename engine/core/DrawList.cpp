@@ -9,6 +9,30 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr int kEllipseSegments = 28;
 constexpr int kCornerSegments = 5;
+
+// Points on the unit circle, worked out once: a herd of skeletons draws thousands of ellipses a frame.
+struct UnitCircles {
+    Vec2 ellipse[kEllipseSegments];
+    Vec2 corners[4][kCornerSegments + 1];  // a quarter turn each, starting at six o'clock
+};
+
+const UnitCircles& Circles() {
+    static const UnitCircles circles = [] {
+        UnitCircles c;
+        for (int i = 0; i < kEllipseSegments; ++i) {
+            const float a = 2.0f * kPi * i / kEllipseSegments;
+            c.ellipse[i] = {std::cos(a), std::sin(a)};
+        }
+        for (int corner = 0; corner < 4; ++corner) {
+            for (int i = 0; i <= kCornerSegments; ++i) {
+                const float a = (-90.0f + 90.0f * corner + 90.0f * i / kCornerSegments) * kPi / 180.0f;
+                c.corners[corner][i] = {std::cos(a), std::sin(a)};
+            }
+        }
+        return c;
+    }();
+    return circles;
+}
 }  // namespace
 
 void DrawList::AddPolygon(std::span<const Vec2> _points, Color _top, Color _bottom) {
@@ -39,12 +63,9 @@ void DrawList::AddRoundedRect(const Affine& _toScreen, Rect _local, float _radiu
                                  {_local.x + _local.w - r, _local.y + _local.h - r},
                                  {_local.x + r, _local.y + _local.h - r},
                                  {_local.x + r, _local.y + r}};
-        for (int corner = 0; corner < 4; ++corner) {
-            for (int i = 0; i <= kCornerSegments; ++i) {
-                const float a = (-90.0f + 90.0f * corner + 90.0f * i / kCornerSegments) * kPi / 180.0f;
-                points_.push_back(_toScreen.Apply(centers[corner] + Vec2{std::cos(a) * r, std::sin(a) * r}));
-            }
-        }
+        const UnitCircles& circles = Circles();
+        for (int corner = 0; corner < 4; ++corner)
+            for (Vec2 u : circles.corners[corner]) points_.push_back(_toScreen.Apply(centers[corner] + u * r));
     }
     c.pointCount = static_cast<uint32_t>(points_.size()) - c.firstPoint;
     commands_.push_back(std::move(c));
@@ -57,10 +78,7 @@ void DrawList::AddEllipse(const Affine& _toScreen, Vec2 _center, Vec2 _radii, Co
     c.pointCount = kEllipseSegments;
     c.color = _top;
     c.color2 = _bottom;
-    for (int i = 0; i < kEllipseSegments; ++i) {
-        const float a = 2.0f * kPi * i / kEllipseSegments;
-        points_.push_back(_toScreen.Apply(_center + Vec2{std::cos(a) * _radii.x, std::sin(a) * _radii.y}));
-    }
+    for (Vec2 u : Circles().ellipse) points_.push_back(_toScreen.Apply(_center + Vec2{u.x * _radii.x, u.y * _radii.y}));
     commands_.push_back(std::move(c));
 }
 

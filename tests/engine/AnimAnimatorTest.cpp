@@ -128,5 +128,53 @@ TEST_F(Animator, APosedAdultFitsASensibleBoxOnTheScreen) {
     EXPECT_NEAR(mirrored.x + mirrored.w - feet.x, feet.x - box.x, 25.0f);
 }
 
+TEST_F(Animator, OutOfSightIsNotDrawnButAPartlyVisibleOneIs) {
+    SkeletonLibrary library(HK_DATA_DIR "/skeletons");
+    const auto& adult = library.Load("adult");
+    ASSERT_TRUE(adult) << adult.error;
+    const float leftEdge = -kReferenceWidth * 0.5f;
+    struct Case {
+        float x;
+        Vec2 screen;
+        bool drawn;
+    };
+    const Vec2 reference{1920.0f, 1080.0f}, wide{4000.0f, 1080.0f};
+    // Standing 60 units beyond the left edge its front half still shows; 1000 beyond, nothing does, unless
+    // the screen is wider than the reference and shows 1040 more units on each side.
+    for (Case c : {Case{leftEdge - 60.0f, reference, true}, Case{leftEdge - 1000.0f, reference, false},
+                   Case{leftEdge - 1000.0f, wide, true}, Case{leftEdge - 3000.0f, wide, false},
+                   Case{0.0f, reference, true}}) {
+        rt.Clear();
+        rt.Platform().Device().screenSize = c.screen;
+        Show(adult.data, {c.x, 0.0f}, {0.15f, 0.15f});
+        rt.RunFrames(1);
+        EXPECT_EQ(rt.GetDrawList().Size() > 0, c.drawn) << c.x << " on a screen " << c.screen.x << " wide";
+        // Touches are geometry: wherever it stands, its body is where a touch finds it.
+        EXPECT_TRUE(anims->HitTest(SceneToScreen({c.x, 80.0f})));
+    }
+}
+
+TEST(AnimatorReach, NoShippedAnimationTakesAShapeBeyondTheMarginOfItsRestingReach) {
+    SkeletonLibrary library(HK_DATA_DIR "/skeletons");
+    for (const char* name : {"egg", "baby", "adult", "hatch_effect"}) {
+        const auto& loaded = library.Load(name);
+        ASSERT_TRUE(loaded) << loaded.error;
+        Skeleton skeleton(loaded.data);
+        const float allowed = skeleton.Reach() * SkeletonAnimator::kReachMargin;
+        for (const auto& [animationName, animation] : loaded.data->animations) {
+            AnimationState state;
+            state.SetData(loaded.data);
+            state.SetAnimation(0, animationName, true);
+            for (int step = 0; step < 120; ++step) {
+                state.Update(1.0f / 30.0f);
+                skeleton.SetToSetupPose();
+                state.Apply(skeleton);
+                skeleton.UpdateWorldTransforms();
+                ASSERT_LE(skeleton.Reach(), allowed) << name << " " << animationName << " at step " << step;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hk
