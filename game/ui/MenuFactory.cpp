@@ -33,7 +33,7 @@ constexpr const char* kGameTitle = "HERDKEEPER";
 constexpr const char* kPlayText = "PLAY";
 constexpr const char* kConsentText = "ADVERTS";
 
-const Color kBackdrop = Color::Rgb(28, 16, 52, 150);
+const Color kBackdrop = Color::Rgb(28, 16, 52, 140);
 const Gradient kSky{Color::Rgb(122, 200, 255), Color::Rgb(196, 240, 190)};
 const Gradient kCardRim{Color::Rgb(196, 150, 236), Color::Rgb(150, 104, 206)};
 const Gradient kCard{Color::Rgb(255, 251, 238), Color::Rgb(255, 224, 242)};
@@ -44,6 +44,7 @@ const Gradient kQuietButton{Color::Rgb(255, 255, 255), Color::Rgb(224, 228, 240)
 const Color kTitleInk = Color::Rgb(118, 58, 162);
 const Color kTextInk = Color::Rgb(78, 66, 102);
 const Color kWhiteInk = Color::Rgb(255, 255, 255);
+const Color kTitleShadow = Color::Rgb(40, 90, 160, 150);
 
 // The dialog, in the middle of the screen. Its buttons are far bigger than a grown-up needs.
 constexpr Vec2 kDialogSize{1400.0f, 760.0f};

@@ -1,5 +1,6 @@
 #include "game/ui/MessageBoxPictures.h"
 
+#include <algorithm>
 #include <array>
 
 namespace herd {
@@ -14,9 +15,16 @@ const hk::Color kFilm = hk::Color::Rgb(112, 70, 170);
 const hk::Color kFilmDark = hk::Color::Rgb(76, 44, 128);
 const hk::Color kWhite = hk::Color::Rgb(255, 255, 255);
 
+// One shading from the top of the picture to its bottom, shared by all its parts so they join smoothly.
+struct Shade {
+    hk::Color top, bottom;
+    float height;
+    hk::Color At(float _y) const { return hk::Color::Lerp(top, bottom, std::clamp(_y / height, 0.0f, 1.0f)); }
+};
+
 // A thick stroke with round ends, from _a to _b (fractions of the picture's size).
-void Stroke(hk::DrawList& _list, hk::Vec2 _size, hk::Vec2 _a, hk::Vec2 _b, float _thickness, hk::Color _top,
-            hk::Color _bottom) {
+void Stroke(hk::DrawList& _list, hk::Vec2 _size, hk::Vec2 _a, hk::Vec2 _b, float _thickness,
+            const Shade& _shade) {
     const hk::Vec2 a{_a.x * _size.x, _a.y * _size.y}, b{_b.x * _size.x, _b.y * _size.y};
     const hk::Vec2 along = b - a;
     const float length = along.Length();
@@ -24,20 +32,27 @@ void Stroke(hk::DrawList& _list, hk::Vec2 _size, hk::Vec2 _a, hk::Vec2 _b, float
     const float half = _thickness * _size.x * 0.5f;
     const hk::Vec2 n = hk::Vec2{-along.y, along.x} * (half / length);
     const std::array<hk::Vec2, 4> quad{a + n, b + n, b - n, a - n};
-    _list.AddPolygon(quad, _top, _bottom);
-    _list.AddEllipse({}, a, {half, half}, _top, _bottom);
-    _list.AddEllipse({}, b, {half, half}, _top, _bottom);
+    float top = quad[0].y, bottom = quad[0].y;
+    for (hk::Vec2 p : quad) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    _list.AddPolygon(quad, _shade.At(top), _shade.At(bottom));
+    for (hk::Vec2 end : {a, b})
+        _list.AddEllipse({}, end, {half, half}, _shade.At(end.y - half), _shade.At(end.y + half));
 }
 
 void PaintTick(hk::DrawList& _list, hk::Vec2 _size) {
+    const Shade shade{kTickGreen, kTickGreenDark, _size.y};
     const hk::Vec2 corner{0.40f, 0.76f};
-    Stroke(_list, _size, {0.18f, 0.50f}, corner, 0.16f, kTickGreen, kTickGreenDark);
-    Stroke(_list, _size, corner, {0.84f, 0.24f}, 0.16f, kTickGreen, kTickGreenDark);
+    Stroke(_list, _size, {0.18f, 0.50f}, corner, 0.16f, shade);
+    Stroke(_list, _size, corner, {0.84f, 0.24f}, 0.16f, shade);
 }
 
 void PaintCross(hk::DrawList& _list, hk::Vec2 _size) {
-    Stroke(_list, _size, {0.22f, 0.22f}, {0.78f, 0.78f}, 0.17f, kCrossRed, kCrossRedDark);
-    Stroke(_list, _size, {0.78f, 0.22f}, {0.22f, 0.78f}, 0.17f, kCrossRed, kCrossRedDark);
+    const Shade shade{kCrossRed, kCrossRedDark, _size.y};
+    Stroke(_list, _size, {0.22f, 0.22f}, {0.78f, 0.78f}, 0.17f, shade);
+    Stroke(_list, _size, {0.78f, 0.22f}, {0.22f, 0.78f}, 0.17f, shade);
 }
 
 // A strip of film with a big play sign in the middle.

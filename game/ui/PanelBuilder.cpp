@@ -11,7 +11,7 @@ namespace herd {
 namespace {
 constexpr const char* kPictureSuffix = "Picture";
 // The picture fills this much of its button's shorter side.
-constexpr float kPictureShare = 0.75f;
+constexpr float kPictureShare = 0.85f;
 }  // namespace
 
 hk::GameObject& PanelBuilder::Area(hk::GameObject& _parent, const std::string& _name, hk::Vec2 _center,
