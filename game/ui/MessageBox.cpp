@@ -49,9 +49,11 @@ void MessageBox::Start() {
 
 void MessageBox::ConnectButton(const hk::Ref<hk::Button>& _button, MsgBoxResponse _response) {
     if (!_button) return;
-    _button->onClick.Add([this, _response] {
+    // The buttons may outlive the box when they sit elsewhere in the scene.
+    _button->onClick.Add([self = hk::Ref<MessageBox>(this), _response] {
+        if (!self) return;
         AudioManager::Instance().PlayButtonClick();
-        FinishMsgBoxDialog(_response);
+        self->FinishMsgBoxDialog(_response);
     });
 }
 

@@ -236,5 +236,26 @@ TEST(MessageBoxParts, AMissingPartIsReportedOnceAndEveryRequestIsAnsweredAtOnce)
     }
 }
 
+TEST(MessageBoxParts, ButtonsThatOutliveTheBoxDoNothing) {
+    hk::test::TestRuntime rt;
+    hk::GameObject& holder = rt.CreateObject("MessageBox");
+    MessageBox& box = holder.AddComponent<MessageBox>();
+    box.panel = rt.CreateObject("Panel");
+    box.title = rt.CreateObject("Title").AddComponent<hk::Text>();
+    box.description = rt.CreateObject("Description").AddComponent<hk::Text>();
+    box.noBtn = rt.CreateObject("No").AddComponent<hk::Button>();
+    box.yesBtn = rt.CreateObject("Yes").AddComponent<hk::Button>();
+    box.okayBtn = rt.CreateObject("Okay").AddComponent<hk::Button>();
+    hk::Button& yes = *box.yesBtn;
+    int answers = 0;
+    box.Show("Watch Ad", "Watch an advert to half the wait time", MsgBoxType::YesNo,
+             [&](MsgBoxResponse) { ++answers; });
+    rt.RunFrames(1);
+    rt.Destroy(holder);
+    rt.RunFrames(1);
+    yes.onClick.Raise();
+    EXPECT_EQ(answers, 0);
+}
+
 }  // namespace
 }  // namespace herd
