@@ -12,6 +12,8 @@ namespace {
 constexpr float kRimHalfWidth = 0.5f;
 // Below this area (square pixels) a polygon is drawn without a rim; there is nothing to soften.
 constexpr float kMinRimArea = 2.0f;
+// Corners closer than this (output pixels) are one corner.
+constexpr float kSamePoint = 0.01f;
 
 uint8_t ToByte(float _v) { return static_cast<uint8_t>(std::lround(std::clamp(_v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -75,31 +77,33 @@ void DrawListRenderer::Render(const DrawList& _list, const Letterbox& _box) {
 }
 
 void DrawListRenderer::AddPolygon(std::span<const Vec2> _points, Color _top, Color _bottom, const Letterbox& _box) {
-    if (_points.size() < 3) return;
     outline_.clear();
-    for (Vec2 p : _points) outline_.push_back(_box.ToOutput(p));
-    if (path_ == PolygonPath::Runs) {
-        runs_.Fill(outline_, _top, _bottom);
-        return;
+    // Repeated corners (two arcs of a round end meeting) would give the rim a corner with no direction.
+    for (Vec2 p : _points) {
+        const Vec2 out = _box.ToOutput(p);
+        if (outline_.empty() || Vec2::Distance(out, outline_.back()) > kSamePoint) outline_.push_back(out);
     }
-    AddTriangles(_points, _top, _bottom);
+    while (outline_.size() > 1 && Vec2::Distance(outline_.front(), outline_.back()) <= kSamePoint) outline_.pop_back();
+    if (outline_.size() < 3) return;
+    if (path_ == PolygonPath::Runs)
+        runs_.Fill(outline_, _top, _bottom);
+    else
+        AddTriangles(_top, _bottom);
 }
 
 // A fan over the outline in outline_, ringed by a rim that fades to transparent over one pixel.
-void DrawListRenderer::AddTriangles(std::span<const Vec2> _points, Color _top, Color _bottom) {
+void DrawListRenderer::AddTriangles(Color _top, Color _bottom) {
     float twiceArea = 0.0f;
+    float minY = outline_[0].y, maxY = outline_[0].y;
     for (size_t i = 0; i < outline_.size(); ++i) {
         const Vec2 a = outline_[i], b = outline_[(i + 1) % outline_.size()];
         twiceArea += a.x * b.y - b.x * a.y;
-    }
-    float minY = _points[0].y, maxY = _points[0].y;
-    for (Vec2 p : _points) {
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
+        minY = std::min(minY, a.y);
+        maxY = std::max(maxY, a.y);
     }
     // A vertical gradient is linear in y, so colours at the corners interpolate to it exactly.
     const auto colorAt = [&](size_t _i, float _alpha) {
-        const float t = maxY > minY ? (_points[_i].y - minY) / (maxY - minY) : 0.0f;
+        const float t = maxY > minY ? (outline_[_i].y - minY) / (maxY - minY) : 0.0f;
         return ToSdl(Color::Lerp(_top, _bottom, t), _alpha);
     };
 

@@ -100,6 +100,26 @@ TEST_F(DrawListRendererTest, GradientsRunTopToBottomAndBothPolygonPathsAgree) {
     ExpectNear(Pixel(200, 125), {128, 0, 128, 255}, 4, "middle, as triangles");
 }
 
+TEST_F(DrawListRendererTest, TranslucentShapesAreEvenInsideOnBothPaths) {
+    // A bar with fully round ends repeats the corner where its two arcs meet.
+    for (auto path : {DrawListRenderer::PolygonPath::Runs, DrawListRenderer::PolygonPath::Triangles}) {
+        Open(1920, 1080);
+        renderer->SetPolygonPath(path);
+        list.Clear();
+        list.AddRect({0, 0, 1920, 1080}, Color::Rgb(255, 255, 255));
+        list.AddRoundedRect({}, {510, 768, 900, 64}, 32, Color::Rgb(0, 0, 255, 128), Color::Rgb(0, 0, 255, 128));
+        Render();
+        const SDL_Color inside = Pixel(960, 800);
+        int uneven = 0;
+        for (int y = 772; y < 828; ++y)
+            for (int x = 545; x < 1375; ++x) {
+                const SDL_Color p = Pixel(x, y);
+                uneven += std::abs(p.r - inside.r) > 2 || std::abs(p.b - inside.b) > 2;
+            }
+        EXPECT_EQ(uneven, 0) << "path " << static_cast<int>(path);
+    }
+}
+
 TEST_F(DrawListRendererTest, PicturesArePaintedOnceAndDrawnTintedAndPartlyFilled) {
     int paints = 0;
     pictures.Register("square", {64, 64}, [&](DrawList& _list, Vec2 _size) {

@@ -45,10 +45,12 @@ TEST(RunModes, HeadlessScreenshotIsTheWholeCanvasAndShowsSomething) {
 TEST(RunModes, ARealWindowOpensRunsItsFramesAndClosesWithoutSound) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
     test::ScratchFolder scratch;
-    // No sound card can be found under that driver name: the game must play on silently.
+    // No sound card can be found under that driver name: the game must play on silently. The display's
+    // own libraries (D-Bus, the GL driver SDL unloads at exit) keep a few allocations to the end, which a
+    // leak-checking build would count against the game; the headless runs check the game's own memory.
     const test::ProgramResult r = test::RunProgram(
         {"xvfb-run", "-a", HK_BINARY, "--frames", "30", "--data-dir", (scratch / "save").string()}, scratch,
-        {"SDL_AUDIODRIVER=none-such"});
+        {"SDL_AUDIODRIVER=none-such", "ASAN_OPTIONS=detect_leaks=0"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
