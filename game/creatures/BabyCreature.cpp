@@ -93,14 +93,18 @@ void BabyCreature::ActualTap() {
     // once GameManager::CheckForCreatureType(Form::Baby) finds no baby left, when the world view has them.
 }
 
-// Each tutorial step checks the tour's own step number, so growing a kind again later moves nothing on.
+// Growing the tour's first kinds leads the player on. Each tutorial step checks the tour's own step
+// number, so growing a kind again later moves nothing on. The tour's later steps and the breeding
+// machine's hint are called in the cases marked for them once they exist.
 void BabyCreature::GrowUpActions() {
     TutorialManager& tutorial = TutorialManager::Instance();
     switch (ID) {
         case 0:  // the tutorial's step two
+            break;
         case 1:  // the tutorial's step five
             break;
         case 2:  // the tutorial's step six, then the breeding machine's hint for breeding pair 1
+            break;
         case 3:  // the breeding machine's hint for breeding pair 2
             break;
         case 4:

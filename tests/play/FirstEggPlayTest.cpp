@@ -1,5 +1,6 @@
 // The first minutes of a new player on the real main scene: the tutorial's egg counts down in the world,
-// a tap too early offers the advert, three taps hatch it and the baby asks for its bottle. With
+// a tap too early offers the advert, three taps hatch it, the baby asks for its bottle, naps after it,
+// asks again and grows up at a tap after the second one. With
 // HK_SCREENSHOT_DIR set, the moments are also drawn as the headless front end draws them and written there
 // as PNG files.
 #include <SDL.h>
@@ -72,7 +73,7 @@ struct FirstEgg : ::testing::Test {
     hk::test::TestRuntime rt;
 };
 
-TEST_F(FirstEgg, CountsDownHatchesAtThreeTapsAndTheBabyAsksForItsBottle) {
+TEST_F(FirstEgg, HatchesIntoABabyThatIsFedTwiceAndGrowsUp) {
     MenuManager::Instance().DisplayWorldMenu();  // what Play on the main menu does
     GameManager& game = GameManager::Instance();
     ASSERT_EQ(game.activeCreatures.size(), 1u);
@@ -103,6 +104,23 @@ TEST_F(FirstEgg, CountsDownHatchesAtThreeTapsAndTheBabyAsksForItsBottle) {
     EXPECT_EQ(baby->Object().Name(), "Unicorn 0 - Bairn");
     EXPECT_EQ(rt.Platform().Store().GetInt("creature0"), 1);
     Screenshot("baby_bottle.png");
+
+    // Fed as the world view's bottle does when it is dropped on the baby.
+    baby->OnTap();
+    rt.RunSeconds(1.0);
+    EXPECT_FALSE(Drawn(hk::DrawList::Command::Kind::Picture, CreaturePictures::kBottle));
+    Screenshot("baby_napping.png");
+    ASSERT_TRUE(rt.RunUntil([&] { return baby->stage == BabyCreature::Stages::FeedingTwo; }, 4.0));
+    baby->OnTap();
+    rt.RunFrames(1);
+    EXPECT_TRUE(Drawn(hk::DrawList::Command::Kind::Picture, CreaturePictures::kGrowArrow));
+    Screenshot("baby_ready_to_grow.png");
+    Tap(*baby);
+    ASSERT_EQ(game.activeCreatures.size(), 1u);
+    EXPECT_EQ(game.activeCreatures[0]->form, Creature::Form::Adult);
+    EXPECT_EQ(rt.Platform().Store().GetInt("creature0"), 2);
+    rt.RunFrames(1);
+    Screenshot("adult.png");
 }
 
 }  // namespace
