@@ -15,6 +15,7 @@ class GameObject;
 class Runtime;
 class TriggerBox;
 class DrawList;
+class Graphic;
 struct Time;
 class Log;
 class Random;
@@ -46,8 +47,11 @@ public:
     virtual void OnTriggerStay(TriggerBox& /*_other*/) {}
     virtual void OnTriggerExit(TriggerBox& /*_other*/) {}
 
-    // Adds what this component shows to the frame's draw list; called in scene order.
+    // Adds what this component shows to the frame's draw list; called in drawing order.
     virtual void Draw(DrawList& /*_list*/) {}
+    // The touchable graphic this component is, if it is one (engine/ui/Graphic.h): touch routing asks
+    // every component of the scene, and a virtual call is much cheaper than a failing dynamic_cast.
+    virtual Graphic* AsGraphic() { return nullptr; }
 
 protected:
     virtual void Awake() {}

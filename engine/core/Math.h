@@ -60,8 +60,9 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Affine Make(Vec2 _position, float _degrees, Vec2 _scale) {
+        // Most objects are not turned; skip the trigonometry for them.
         const float rad = _degrees * 3.14159265358979f / 180.0f;
-        const float cs = std::cos(rad), sn = std::sin(rad);
+        const float cs = _degrees == 0.0f ? 1.0f : std::cos(rad), sn = _degrees == 0.0f ? 0.0f : std::sin(rad);
         return {cs * _scale.x, sn * _scale.x, -sn * _scale.y, cs * _scale.y, _position.x, _position.y};
     }
     Affine operator*(const Affine& o) const {

@@ -18,7 +18,7 @@ Vec2 Usable(Vec2 _pixels) {
 const Vec2 kReferenceCenter{kReferenceWidth * 0.5f, kReferenceHeight * 0.5f};
 }  // namespace
 
-void Canvas::Awake() { RectTransform::On(Object()); }
+void Canvas::Awake() { RectTransform::On(Object()).canvas_ = this; }
 
 Vec2 Canvas::ScreenSize() const {
     if (screenSize_.x > 0.0f && screenSize_.y > 0.0f) return screenSize_;

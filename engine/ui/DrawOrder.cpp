@@ -4,12 +4,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace hk {
 
 namespace {
 int SortKey(const GameObject& _o) {
-    const Canvas* canvas = _o.GetComponent<Canvas>();
+    // Every canvas has a RectTransform that knows it, and objects without one are most of the world.
+    const RectTransform* rect = _o.GetComponent<RectTransform>();
+    const Canvas* canvas = rect ? rect->OwnCanvas() : nullptr;
     return canvas ? canvas->sortOrder : 0;
 }
 }  // namespace

@@ -8,8 +8,13 @@
 
 namespace hk {
 
+RectTransform* Graphic::OwnRect() const {
+    if (!rect_) rect_ = Object().GetComponent<RectTransform>();
+    return rect_.Get();
+}
+
 bool Graphic::HitTest(Vec2 _screen) const {
-    const RectTransform* rect = Object().GetComponent<RectTransform>();
+    const RectTransform* rect = OwnRect();
     return rect && rect->ContainsScreenPoint(_screen);
 }
 

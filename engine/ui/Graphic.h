@@ -8,8 +8,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace hk {
+
+class RectTransform;
 
 class Graphic : public Component {
 public:
@@ -25,6 +28,12 @@ public:
     Color FadeColor() const;
     Color DrawColor() const { return color * FadeColor(); }
 
+    Graphic* AsGraphic() final { return this; }
+
+protected:
+    // The RectTransform on the same object, if any.
+    RectTransform* OwnRect() const;
+
 private:
     double Clock(bool _realTime) const;
 
@@ -33,6 +42,7 @@ private:
     double fadeStart_ = 0.0;
     float fadeDuration_ = 0.0f;
     bool fadeRealTime_ = true;
+    mutable Ref<RectTransform> rect_;
 };
 
 }  // namespace hk

@@ -29,18 +29,18 @@ void Image::Awake() { RectTransform::On(Object()); }
 
 void Image::SetNativeSize() {
     const auto* found = Object().GetRuntime().Pictures().Find(picture);
-    if (auto* rect = Object().GetComponent<RectTransform>(); found && rect) rect->sizeDelta = found->size;
+    if (RectTransform* rect = OwnRect(); found && rect) rect->sizeDelta = found->size;
 }
 
 void Image::Draw(DrawList& _list) {
-    const RectTransform* rect = Object().GetComponent<RectTransform>();
+    const RectTransform* rect = OwnRect();
     const float fill = std::isnan(fillAmount) ? 0.0f : std::clamp(fillAmount, 0.0f, 1.0f);
     if (!rect || fill <= 0.0f) return;
     if (picture.empty()) {
         DrawShape(_list, *rect, fill);
         return;
     }
-    const auto place = rect->ScreenPlacement(rect->LocalRect());
+    const auto place = rect->ScreenPlacement(rect->LaidOutRect());
     _list.AddPicture(place.box, picture, DrawColor(), place.rotation, fill, fillMethod);
 }
 
@@ -48,8 +48,8 @@ void Image::DrawShape(DrawList& _list, const RectTransform& _rect, float _fill) 
     const Color top = DrawColor();
     const Color bottom = bottomColor ? *bottomColor * FadeColor() : top;
     if (top.a <= 0.0f && bottom.a <= 0.0f) return;
-    const Affine toScreen = _rect.ScreenMatrix();
-    Rect r = _rect.LocalRect();
+    const Affine& toScreen = _rect.LaidOutScreenMatrix();
+    Rect r = _rect.LaidOutRect();
     if (!(r.w > 0.0f) || !(r.h > 0.0f)) return;
     switch (fillMethod) {
         case FillMethod::Horizontal:

@@ -64,7 +64,7 @@ Graphic* PointerRouter::Raycast(const Runtime& _runtime, Vec2 _screen) const {
     std::vector<Graphic*> touchable;
     VisitInDrawOrder(_runtime.Roots(), [&](GameObject& _o) {
         for (auto& c : _o.Components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget && g->IsActiveAndEnabled())
+            if (Graphic* g = c->AsGraphic(); g && g->raycastTarget && g->IsActiveAndEnabled())
                 touchable.push_back(g);
     });
     for (auto it = touchable.rbegin(); it != touchable.rend(); ++it)

@@ -10,12 +10,7 @@ namespace hk {
 
 namespace {
 Vec2 Mul(Vec2 _a, Vec2 _b) { return {_a.x * _b.x, _a.y * _b.y}; }
-
-void LayoutTree(GameObject& _o) {
-    if (auto* rect = _o.GetComponent<RectTransform>()) rect->Layout();
-    for (auto& child : _o.Children())
-        if (child->ActiveSelf()) LayoutTree(*child);
-}
+Vec2 SizeOf(const Rect& _r) { return {_r.w, _r.h}; }
 }  // namespace
 
 RectTransform& RectTransform::On(GameObject& _object) {
@@ -25,7 +20,17 @@ RectTransform& RectTransform::On(GameObject& _object) {
 
 void RectTransform::LayoutScene(const std::vector<std::unique_ptr<GameObject>>& _roots) {
     for (auto& root : _roots)
-        if (root->ActiveSelf()) LayoutTree(*root);
+        if (root->ActiveSelf()) LayoutTree(*root, nullptr, ScreenFromScene());
+}
+
+void RectTransform::LayoutTree(GameObject& _o, const RectTransform* _parent, const Affine& _parentScreen) {
+    RectTransform* rect = _o.GetComponent<RectTransform>();
+    if (rect) rect->Layout(_parent);
+    // After the layout has placed the object.
+    const Affine screen = _parentScreen * _o.LocalMatrix();
+    if (rect) rect->laidOutScreen_ = screen;
+    for (auto& child : _o.Children())
+        if (child->ActiveSelf()) LayoutTree(*child, rect, screen);
 }
 
 const RectTransform* RectTransform::ParentRect() const {
@@ -34,29 +39,38 @@ const RectTransform* RectTransform::ParentRect() const {
 }
 
 const Canvas* RectTransform::ScreenCanvas() const {
-    const Canvas* canvas = Object().GetComponent<Canvas>();
+    const Canvas* canvas = canvas_.Get();
     return canvas && canvas->renderMode == Canvas::RenderMode::ScreenSpace ? canvas : nullptr;
 }
 
-Vec2 RectTransform::Size() const {
-    if (const Canvas* canvas = ScreenCanvas()) return canvas->Size();
-    const RectTransform* parent = ParentRect();
-    if (!parent) return sizeDelta;
-    return Mul(anchorMax - anchorMin, parent->Size()) + sizeDelta;
+Vec2 RectTransform::SizeIn(const Rect* _parent, const Canvas* _screen) const {
+    if (_screen) return _screen->Size();
+    if (!_parent) return sizeDelta;
+    return Mul(anchorMax - anchorMin, SizeOf(*_parent)) + sizeDelta;
 }
 
+Rect RectTransform::RectOfSize(Vec2 _size, const Canvas* _screen) const {
+    const Vec2 p = _screen ? Vec2{0.5f, 0.5f} : pivot;
+    return {-p.x * _size.x, -p.y * _size.y, _size.x, _size.y};
+}
+
+Vec2 RectTransform::ReferenceIn(const Rect& _parent) const {
+    const Vec2 a = anchorMin + Mul(anchorMax - anchorMin, pivot);
+    return {_parent.x + _parent.w * a.x, _parent.y + _parent.h * a.y};
+}
+
+Vec2 RectTransform::Size() const { return SizeOf(LocalRect()); }
+
 Rect RectTransform::LocalRect() const {
-    const Vec2 size = Size();
-    const Vec2 p = ScreenCanvas() ? Vec2{0.5f, 0.5f} : pivot;
-    return {-p.x * size.x, -p.y * size.y, size.x, size.y};
+    const RectTransform* parent = ParentRect();
+    const Rect parentRect = parent ? parent->LocalRect() : Rect{};
+    const Canvas* screen = ScreenCanvas();
+    return RectOfSize(SizeIn(parent ? &parentRect : nullptr, screen), screen);
 }
 
 Vec2 RectTransform::AnchorReference() const {
     const RectTransform* parent = ParentRect();
-    if (!parent) return {};
-    const Rect r = parent->LocalRect();
-    const Vec2 a = anchorMin + Mul(anchorMax - anchorMin, pivot);
-    return {r.x + r.w * a.x, r.y + r.h * a.y};
+    return parent ? ReferenceIn(parent->LocalRect()) : Vec2{};
 }
 
 Vec2 RectTransform::AnchoredPosition() const {
@@ -80,9 +94,11 @@ void RectTransform::FillParent() {
     SetAnchoredPosition({});
 }
 
-void RectTransform::Layout() {
+void RectTransform::Layout(const RectTransform* _parent) {
     GameObject& o = Object();
-    if (ScreenCanvas()) {
+    const Canvas* screen = ScreenCanvas();
+    laidOutRect_ = RectOfSize(SizeIn(_parent ? &_parent->laidOutRect_ : nullptr, screen), screen);
+    if (screen) {
         // A screen canvas covers the screen whatever its transform says.
         o.SetLocalRotation(0.0f);
         o.SetLocalScale({1.0f, 1.0f});
@@ -90,11 +106,11 @@ void RectTransform::Layout() {
         placedReference_.reset();
         return;
     }
-    if (!ParentRect()) {
+    if (!_parent) {
         placedReference_.reset();
         return;
     }
-    const Vec2 reference = AnchorReference();
+    const Vec2 reference = ReferenceIn(_parent->laidOutRect_);
     // A fresh object, or one that moved to another parent, keeps where it is; later layouts keep its
     // anchored position.
     if (placedReference_ && placedParent_ == o.Parent() && !(*placedReference_ == reference))
@@ -107,24 +123,25 @@ Affine RectTransform::ScreenMatrix() const { return ScreenFromScene() * Object()
 
 Vec2 RectTransform::ScreenToLocal(Vec2 _screen) const { return ScreenMatrix().Inverse().Apply(_screen); }
 
-bool RectTransform::ContainsScreenPoint(Vec2 _screen) const {
-    const Affine m = ScreenMatrix();
-    // A rectangle squashed flat (scale 0 in a pop-in animation) covers nothing.
-    if (m.a * m.d - m.b * m.c == 0.0f) return false;
-    return LocalRect().Contains(m.Inverse().Apply(_screen));
-}
-
 Vec2 RectTransform::WorldCenter() const { return Object().TransformPoint(LocalRect().Center()); }
 
+bool RectTransform::ContainsScreenPoint(Vec2 _screen) const {
+    const Affine& m = laidOutScreen_;
+    // A rectangle squashed flat (scale 0 in a pop-in animation) covers nothing.
+    if (m.a * m.d - m.b * m.c == 0.0f) return false;
+    return laidOutRect_.Contains(m.Inverse().Apply(_screen));
+}
+
 RectTransform::Placement RectTransform::ScreenPlacement(Rect _local) const {
-    const Affine m = ScreenMatrix();
+    const Affine& m = laidOutScreen_;
     Placement p;
     p.scale = m.Scale();
     const Vec2 center = m.Apply(_local.Center());
     const float w = _local.w * p.scale.x, h = _local.h * p.scale.y;
     p.box = {center.x - w * 0.5f, center.y - h * 0.5f, w, h};
-    // The scene turns counter-clockwise with y up, which is against the screen's clockwise degrees.
-    p.rotation = -Object().WorldRotation();
+    // The screen's y points down, so the scene's counter-clockwise turn reads as negative here, which
+    // is what screen degrees (clockwise) want.
+    p.rotation = m.RotationDegrees();
     return p;
 }
 

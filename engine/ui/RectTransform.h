@@ -31,6 +31,8 @@ public:
 
     // The object's RectTransform, added if it has none.
     static RectTransform& On(GameObject& _object);
+    // The canvas on the same object, if any.
+    Canvas* OwnCanvas() const { return canvas_.Get(); }
     // Lays out every RectTransform of the active scene, parents before children.
     static void LayoutScene(const std::vector<std::unique_ptr<GameObject>>& _roots);
 
@@ -43,16 +45,21 @@ public:
     // Covers the parent exactly: anchors at its corners, no size delta, no offset.
     void FillParent();
 
+    // Worked out from the parents now (for code that changed the layout this frame).
     Vec2 Size() const;
     // In the object's own space, relative to its pivot, y up: x, y are the bottom-left corner.
     Rect LocalRect() const;
     // Scene space to screen space through the object's transform.
     Affine ScreenMatrix() const;
     Vec2 ScreenToLocal(Vec2 _screen) const;
-    bool ContainsScreenPoint(Vec2 _screen) const;
     // The rectangle's centre in scene space.
     Vec2 WorldCenter() const;
 
+    // As of the last layout, which runs before pointer routing and before drawing: what touches and
+    // drawing use, so they need not walk the parents for every graphic.
+    const Rect& LaidOutRect() const { return laidOutRect_; }
+    const Affine& LaidOutScreenMatrix() const { return laidOutScreen_; }
+    bool ContainsScreenPoint(Vec2 _screen) const;
     // Where a box-shaped drawing of a part of the rectangle lands on screen: an upright box turned by
     // rotation degrees (clockwise on screen) about its centre, and the object's scale.
     struct Placement {
@@ -62,18 +69,27 @@ public:
     };
     Placement ScreenPlacement(Rect _local) const;
 
-    // Applies this rectangle's anchoring to its object's local position.
-    void Layout();
-
 private:
+    friend class Canvas;
+
     const RectTransform* ParentRect() const;
     const Canvas* ScreenCanvas() const;
+    // The same rules, from the parent's rectangle (nullptr: no parent rectangle).
+    Vec2 SizeIn(const Rect* _parent, const Canvas* _screen) const;
+    Rect RectOfSize(Vec2 _size, const Canvas* _screen) const;
     // The point of the parent's rectangle the anchored position is measured from, in the parent's space.
+    Vec2 ReferenceIn(const Rect& _parent) const;
     Vec2 AnchorReference() const;
+    // Applies the anchoring to the object's local position, given the parent's laid-out rectangle.
+    void Layout(const RectTransform* _parent);
+    static void LayoutTree(GameObject& _o, const RectTransform* _parent, const Affine& _parentScreen);
 
     // The reference the object's position was last placed against, and under which parent.
     std::optional<Vec2> placedReference_;
     const GameObject* placedParent_ = nullptr;
+    Rect laidOutRect_;
+    Affine laidOutScreen_;
+    Ref<Canvas> canvas_;  // set by the canvas when it wakes
 };
 
 }  // namespace hk

@@ -8,11 +8,11 @@ namespace hk {
 void Text::Awake() { RectTransform::On(Object()); }
 
 void Text::Draw(DrawList& _list) {
-    const RectTransform* rect = Object().GetComponent<RectTransform>();
+    const RectTransform* rect = OwnRect();
     if (!rect || text.empty()) return;
     const Color c = DrawColor();
     if (c.a <= 0.0f) return;
-    const auto place = rect->ScreenPlacement(rect->LocalRect());
+    const auto place = rect->ScreenPlacement(rect->LaidOutRect());
     _list.AddText(place.box, text, fontSize * place.scale.y, c, alignment, bold, place.rotation);
 }
 
