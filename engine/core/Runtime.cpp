@@ -213,8 +213,8 @@ void Runtime::RunUpdates() {
 
 void Runtime::BuildDrawList() {
     drawList_.Clear();
-    RectTransform::LayoutScene(roots_);
-    VisitInDrawOrder(roots_, [this](GameObject& _o) {
+    RectTransform::LayoutScene(*this);
+    VisitInDrawOrder(*this, [this](GameObject& _o) {
         for (auto& c : _o.components_)
             if (c->live_) c->Draw(drawList_);
     });

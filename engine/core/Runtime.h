@@ -29,6 +29,7 @@
 #include "engine/platform/Services.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace hk {
 
@@ -58,6 +59,8 @@ public:
     Services& Platform() { return services_; }
     PictureLibrary& Pictures() { return pictures_; }
     PointerRouter& Pointer() { return pointers_; }
+    UiRegistry& Ui() { return ui_; }
+    const UiRegistry& Ui() const { return ui_; }
     const DrawList& GetDrawList() const { return drawList_; }
     RoutineScheduler& Routines() { return routines_; }
     SceneLoader& Scenes() { return scenes_; }
@@ -115,6 +118,7 @@ private:
     PictureLibrary pictures_;
     PhysicsWorld physics_;
     PointerRouter pointers_;
+    UiRegistry ui_;
     RoutineScheduler routines_{time_};
     DrawList drawList_;
     SceneLoader scenes_{*this};

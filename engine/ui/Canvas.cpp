@@ -18,7 +18,12 @@ Vec2 Usable(Vec2 _pixels) {
 const Vec2 kReferenceCenter{kReferenceWidth * 0.5f, kReferenceHeight * 0.5f};
 }  // namespace
 
-void Canvas::Awake() { RectTransform::On(Object()).canvas_ = this; }
+void Canvas::Awake() {
+    RectTransform::On(Object()).canvas_ = this;
+    GetRuntime().Ui().Add(*this);
+}
+
+void Canvas::OnDestroy() { GetRuntime().Ui().Remove(*this); }
 
 Vec2 Canvas::ScreenSize() const {
     if (screenSize_.x > 0.0f && screenSize_.y > 0.0f) return screenSize_;

@@ -15,7 +15,7 @@
 
 namespace hk {
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     enum class RenderMode { ScreenSpace = 0, World = 1 };
 
@@ -43,9 +43,13 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    friend class UiRegistry;
+
     Vec2 screenSize_;
+    size_t registryIndex_ = 0;
 };
 
 }  // namespace hk

@@ -2,39 +2,53 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace hk {
 
 namespace {
+
 int SortKey(const GameObject& _o) {
-    // Every canvas has a RectTransform that knows it, and objects without one are most of the world.
+    // Every canvas has a RectTransform that knows it.
     const RectTransform* rect = _o.GetComponent<RectTransform>();
     const Canvas* canvas = rect ? rect->OwnCanvas() : nullptr;
     return canvas ? canvas->sortOrder : 0;
 }
+
+struct Visit {
+    // The parents (nullptr: the scene roots) with a child canvas that has a sort order; only their
+    // children need sorting, which spares the rest of the scene any search.
+    std::vector<const GameObject*> sortedParents;
+    const std::function<void(GameObject&)>& visit;
+
+    void Siblings(const GameObject* _parent, const std::vector<std::unique_ptr<GameObject>>& _objects) const {
+        if (std::find(sortedParents.begin(), sortedParents.end(), _parent) == sortedParents.end()) {
+            for (auto& o : _objects) One(*o);
+            return;
+        }
+        std::vector<GameObject*> order;
+        order.reserve(_objects.size());
+        for (auto& o : _objects) order.push_back(o.get());
+        std::stable_sort(order.begin(), order.end(),
+                         [](const GameObject* _a, const GameObject* _b) { return SortKey(*_a) < SortKey(*_b); });
+        for (GameObject* o : order) One(*o);
+    }
+    void One(GameObject& _o) const {
+        if (!_o.ActiveSelf()) return;
+        visit(_o);
+        Siblings(&_o, _o.Children());
+    }
+};
+
 }  // namespace
 
-void VisitInDrawOrder(const std::vector<std::unique_ptr<GameObject>>& _objects,
-                      const std::function<void(GameObject&)>& _visit) {
-    const auto visit = [&](GameObject& _o) {
-        if (!_o.ActiveSelf()) return;
-        _visit(_o);
-        VisitInDrawOrder(_o.Children(), _visit);
-    };
-    const bool sorted = std::none_of(_objects.begin(), _objects.end(), [](const auto& _o) { return SortKey(*_o) != 0; });
-    if (sorted) {
-        for (auto& o : _objects) visit(*o);
-        return;
-    }
-    std::vector<GameObject*> order;
-    order.reserve(_objects.size());
-    for (auto& o : _objects) order.push_back(o.get());
-    std::stable_sort(order.begin(), order.end(),
-                     [](const GameObject* _a, const GameObject* _b) { return SortKey(*_a) < SortKey(*_b); });
-    for (GameObject* o : order) visit(*o);
+void VisitInDrawOrder(const Runtime& _runtime, const std::function<void(GameObject&)>& _visit) {
+    Visit v{{}, _visit};
+    for (const Canvas* canvas : _runtime.Ui().Canvases())
+        if (canvas->sortOrder != 0) v.sortedParents.push_back(canvas->Object().Parent());
+    v.Siblings(nullptr, _runtime.Roots());
 }
 
 }  // namespace hk

@@ -5,14 +5,12 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <vector>
 
 namespace hk {
 
 class GameObject;
+class Runtime;
 
-void VisitInDrawOrder(const std::vector<std::unique_ptr<GameObject>>& _objects,
-                      const std::function<void(GameObject&)>& _visit);
+void VisitInDrawOrder(const Runtime& _runtime, const std::function<void(GameObject&)>& _visit);
 
 }  // namespace hk

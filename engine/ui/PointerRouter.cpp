@@ -62,7 +62,7 @@ bool SamePointerMovesAgain(const std::vector<PointerInput>& _inputs, size_t _i) 
 
 Graphic* PointerRouter::Raycast(const Runtime& _runtime, Vec2 _screen) const {
     std::vector<Graphic*> touchable;
-    VisitInDrawOrder(_runtime.Roots(), [&](GameObject& _o) {
+    VisitInDrawOrder(_runtime, [&](GameObject& _o) {
         for (auto& c : _o.Components())
             if (Graphic* g = c->AsGraphic(); g && g->raycastTarget && g->IsActiveAndEnabled())
                 touchable.push_back(g);
@@ -101,7 +101,7 @@ void PointerRouter::Dispatch(Runtime& _runtime, const std::vector<PointerInput>&
         const PointerInput& in = _pointers[i];
         if (in.type == PointerInput::Type::Move && SamePointerMovesAgain(_pointers, i)) continue;
         // Handlers of the previous event may have opened or moved panels.
-        RectTransform::LayoutScene(_runtime.Roots());
+        RectTransform::LayoutScene(_runtime);
         Graphic* graphic = Raycast(_runtime, in.screen);
         GameObject* hit = graphic ? &graphic->Object() : nullptr;
 

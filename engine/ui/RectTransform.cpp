@@ -1,8 +1,10 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Units.h"
 #include "engine/ui/Canvas.h"
 
@@ -18,19 +20,39 @@ RectTransform& RectTransform::On(GameObject& _object) {
     return _object.AddComponent<RectTransform>();
 }
 
-void RectTransform::LayoutScene(const std::vector<std::unique_ptr<GameObject>>& _roots) {
-    for (auto& root : _roots)
-        if (root->ActiveSelf()) LayoutTree(*root, nullptr, ScreenFromScene());
+void RectTransform::Awake() { GetRuntime().Ui().Add(*this); }
+
+void RectTransform::OnDestroy() { GetRuntime().Ui().Remove(*this); }
+
+void RectTransform::LayoutScene(Runtime& _runtime) {
+    // The tops of the rectangle trees: rectangles whose parent has none that is laid out. A tree placed
+    // inside another one's objects (a coin on a panel's world object) goes after it, by depth.
+    std::vector<std::pair<size_t, RectTransform*>> tops;
+    for (RectTransform* rect : _runtime.Ui().Rects()) {
+        if (!rect->IsActiveAndEnabled()) continue;
+        const RectTransform* parent = rect->ParentRect();
+        if (parent && parent->IsActiveAndEnabled()) continue;
+        size_t depth = 0;
+        for (const GameObject* o = rect->Object().Parent(); o; o = o->Parent()) ++depth;
+        tops.emplace_back(depth, rect);
+    }
+    std::stable_sort(tops.begin(), tops.end(), [](const auto& _a, const auto& _b) { return _a.first < _b.first; });
+    for (auto& [depth, rect] : tops) {
+        const GameObject* parent = rect->Object().Parent();
+        rect->LayoutTree(nullptr, ScreenFromScene() * (parent ? parent->WorldMatrix() : Affine{}));
+    }
 }
 
-void RectTransform::LayoutTree(GameObject& _o, const RectTransform* _parent, const Affine& _parentScreen) {
-    RectTransform* rect = _o.GetComponent<RectTransform>();
-    if (rect) rect->Layout(_parent);
+void RectTransform::LayoutTree(const RectTransform* _parent, const Affine& _parentScreen) {
+    Layout(_parent);
     // After the layout has placed the object.
-    const Affine screen = _parentScreen * _o.LocalMatrix();
-    if (rect) rect->laidOutScreen_ = screen;
-    for (auto& child : _o.Children())
-        if (child->ActiveSelf()) LayoutTree(*child, rect, screen);
+    laidOutScreen_ = _parentScreen * Object().LocalMatrix();
+    for (auto& child : Object().Children()) {
+        if (!child->ActiveSelf()) continue;
+        // Below an object without a rectangle a tree starts afresh, laid out as a top of its own.
+        if (RectTransform* rect = child->GetComponent<RectTransform>(); rect && rect->IsActiveAndEnabled())
+            rect->LayoutTree(this, laidOutScreen_);
+    }
 }
 
 const RectTransform* RectTransform::ParentRect() const {

@@ -11,9 +11,7 @@
 // pointer routing and before drawing; LayoutScene does it on demand.
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -22,7 +20,7 @@ namespace hk {
 
 class Canvas;
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
@@ -33,8 +31,8 @@ public:
     static RectTransform& On(GameObject& _object);
     // The canvas on the same object, if any.
     Canvas* OwnCanvas() const { return canvas_.Get(); }
-    // Lays out every RectTransform of the active scene, parents before children.
-    static void LayoutScene(const std::vector<std::unique_ptr<GameObject>>& _roots);
+    // Lays out every active and enabled RectTransform of the scene, parents before children.
+    static void LayoutScene(Runtime& _runtime);
 
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 _position);
@@ -69,8 +67,13 @@ public:
     };
     Placement ScreenPlacement(Rect _local) const;
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     friend class Canvas;
+    friend class UiRegistry;
 
     const RectTransform* ParentRect() const;
     const Canvas* ScreenCanvas() const;
@@ -82,7 +85,7 @@ private:
     Vec2 AnchorReference() const;
     // Applies the anchoring to the object's local position, given the parent's laid-out rectangle.
     void Layout(const RectTransform* _parent);
-    static void LayoutTree(GameObject& _o, const RectTransform* _parent, const Affine& _parentScreen);
+    void LayoutTree(const RectTransform* _parent, const Affine& _parentScreen);
 
     // The reference the object's position was last placed against, and under which parent.
     std::optional<Vec2> placedReference_;
@@ -90,6 +93,7 @@ private:
     Rect laidOutRect_;
     Affine laidOutScreen_;
     Ref<Canvas> canvas_;  // set by the canvas when it wakes
+    size_t registryIndex_ = 0;
 };
 
 }  // namespace hk

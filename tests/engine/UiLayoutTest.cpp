@@ -76,6 +76,42 @@ TEST(UiLayout, AnObjectMovedByHandKeepsItsPlaceAgainstItsAnchors) {
     ExpectNear(s.closeObject.WorldPosition(), {-1150 - 140, 400});
 }
 
+TEST(UiLayout, ARectangleTreeInsideAnotherOnesObjectsFollowsItInTheSameLayout) {
+    Layout s;
+    // A coin lying on a plain holder object that was moved onto the panel after the coin was made.
+    GameObject& holder = s.rt.CreateObject("holder");
+    GameObject& coin = s.Box("coin", &holder, {0, 0}, {80, 80});
+    holder.SetParent(&s.closeObject, false);
+    holder.SetLocalPosition({-50, -25});  // the close button's centre
+    struct Taps : Component, IPointerClickHandler {
+        int taps = 0;
+        void OnPointerClick(const PointerEventData&) override { ++taps; }
+    };
+    auto& taps = coin.AddComponent<Taps>();
+    s.rt.Platform().Device().screenSize = {2340, 1080};
+    s.Tap({1170 - 80, 540 - 55});  // where the button went on the wider screen, in the frame it moved
+    EXPECT_EQ(taps.taps, 1);
+}
+
+TEST(UiLayout, DestroyedRectanglesAndCanvasesLeaveTheRestLaidOut) {
+    Layout s;
+    GameObject& overlay = s.rt.CreateObject("Overlay");
+    overlay.AddComponent<Canvas>().sortOrder = 1;
+    s.Record(s.Box("popup", &overlay, {0, 0}, {200, 200}));
+    s.Record(s.Box("base", nullptr, {0, 0}, {100, 100}));
+    GameObject& last = s.Box("last", nullptr, {0, 0}, {100, 100});
+    s.Record(last);
+    s.rt.Destroy(s.labelObject);  // the newest rectangle takes its place among the rectangles
+    s.rt.Destroy(overlay);
+    s.rt.RunFrames(1);
+    s.rt.Destroy(last);
+    s.rt.RunFrames(1);
+    s.Resize({2340, 1080});
+    ExpectNear(s.close.WorldCenter(), Vec2{1170, 540} - Vec2{80, 55});
+    s.Tap({0, 0});
+    EXPECT_EQ(s.log, (std::vector<std::string>{"base down", "base up", "base click"}));
+}
+
 TEST(UiLayout, TheScaleRuleMapsBetweenTheDrawListAndDevicePixels) {
     struct Case {
         Vec2 pixels;
