@@ -77,20 +77,22 @@ TEST(UiLayout, AnObjectMovedByHandKeepsItsPlaceAgainstItsAnchors) {
 }
 
 TEST(UiLayout, ARectangleTreeInsideAnotherOnesObjectsFollowsItInTheSameLayout) {
-    Layout s;
-    // A coin lying on a plain holder object that was moved onto the panel after the coin was made.
+    test::UiScene s;
+    // A coin lying on a plain holder object, made before the canvas whose button it is moved onto.
     GameObject& holder = s.rt.CreateObject("holder");
     GameObject& coin = s.Box("coin", &holder, {0, 0}, {80, 80});
-    holder.SetParent(&s.closeObject, false);
-    holder.SetLocalPosition({-50, -25});  // the close button's centre
-    struct Taps : Component, IPointerClickHandler {
-        int taps = 0;
-        void OnPointerClick(const PointerEventData&) override { ++taps; }
-    };
-    auto& taps = coin.AddComponent<Taps>();
+    GameObject& hud = s.rt.CreateObject("Hud");
+    hud.AddComponent<Canvas>();
+    GameObject& button = s.rt.CreateObject("button", &hud);
+    auto& rect = RectTransform::On(button);
+    rect.SetAnchors({1, 1}, {1, 1});
+    rect.sizeDelta = {100, 50};
+    rect.SetAnchoredPosition({-50, -25});
+    holder.SetParent(&button, false);
+    s.Record(coin);
     s.rt.Platform().Device().screenSize = {2340, 1080};
-    s.Tap({1170 - 80, 540 - 55});  // where the button went on the wider screen, in the frame it moved
-    EXPECT_EQ(taps.taps, 1);
+    s.Tap({1170 - 50, 540 - 25});  // where the button went on the wider screen, in the frame it moved
+    EXPECT_EQ(s.log, (std::vector<std::string>{"coin down", "coin up", "coin click"}));
 }
 
 TEST(UiLayout, DestroyedRectanglesAndCanvasesLeaveTheRestLaidOut) {
@@ -106,6 +108,8 @@ TEST(UiLayout, DestroyedRectanglesAndCanvasesLeaveTheRestLaidOut) {
     s.rt.RunFrames(1);
     s.rt.Destroy(last);
     s.rt.RunFrames(1);
+    EXPECT_EQ(s.rt.Ui().Rects().size(), 4u);  // the canvas, the panel, its button and the base
+    EXPECT_EQ(s.rt.Ui().Canvases().size(), 1u);
     s.Resize({2340, 1080});
     ExpectNear(s.close.WorldCenter(), Vec2{1170, 540} - Vec2{80, 55});
     s.Tap({0, 0});
