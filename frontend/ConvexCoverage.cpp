@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace hk {
 
 ConvexCoverage::ConvexCoverage(std::span<const Vec2> _points, int _width, int _height)
-    : points_(_points), width_(std::max(_width, 0)), coverage_(static_cast<size_t>(width_), 0.0f) {
+    : width_(std::max(_width, 0)), coverage_(static_cast<size_t>(width_), 0.0f) {
     if (_points.size() < 3 || width_ == 0) return;
     top_ = bottom_ = _points[0].y;
-    for (Vec2 p : _points) {
-        top_ = std::min(top_, p.y);
-        bottom_ = std::max(bottom_, p.y);
+    for (size_t i = 0; i < _points.size(); ++i) {
+        Vec2 a = _points[i], b = _points[(i + 1) % _points.size()];
+        top_ = std::min(top_, a.y);
+        bottom_ = std::max(bottom_, a.y);
+        if (a.y == b.y) continue;  // flat: no sub-row crosses it
+        if (a.y > b.y) std::swap(a, b);
+        edges_.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)});
     }
     firstRow_ = std::max(0, static_cast<int>(std::floor(top_)));
     lastRow_ = std::min(_height - 1, static_cast<int>(std::ceil(bottom_)));
@@ -38,10 +43,9 @@ ConvexCoverage::Row ConvexCoverage::Compute(int _row) {
     for (int sub = 0; sub < kSubRows; ++sub) {
         const float y = _row + (sub + 0.5f) / kSubRows;
         float left = 1e30f, right = -1e30f;
-        for (size_t i = 0; i < points_.size(); ++i) {
-            const Vec2 a = points_[i], b = points_[(i + 1) % points_.size()];
-            if ((y < a.y) == (y < b.y)) continue;
-            const float x = a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x);
+        for (const Edge& e : edges_) {
+            if (y < e.top || y >= e.bottom) continue;
+            const float x = e.x + (y - e.top) * e.slope;
             left = std::min(left, x);
             right = std::max(right, x);
         }

@@ -40,9 +40,16 @@ public:
 
 private:
     static constexpr int kSubRows = 4;
+    // An edge that is not flat: where it starts (its upper end) and how far x moves per unit of y.
+    struct Edge {
+        float top;
+        float bottom;
+        float x;
+        float slope;
+    };
     void Accumulate(float _left, float _right, int _from, int _to);
 
-    std::span<const Vec2> points_;
+    std::vector<Edge> edges_;
     int width_;
     float top_ = 0.0f;
     float bottom_ = 0.0f;

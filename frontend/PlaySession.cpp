@@ -141,8 +141,11 @@ void PlaySession::Loop() {
         wasInBackground = false;
 
         runtime_->Frame(fixedStep ? kFixedStep : pacer_.NextDelta(Now()));
-        renderer_->Render(runtime_->GetDrawList(), screen_->OutputBox());
-        screen_->Present();
+        // Nobody sees a headless frame: the screenshot draws the one it keeps.
+        if (!screen_->Headless()) {
+            renderer_->Render(runtime_->GetDrawList(), screen_->OutputBox());
+            screen_->Present();
+        }
         if (options_.frames && ++frames >= *options_.frames) break;
         if (paced) {
             const double wait = pacer_.WaitAfterFrame(Now(), runtime_->Platform().Device().TargetFrameRate());
@@ -152,7 +155,11 @@ void PlaySession::Loop() {
 }
 
 bool PlaySession::SaveScreenshot(std::string& _error) {
-    if (screen_->Headless()) return screen_->SavePng(options_.screenshot, _error);
+    if (screen_->Headless()) {
+        renderer_->Render(runtime_->GetDrawList(), screen_->OutputBox());
+        screen_->Present();
+        return screen_->SavePng(options_.screenshot, _error);
+    }
     // A window's picture depends on its size; the screenshot is always the whole reference canvas, so
     // the last frame is drawn once more at 1920x1080 off screen.
     auto canvas = Screen::OpenSurface(_error);
