@@ -5,12 +5,14 @@
 #include "game/content/MainScene.h"
 #include "game/core/Preloader.h"
 #include "game/creatures/CreaturePictures.h"
+#include "game/world/TapFinger.h"
 
 namespace herd {
 
 void GameScenes::Register(hk::Runtime& _runtime, std::shared_ptr<const Content> _content,
                           std::shared_ptr<const CreatureLooks> _looks) {
     CreaturePictures::Register(_runtime.Pictures());
+    TapFinger::RegisterPicture(_runtime.Pictures());
     _runtime.Scenes().Register(LoadingScene::kName, LoadingScene::Builder());
     _runtime.Scenes().Register(Preloader::kMainScene, MainScene::Builder(std::move(_content), std::move(_looks)));
 }

@@ -15,6 +15,7 @@
 #include "game/ui/MenuFactory.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
+#include "game/world/TapFinger.h"
 #include "game/world/TutorialManager.h"
 #include "game/world/WorldController.h"
 
@@ -23,11 +24,8 @@ namespace herd {
 namespace {
 
 constexpr const char* kOverworldFingerName = "OverworldTapFinger";
-constexpr const char* kCreatureSelectButtonFingerName = "CreatureSelectButtonTapFinger";
-constexpr const char* kMinigameSelectButtonFingerName = "MinigameSelectButtonTapFinger";
-constexpr const char* kCreatureSelectFingerName = "CreatureSelectTapFinger";
-constexpr const char* kMinigameFingerName = "MinigameTapFinger";
-constexpr const char* kDanceBattleFingerName = "DanceBattleTapFinger";
+constexpr const char* kTutorialCanvasName = "TutorialCanvas";
+constexpr const char* kHandName = "Hand";
 constexpr const char* kSkyCanvasName = "SkyCanvas";
 constexpr const char* kSkyName = "Sky";
 constexpr const char* kGroundName = "Ground";
@@ -39,6 +37,21 @@ constexpr hk::Color kGrassBottom = hk::Color::Rgb(72, 168, 70);
 // The ground runs on past the walking limits, so panning to an end never shows its edge.
 constexpr float kGroundMargin = 2000.0f;
 constexpr float kGroundDepth = 400.0f;
+
+// The screen fingers sit over the menus and under the message box.
+constexpr int kTutorialCanvasOrder = 15;
+// Where the screen fingers point, in canvas units from the screen centre (y up), and their turn: the
+// world view's buttons sit along the bottom, so those fingers hang from above pointing down at them.
+struct ScreenFinger {
+    const char* name;
+    hk::Vec2 spot;
+    float rotation;
+};
+constexpr ScreenFinger kCreatureSelectButtonFinger{"CreatureSelectButtonTapFinger", {760.0f, -230.0f}, 180.0f};
+constexpr ScreenFinger kMinigameSelectButtonFinger{"MinigameSelectButtonTapFinger", {560.0f, -230.0f}, 180.0f};
+constexpr ScreenFinger kCreatureSelectFinger{"CreatureSelectTapFinger", {-420.0f, -40.0f}, 0.0f};
+constexpr ScreenFinger kMinigameFinger{"MinigameTapFinger", {-300.0f, -60.0f}, 0.0f};
+constexpr ScreenFinger kDanceBattleFinger{"DanceBattleTapFinger", {300.0f, -60.0f}, 0.0f};
 
 // What one step builds and a later one refers to.
 struct Parts {
@@ -120,6 +133,43 @@ void BuildMiniGamesAndAgePage(hk::GameObject& _holder, Parts& _parts) {
     _parts.agePage = Hidden(rt, MainScene::kAgePageName, _holder);
 }
 
+// A hidden finger with its bobbing hand; the finger's top centre is the point it touches.
+hk::GameObject& Finger(hk::Runtime& _rt, const char* _name, hk::GameObject& _parent) {
+    hk::GameObject& finger = Hidden(_rt, _name, _parent);
+    hk::RectTransform& rect = hk::RectTransform::On(finger);
+    rect.sizeDelta = TapFinger::kSize;
+    rect.pivot = TutorialManager::kPlayObjectFingerPivot;
+    hk::GameObject& hand = _rt.CreateObject(kHandName, &finger);
+    hk::RectTransform::On(hand).FillParent();
+    auto& picture = hand.AddComponent<hk::Image>();
+    picture.picture = TapFinger::kPicture;
+    picture.raycastTarget = false;
+    finger.AddComponent<TapFinger>().hand = hand;
+    return finger;
+}
+
+hk::Ref<hk::GameObject> Finger(hk::Runtime& _rt, const ScreenFinger& _where, hk::GameObject& _canvas) {
+    hk::GameObject& finger = Finger(_rt, _where.name, _canvas);
+    finger.SetLocalPosition(_where.spot);
+    finger.SetLocalRotation(_where.rotation);
+    return finger;
+}
+
+void BuildTutorial(hk::GameObject& _holder, Parts& _parts) {
+    hk::Runtime& rt = _holder.GetRuntime();
+    hk::GameObject& tutorialObject = rt.CreateObject(MainScene::kTutorialManagerName, &_holder);
+    auto& tutorial = tutorialObject.AddComponent<TutorialManager>();
+    // The overworld finger points at things in the world, so it pans with them.
+    tutorial.overworldTapFinger = Finger(rt, kOverworldFingerName, *_parts.worldContainer);
+    hk::GameObject& canvas = rt.CreateObject(kTutorialCanvasName, &tutorialObject);
+    canvas.AddComponent<hk::Canvas>().sortOrder = kTutorialCanvasOrder;
+    tutorial.creatureSelectButtonTapFinger = Finger(rt, kCreatureSelectButtonFinger, canvas);
+    tutorial.minigameSelectButtonTapFinger = Finger(rt, kMinigameSelectButtonFinger, canvas);
+    tutorial.creatureSelectTapFinger = Finger(rt, kCreatureSelectFinger, canvas);
+    tutorial.minigameTapFinger = Finger(rt, kMinigameFinger, canvas);
+    tutorial.danceBattleTapFinger = Finger(rt, kDanceBattleFinger, canvas);
+}
+
 void BuildManagers(hk::GameObject& _holder, const Content& _content, const CreatureData::CreatureLevels& _forms,
                    Parts& _parts) {
     hk::Runtime& rt = _holder.GetRuntime();
@@ -137,15 +187,7 @@ void BuildManagers(hk::GameObject& _holder, const Content& _content, const Creat
     game.danceBattle = _parts.danceBattle;
     game.agePage = _parts.agePage;
 
-    hk::GameObject& tutorialObject = rt.CreateObject(MainScene::kTutorialManagerName, &_holder);
-    auto& tutorial = tutorialObject.AddComponent<TutorialManager>();
-    // The overworld finger points at things in the world, so it pans with them.
-    tutorial.overworldTapFinger = Hidden(rt, kOverworldFingerName, *_parts.worldContainer);
-    tutorial.creatureSelectButtonTapFinger = Hidden(rt, kCreatureSelectButtonFingerName, tutorialObject);
-    tutorial.minigameSelectButtonTapFinger = Hidden(rt, kMinigameSelectButtonFingerName, tutorialObject);
-    tutorial.creatureSelectTapFinger = Hidden(rt, kCreatureSelectFingerName, tutorialObject);
-    tutorial.minigameTapFinger = Hidden(rt, kMinigameFingerName, tutorialObject);
-    tutorial.danceBattleTapFinger = Hidden(rt, kDanceBattleFingerName, tutorialObject);
+    BuildTutorial(_holder, _parts);
 
     rt.CreateObject(MainScene::kAudioManagerName, &_holder).AddComponent<AudioManager>();
     rt.CreateObject(MainScene::kVideoRewardHelperName, &_holder).AddComponent<VideoRewardHelper>();

@@ -16,9 +16,6 @@ void LogFeedEvent(const char* _event, int _id) {
     AnalyticsManager::Instance().LogEvent(_event, AnalyticsEvents::CreatureParameter(_id), 1);
 }
 
-void ShowFinger(const hk::Ref<hk::GameObject>& _finger) {
-    if (_finger) _finger->SetActive(true);
-}
 }  // namespace
 
 void BabyCreature::Start() {
@@ -94,24 +91,27 @@ void BabyCreature::ActualTap() {
 }
 
 // Growing the tour's first kinds leads the player on. Each tutorial step checks the tour's own step
-// number, so growing a kind again later moves nothing on. The tour's later steps and the breeding
-// machine's hint are called in the cases marked for them once they exist.
+// number, so growing a kind again later moves nothing on. The breeding machine's hints are called in the
+// cases marked for them once the machine has its hint.
 void BabyCreature::GrowUpActions() {
     TutorialManager& tutorial = TutorialManager::Instance();
     switch (ID) {
-        case 0:  // the tutorial's step two
+        case 0:
+            tutorial.StepTwo();
             break;
-        case 1:  // the tutorial's step five
+        case 1:
+            tutorial.StepFive();
             break;
-        case 2:  // the tutorial's step six, then the breeding machine's hint for breeding pair 1
+        case 2:  // then the breeding machine's hint for breeding pair 1
+            tutorial.StepSix();
             break;
         case 3:  // the breeding machine's hint for breeding pair 2
             break;
         case 4:
             GameData::SetDanceBattleUnlocked(true);
             AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kDanceBattleUnlocked);
-            ShowFinger(tutorial.minigameSelectButtonTapFinger);
-            ShowFinger(tutorial.danceBattleTapFinger);
+            TutorialManager::ShowFinger(tutorial.minigameSelectButtonTapFinger, true);
+            TutorialManager::ShowFinger(tutorial.danceBattleTapFinger, true);
             break;
         default:
             break;

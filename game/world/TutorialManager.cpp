@@ -1,7 +1,14 @@
 #include "game/world/TutorialManager.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/ui/MenuCreatureCollectionPopup.h"
+#include "game/ui/MenuManager.h"
+#include "game/world/BreedingMachine.h"
+#include "game/world/InteractableObject.h"
+#include "game/world/WorldController.h"
 
 namespace herd {
 
@@ -9,6 +16,18 @@ int TutorialManager::Step() { return hk::Runtime::Active()->Platform().Store().G
 
 void TutorialManager::SetStep(int _step) {
     hk::Runtime::Active()->Platform().Store().SetInt(kStepKey, _step);
+}
+
+void TutorialManager::ShowFinger(const hk::Ref<hk::GameObject>& _finger, bool _shown) {
+    if (_finger) _finger->SetActive(_shown);
+}
+
+// The world container's x is the view's scroll position; its height stays as the scene set it.
+void TutorialManager::PlaceWorld(float _x) {
+    WorldController* controller = GameManager::Instance().worldController.Get();
+    if (!controller) return;
+    hk::GameObject& container = controller->Object();
+    container.SetLocalPosition({_x, container.LocalPosition().y});
 }
 
 void TutorialManager::StepOne() {
@@ -20,6 +39,74 @@ void TutorialManager::StepOne() {
         overworldTapFinger->SetActive(true);
     }
     SetStep(1);
+}
+
+void TutorialManager::StepTwo() {
+    GameManager& game = GameManager::Instance();
+    if (Step() == 1) {
+        game.UnlockInteractableObject(0);
+        // Given only here, on the way from step one to two, so growing the first kind again gives nothing.
+        game.AddCoins(kStepTwoCoins);
+        SetStep(2);
+    }
+    PlaceWorld(kBathViewX);
+    InteractableObject* bath = game.interactableObjects.empty() ? nullptr : game.interactableObjects[0].Get();
+    if (overworldTapFinger && bath) {
+        hk::RectTransform::On(*overworldTapFinger).pivot = kPlayObjectFingerPivot;
+        overworldTapFinger->SetWorldPosition(bath->Object().WorldPosition());
+        overworldTapFinger->SetActive(true);
+    }
+}
+
+void TutorialManager::StepThree() {
+    if (Step() == 2) SetStep(3);
+    ShowFinger(overworldTapFinger, false);
+    ShowFinger(creatureSelectButtonTapFinger, true);
+    ShowFinger(creatureSelectTapFinger, true);
+    // The world view shows its creature-collection button from step two on by itself.
+}
+
+void TutorialManager::StepFour() {
+    if (Step() == 3) SetStep(4);
+    ShowFinger(creatureSelectButtonTapFinger, false);
+    ShowFinger(creatureSelectTapFinger, false);
+    if (MenuCreatureCollectionPopup* shop = MenuManager::Instance().creatureCollectionMenu.Get())
+        shop->OnBackButtonPressed();
+    PlaceWorld(kHomeViewX);
+}
+
+void TutorialManager::StepFive() {
+    if (Step() != 4) return;
+    GameManager::Instance().UnlockBreedingMachine();
+    SetStep(5);
+}
+
+void TutorialManager::StepSix() {
+    GameManager& game = GameManager::Instance();
+    if (Step() == 5) {
+        game.UnlockInteractableObject(1);
+        SetStep(6);
+    }
+    PlaceWorld(kBedViewX);
+}
+
+void TutorialManager::StepSeven() {
+    if (Step() == 6) {
+        GameData::SetCloudJumperUnlocked(true);
+        SetStep(7);
+    }
+    ShowFinger(minigameSelectButtonTapFinger, true);
+    ShowFinger(minigameTapFinger, true);
+    // The world view shows its minigames button from step seven on by itself.
+}
+
+void TutorialManager::StepEight() {
+    if (Step() == 7) {
+        ShowFinger(minigameSelectButtonTapFinger, false);
+        ShowFinger(minigameTapFinger, false);
+        GameData::SetCompleteTutorial(true);
+    }
+    PlaceWorld(kCloudJumperReturnViewX);
 }
 
 }  // namespace herd

@@ -1,5 +1,6 @@
 // The guided tour of a new player's first hours. Other parts of the game call a step operation at the
-// moment that advances the tour; each step checks the saved step number before it moves it on.
+// moment that advances the tour; each step checks the saved step number before it moves it on, and the
+// fingers and the view move on every call, so a repeated event still points the player the right way.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,13 @@ public:
     static constexpr const char* kStepKey = "TutorialStep";
     // Step two gives this many coins, enough to buy creature kind 1.
     static constexpr int kStepTwoCoins = 15;
+    // Where the view is panned to (the world container's x) to show what the step is about.
+    static constexpr float kBathViewX = 1732.0f;
+    static constexpr float kHomeViewX = 0.0f;
+    static constexpr float kBedViewX = -4164.0f;
+    static constexpr float kCloudJumperReturnViewX = -1973.0f;
+    // The world finger hangs from its top centre under a play object's gift box.
+    static constexpr hk::Vec2 kPlayObjectFingerPivot{0.5f, 1.0f};
 
     // The pointing fingers, set on the scene.
     hk::Ref<hk::GameObject> overworldTapFinger;
@@ -28,6 +36,25 @@ public:
 
     // A fresh player is given the first egg, with a finger pointing at it.
     void StepOne();
+    // The first baby grew up: the bath is unlocked, 15 coins are given and the finger points at the bath.
+    void StepTwo();
+    // The bath was unpacked: the fingers move on to the creature shop.
+    void StepThree();
+    // Creature kind 1 was bought: the shop closes and the view goes home.
+    void StepFour();
+    // Creature kind 1 grew up: the breeding machine is unlocked.
+    void StepFive();
+    // Creature kind 2 grew up: the bed is unlocked and the view goes to it.
+    void StepSix();
+    // The bed was unpacked: Cloud Jumper opens and the fingers point at the minigames.
+    void StepSeven();
+    // The player came back from the first Cloud Jumper level: the tour is complete.
+    void StepEight();
+
+    static void ShowFinger(const hk::Ref<hk::GameObject>& _finger, bool _shown);
+
+private:
+    static void PlaceWorld(float _x);
 };
 
 }  // namespace herd
