@@ -10,11 +10,12 @@
 namespace herd {
 
 void GameScenes::Register(hk::Runtime& _runtime, std::shared_ptr<const Content> _content,
-                          std::shared_ptr<const CreatureLooks> _looks) {
+                          std::shared_ptr<const CreatureLooks> _looks, std::shared_ptr<const WorldLooks> _worldLooks) {
     CreaturePictures::Register(_runtime.Pictures());
     TapFinger::RegisterPicture(_runtime.Pictures());
     _runtime.Scenes().Register(LoadingScene::kName, LoadingScene::Builder());
-    _runtime.Scenes().Register(Preloader::kMainScene, MainScene::Builder(std::move(_content), std::move(_looks)));
+    _runtime.Scenes().Register(Preloader::kMainScene,
+                               MainScene::Builder(std::move(_content), std::move(_looks), std::move(_worldLooks)));
 }
 
 std::optional<std::string> GameScenes::Open(hk::Runtime& _runtime,
@@ -23,7 +24,10 @@ std::optional<std::string> GameScenes::Open(hk::Runtime& _runtime,
     if (!loaded.content) return loaded.error;
     CreatureLooks::Result looks = CreatureLooks::Load(kSkeletonFolder);
     if (!looks.looks) return looks.error;
-    Register(_runtime, std::make_shared<const Content>(std::move(*loaded.content)), std::move(looks.looks));
+    WorldLooks::Result worldLooks = WorldLooks::Load(kSkeletonFolder);
+    if (!worldLooks.looks) return worldLooks.error;
+    Register(_runtime, std::make_shared<const Content>(std::move(*loaded.content)), std::move(looks.looks),
+             std::move(worldLooks.looks));
     _runtime.Scenes().Load(LoadingScene::kName);
     return std::nullopt;
 }

@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/VideoRewardHelper.h"
+#include "game/content/BreedingPictures.h"
 #include "game/content/CreatureTemplates.h"
+#include "game/content/WorldBuilder.h"
 #include "game/core/GameManager.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
@@ -86,7 +88,7 @@ void BuildWorld(hk::GameObject& _holder, const Content& _content, Parts& _parts)
 
     hk::GameObject& overWorld = rt.CreateObject(MainScene::kOverWorldName, &_holder);
     hk::GameObject& container = rt.CreateObject(MainScene::kWorldContainerName, &overWorld);
-    _parts.worldController = container.AddComponent<WorldController>();
+    _parts.worldController = WorldBuilder::MakePannable(container);
     hk::GameObject& floor = rt.CreateObject(MainScene::kFloorName, &container);
     floor.SetLocalPosition({0.0f, MainScene::kFloorY});
     hk::GameObject& groundObject = rt.CreateObject(kGroundName, &floor);
@@ -105,25 +107,11 @@ void BuildWorld(hk::GameObject& _holder, const Content& _content, Parts& _parts)
     _parts.floor = floor;
 }
 
-void BuildPlayObjects(hk::GameObject& _holder, const Content& _content, Parts& _parts) {
-    hk::Runtime& rt = _holder.GetRuntime();
-    for (const Content::PlayObject& entry : _content.interactableObjects) {
-        hk::GameObject& o = Hidden(rt, entry.name, *_parts.floor);
-        o.SetLocalPosition({entry.x, 0.0f});
-        auto& obj = o.AddComponent<InteractableObject>();
-        obj.type = entry.type;
-        obj.interactionTime = entry.interactionTime;
-        obj.giftBox = rt.CreateObject(MainScene::kGiftBoxName, &o);
-        obj.interactObj = rt.CreateObject(MainScene::kObjectName, &o);
-        _parts.interactableObjects.emplace_back(obj);
-    }
-    hk::GameObject& m = Hidden(rt, _content.breedingMachine.name, *_parts.floor);
-    m.SetLocalPosition({_content.breedingMachine.x, 0.0f});
-    auto& machine = m.AddComponent<BreedingMachine>();
-    machine.breedingPairs = _content.breedingPairs;
-    machine.giftBox = rt.CreateObject(MainScene::kGiftBoxName, &m);
-    machine.machine = rt.CreateObject(MainScene::kMachineName, &m);
-    _parts.breedingMachine = machine;
+void BuildPlayObjects(hk::GameObject& _holder, const Content& _content, const WorldLooks& _looks, Parts& _parts) {
+    BreedingPictures::Register(_holder.GetRuntime().Pictures(), _looks, _content.creatures);
+    for (const Content::PlayObject& entry : _content.interactableObjects)
+        _parts.interactableObjects.emplace_back(WorldBuilder::BuildPlayObject(*_parts.floor, entry, _looks));
+    _parts.breedingMachine = WorldBuilder::BuildBreedingMachine(*_parts.floor, _content, _looks);
 }
 
 void BuildMiniGamesAndAgePage(hk::GameObject& _holder, Parts& _parts) {
@@ -199,12 +187,15 @@ void BuildManagers(hk::GameObject& _holder, const Content& _content, const Creat
 }  // namespace
 
 hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _content,
-                                            std::shared_ptr<const CreatureLooks> _looks) {
-    return [_content, _looks] {
+                                            std::shared_ptr<const CreatureLooks> _looks,
+                                            std::shared_ptr<const WorldLooks> _worldLooks) {
+    return [_content, _looks, _worldLooks] {
         auto parts = std::make_shared<Parts>();
         return std::vector<hk::SceneLoader::Step>{
             [parts, _content](hk::GameObject& _holder) { BuildWorld(_holder, *_content, *parts); },
-            [parts, _content](hk::GameObject& _holder) { BuildPlayObjects(_holder, *_content, *parts); },
+            [parts, _content, _worldLooks](hk::GameObject& _holder) {
+                BuildPlayObjects(_holder, *_content, *_worldLooks, *parts);
+            },
             [parts](hk::GameObject& _holder) { BuildMiniGamesAndAgePage(_holder, *parts); },
             [parts, _content, _looks](hk::GameObject& _holder) {
                 BuildManagers(_holder, *_content, CreatureTemplates::Make(_looks), *parts);

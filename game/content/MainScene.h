@@ -8,6 +8,7 @@
 #include "engine/core/SceneLoader.h"
 #include "game/content/Content.h"
 #include "game/content/CreatureTemplates.h"
+#include "game/content/WorldLooks.h"
 
 namespace herd {
 
@@ -32,9 +33,10 @@ public:
     static constexpr float kFloorY = -330.0f;
 
     // The steps that build the scene, world first, then the managers, the menus last; the creatures wear
-    // _looks.
+    // _looks and the world's things _worldLooks.
     static hk::SceneLoader::Builder Builder(std::shared_ptr<const Content> _content,
-                                            std::shared_ptr<const CreatureLooks> _looks);
+                                            std::shared_ptr<const CreatureLooks> _looks,
+                                            std::shared_ptr<const WorldLooks> _worldLooks);
 };
 
 }  // namespace herd

@@ -36,6 +36,8 @@ void GameData::SetInteractableObjectUnlocked(const std::string& _objName, bool _
     SetBool(InteractableObjectUnlockedKey(_objName), _value);
 }
 
+std::string GameData::UnpackedKey(const std::string& _objName) { return _objName + kUnpackedSuffix; }
+
 bool GameData::BreedingMachineUnlocked() { return ReadFlag(kBreedingMachineUnlockedKey); }
 void GameData::SetBreedingMachineUnlocked(bool _unlocked) {
     WriteFlag(kBreedingMachineUnlockedKey, _unlocked);

@@ -16,6 +16,7 @@ public:
     static constexpr const char* kCoinsKey = "Coins";
     static constexpr const char* kVibrationsAllowedKey = "VibrationsAllowed";
     static constexpr const char* kUnlockedSuffix = "Unlocked";
+    static constexpr const char* kUnpackedSuffix = "Unpacked";
     static constexpr const char* kBreedingMachineUnlockedKey = "BreedingMachineUnlocked";
     static constexpr const char* kBreedingPairNoKey = "BreedingPairNo";
     static constexpr const char* kCloudJumperUnlockedKey = "CloudJumperUnlocked";
@@ -48,6 +49,9 @@ public:
     static std::string InteractableObjectUnlockedKey(const std::string& _objName);
     static bool GetInteractableObjectUnlocked(const std::string& _objName);
     static void SetInteractableObjectUnlocked(const std::string& _objName, bool _value);
+
+    // A gift box opened for good is saved under its object's name: "Bath" is kept as "BathUnpacked".
+    static std::string UnpackedKey(const std::string& _objName);
 
     static bool BreedingMachineUnlocked();
     static void SetBreedingMachineUnlocked(bool _unlocked);

@@ -7,4 +7,9 @@ void AdultCreature::Start() {
     Creature::Start();
 }
 
+void AdultCreature::SetStatus(State _state) {
+    state = _state;
+    statusChanged.Raise(_state);
+}
+
 }  // namespace herd

@@ -1,11 +1,196 @@
 #include "game/world/BreedingMachine.h"
 
+#include <algorithm>
+
+#include "engine/anim/SkeletonAnimator.h"
+#include "engine/core/Log.h"
+#include "engine/physics/TriggerBox.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/creatures/AdultCreature.h"
+#include "game/services/AudioManager.h"
+
 namespace herd {
+
+namespace {
+constexpr const char* kPairNoOutOfRange = "Saved breeding position is not in the progression, using ";
+
+void SetTouchable(AdultCreature* _adult, bool _touchable) {
+    if (_adult && _adult->anims) _adult->anims->raycastTarget = _touchable;
+}
+}  // namespace
+
+// Seats.
+
+bool BreedingMachine::CollidedCreature::Assign(hk::GameObject& _creature) {
+    auto* adult = _creature.GetComponent<AdultCreature>();
+    if (!adult) return false;
+    collidedObj = _creature;
+    creatureData = adult;
+    if (hk::GameObject* seat = location.Get()) _creature.SetParent(seat, false);
+    _creature.SetLocalPosition({0.0f, 0.0f});
+    SetTouchable(adult, false);
+    return true;
+}
+
+void BreedingMachine::CollidedCreature::UnAssign() {
+    if (hk::GameObject* creature = collidedObj.Get()) {
+        if (hk::GameObject* floor = GameManager::Instance().floor.Get()) creature->SetParent(floor, true);
+        creature->SetLocalPosition({creature->LocalPosition().x, 0.0f});
+    }
+    if (AdultCreature* adult = creatureData.Get()) {
+        adult->SetStatus(Creature::State::FreeRoam);
+        SetTouchable(adult, true);
+    }
+    collidedObj.Reset();
+    creatureData.Reset();
+}
+
+// Hint.
+
+void BreedingMachine::BreedingHint::ShowHint(const std::string& _breed1, const std::string& _breed2,
+                                             const std::string& _egg) {
+    if (hintObj) hintObj->SetActive(true);
+    if (breeder1) breeder1->picture = _breed1;
+    if (breeder2) breeder2->picture = _breed2;
+    if (egg) egg->picture = _egg;
+}
+
+void BreedingMachine::BreedingHint::HideHint() {
+    if (hintObj) hintObj->SetActive(false);
+}
+
+// Packing.
+
+std::string BreedingMachine::UnpackedKey() const { return GameData::UnpackedKey(Object().Name()); }
+
+void BreedingMachine::Start() {
+    creatureAdded.Add([this] { AddCreature(); });
+    if (breedButton) breedButton->onClick.Add([this] { Breed(); });
+    if (giftBox)
+        if (auto* button = giftBox->GetComponent<hk::Button>()) button->onClick.Add([this] { UnPack(); });
+
+    const std::string key = UnpackedKey();
+    if (!GameData::HasKey(key))
+        Pack();
+    else if (GameData::GetInt(key) == 1)
+        ShowUnpacked();
+
+    // A stored position beyond the progression (a changed content file, a damaged save) is kept inside it.
+    const int saved = GameData::BreedingPairNo();
+    const int last = std::max(0, static_cast<int>(breedingPairs.size()) - 1);
+    breedingNo = std::clamp(saved, 0, last);
+    if (breedingNo != saved) GetLog().Warning(kPairNoOutOfRange + std::to_string(breedingNo));
+}
 
 void BreedingMachine::Pack() {
     packed = true;
     if (giftBox) giftBox->SetActive(true);
     if (machine) machine->SetActive(false);
+}
+
+void BreedingMachine::ShowUnpacked() {
+    if (giftBox) giftBox->SetActive(false);
+    if (machine) machine->SetActive(true);
+    packed = false;
+}
+
+void BreedingMachine::UnPack() {
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlaySound(audio.presentClaim);
+    ShowUnpacked();
+    GameData::SetInt(UnpackedKey(), 1);
+    if (!GameData::CompleteTutorial() && !breedingPairs.empty()) {
+        const BreedingPairs& first = breedingPairs.front();
+        hint.ShowHint(first.creatureASprite, first.creatureBSprite, first.eggSprite);
+    }
+}
+
+// Breeding.
+
+BreedingPairs* BreedingMachine::ExpectedPair() {
+    if (breedingNo < 0 || static_cast<size_t>(breedingNo) >= breedingPairs.size()) return nullptr;
+    return &breedingPairs[static_cast<size_t>(breedingNo)];
+}
+
+const BreedingPairs* BreedingMachine::ExpectedPair() const {
+    return const_cast<BreedingMachine*>(this)->ExpectedPair();
+}
+
+BreedingMachine::CollidedCreature* BreedingMachine::FreeSlot() {
+    if (creature1.Empty()) return &creature1;
+    if (creature2.Empty()) return &creature2;
+    return nullptr;
+}
+
+bool BreedingMachine::CheckMatch() const {
+    const BreedingPairs* pair = ExpectedPair();
+    const AdultCreature* a = creature1.creatureData.Get();
+    const AdultCreature* b = creature2.creatureData.Get();
+    if (!pair || !a || !b) return false;
+    return (a->ID == pair->creatureA && b->ID == pair->creatureB) ||
+           (a->ID == pair->creatureB && b->ID == pair->creatureA);
+}
+
+void BreedingMachine::AddCreature() {
+    ++creaturesCollided;
+    if (creaturesCollided != 2) return;
+    const BreedingPairs* pair = ExpectedPair();
+    if (CheckMatch() && !pair->bred) {
+        if (hint.hintObj && hint.hintObj->ActiveSelf()) hint.HideHint();
+        SetAnimationState(AnimationStates::Correct, true, 1.0f);
+        canBreed = true;
+        return;
+    }
+    SetAnimationState(AnimationStates::Wrong, true, 1.0f);
+    UnAssignBoth();
+    creaturesCollided = 0;
+}
+
+void BreedingMachine::Breed() {
+    AudioManager::Instance().PlayButtonClick();
+    if (!canBreed) {
+        // Whoever waits goes back to the ground, in whichever seat a departure left it.
+        UnAssignBoth();
+        creaturesCollided = 0;
+        return;
+    }
+    if (BreedingPairs* pair = ExpectedPair()) {
+        GameManager& game = GameManager::Instance();
+        if (pair->eggType >= 0 && static_cast<size_t>(pair->eggType) < game.creatures.size())
+            game.AddCreature(game.creatures[static_cast<size_t>(pair->eggType)]);
+        pair->bred = true;
+        if (breedingNo < static_cast<int>(breedingPairs.size()) - 1) {
+            ++breedingNo;
+            GameData::SetBreedingPairNo(breedingNo);
+        }
+    }
+    UnAssignBoth();
+    canBreed = false;
+    creaturesCollided = 0;
+    SetAnimationState(AnimationStates::Idle, true, 1.0f);
+}
+
+void BreedingMachine::UnAssignBoth() {
+    if (!creature1.Empty()) creature1.UnAssign();
+    if (!creature2.Empty()) creature2.UnAssign();
+}
+
+// Only the first occupied seat is watched: its creature leaving the machine gives the seat up.
+void BreedingMachine::OnTriggerExit(hk::TriggerBox& _other) {
+    CollidedCreature* seat = !creature1.Empty() ? &creature1 : !creature2.Empty() ? &creature2 : nullptr;
+    if (!seat || seat->collidedObj != &_other.Object()) return;
+    seat->UnAssign();
+    canBreed = false;
+    --creaturesCollided;
+}
+
+void BreedingMachine::SetAnimationState(std::string_view _state, bool _loop, float _timeScale) {
+    if (!anims) return;
+    anims->State().SetAnimation(0, _state, _loop);
+    anims->SetTimeScale(_timeScale);
 }
 
 }  // namespace herd

@@ -1,11 +1,175 @@
 #include "game/world/InteractableObject.h"
 
+#include <array>
+
+#include "engine/anim/SkeletonAnimator.h"
+#include "engine/core/Log.h"
+#include "engine/physics/TriggerBox.h"
+#include "engine/ui/Button.h"
+#include "game/core/GameData.h"
+#include "game/creatures/AdultCreature.h"
+#include "game/creatures/Food.h"
+#include "game/services/AudioManager.h"
+#include "game/world/TutorialManager.h"
+
 namespace herd {
+
+namespace {
+
+// The occupant's walk follows the belt: a tap on step n shows the next belt animation and walks at
+// that speed. The count runs round from the fastest step to the slowest.
+struct TreadmillStep {
+    const char* belt;
+    float walkSpeed;
+};
+constexpr std::array<TreadmillStep, InteractableObject::kMaxClicks + 1> kTreadmillSteps{{
+    {InteractableObject::AnimationStates::TreadmillLvl2, 2.0f},
+    {InteractableObject::AnimationStates::TreadmillLvl3, 3.0f},
+    {InteractableObject::AnimationStates::TreadmillLvl4, 4.0f},
+    {InteractableObject::AnimationStates::TreadmillLvl5, 5.0f},
+    {InteractableObject::AnimationStates::TreadmillLvl6, 6.0f},
+    {InteractableObject::AnimationStates::TreadmillLvl1, 1.0f},
+}};
+
+}  // namespace
+
+std::string InteractableObject::UnpackedKey() const { return GameData::UnpackedKey(Object().Name()); }
+
+void InteractableObject::Start() {
+    if (hk::SkeletonAnimator* animator = anims.Get()) {
+        subscribedAnims_ = animator;
+        completeTicket_ = animator->State().complete.Add([this](hk::TrackEntry& _e) { OnAnimationComplete(_e); });
+    }
+    if (giftBox)
+        if (auto* button = giftBox->GetComponent<hk::Button>()) button->onClick.Add([this] { UnPack(); });
+
+    const std::string key = UnpackedKey();
+    if (!GameData::HasKey(key))
+        Pack();
+    else if (GameData::GetInt(key) == 1)
+        ShowUnpacked();
+}
+
+// The animator may go a moment before or after this component while the object is torn down.
+void InteractableObject::OnDestroy() {
+    if (hk::SkeletonAnimator* animator = subscribedAnims_.Get()) animator->State().complete.Remove(completeTicket_);
+    subscribedAnims_.Reset();
+}
 
 void InteractableObject::Pack() {
     packed = true;
     if (giftBox) giftBox->SetActive(true);
     if (interactObj) interactObj->SetActive(false);
+}
+
+void InteractableObject::ShowUnpacked() {
+    if (giftBox) giftBox->SetActive(false);
+    if (interactObj) interactObj->SetActive(true);
+    packed = false;
+}
+
+void InteractableObject::UnPack() {
+    AudioManager::Instance().PlayPresentClaimed();
+    ShowUnpacked();
+    GameData::SetInt(UnpackedKey(), 1);
+    // The tutorial's steps check for themselves whether this is the moment they wait for.
+    if (type == Type::Bath) TutorialManager::Instance().StepThree();
+    if (type == Type::Bed) TutorialManager::Instance().StepSeven();
+}
+
+void InteractableObject::Occupy(hk::GameObject& _creature) {
+    collided = true;
+    collidedObj = _creature;
+}
+
+void InteractableObject::FinishUse(std::string_view _releaseState, bool _loop, float _timeScale) {
+    ResetAnim();
+    SetAnimationState(_releaseState, _loop, _timeScale);
+    Vacate();
+}
+
+void InteractableObject::Vacate() {
+    collidedObj.Reset();
+    collided = false;
+    clicks = 0;
+    StopAudio();
+}
+
+void InteractableObject::StopAudio() {
+    switch (type) {
+        case Type::Bed: AudioManager::Instance().StopBedAudio(); break;
+        case Type::Bath: AudioManager::Instance().StopBathAudio(); break;
+        case Type::Swing: AudioManager::Instance().StopSwingAudio(); break;
+        default: break;
+    }
+}
+
+void InteractableObject::OnTriggerExit(hk::TriggerBox& _other) {
+    const hk::GameObject& leaving = _other.Object();
+    // Food carried past is never what occupies an object.
+    if (leaving.CompareTag(Food::kTag)) return;
+    if (collidedObj == &leaving) Vacate();
+}
+
+// Animation.
+
+void InteractableObject::SetAnimationState(std::string_view _state, bool _loop, float _timeScale) {
+    if (anims) SetAnimationState(*anims, _state, _loop, _timeScale);
+}
+
+void InteractableObject::SetAnimationState(hk::SkeletonAnimator& _animator, std::string_view _state, bool _loop,
+                                           float _timeScale) {
+    _animator.State().SetAnimation(0, _state, _loop);
+    _animator.SetTimeScale(_timeScale);
+}
+
+void InteractableObject::ResetAnim() {
+    if (!anims) return;
+    if (auto entry = anims->State().Current(0)) {
+        entry->SetLoop(false);
+        entry->SetTrackTime(entry->TrackEnd());
+    }
+}
+
+void InteractableObject::PlayEmptyAnimation(float _timeScale) {
+    if (!anims) return;
+    anims->State().SetEmptyAnimation(0, 0.0f);
+    anims->SetTimeScale(_timeScale);
+}
+
+void InteractableObject::LogAnimation(std::string_view _what, const hk::TrackEntry& _entry) {
+    GetLog().Write(std::string(_what) + _entry.AnimationName());
+}
+
+void InteractableObject::OnAnimationStart(hk::TrackEntry& _entry) { LogAnimation(kAnimationStartLog, _entry); }
+void InteractableObject::OnAnimationInterrupt(hk::TrackEntry& _entry) {
+    LogAnimation(kAnimationInterruptLog, _entry);
+}
+void InteractableObject::OnAnimationEnd(hk::TrackEntry& _entry) { LogAnimation(kAnimationEndLog, _entry); }
+void InteractableObject::OnAnimationDispose(hk::TrackEntry& _entry) { LogAnimation(kAnimationDisposeLog, _entry); }
+
+// The ball capsule opens once, then its balls keep bouncing until the use ends.
+void InteractableObject::OnAnimationComplete(hk::TrackEntry& _entry) {
+    if (_entry.AnimationName() == AnimationStates::BallCapStart && anims)
+        SetAnimationState(*anims, AnimationStates::BallCapIdle, true, 1.0f);
+    LogAnimation(kAnimationCompleteLog, _entry);
+}
+
+// Taps.
+
+void InteractableObject::OnPointerClick(const hk::PointerEventData& /*_event*/) {
+    if (usesPointerClick && collided) PointerClick();
+}
+
+void InteractableObject::PointerClick() {
+    if (type != Type::Treadmill) return;
+    if (clicks < 0 || clicks > kMaxClicks) clicks = 0;
+    const TreadmillStep& step = kTreadmillSteps[static_cast<size_t>(clicks)];
+    SetAnimationState(step.belt, true, 1.0f);
+    if (collidedObj)
+        if (auto* occupant = collidedObj->GetComponent<AdultCreature>())
+            occupant->SetAnimationState(AdultCreature::AnimationStates::Walk, true, step.walkSpeed);
+    clicks = clicks == kMaxClicks ? 0 : clicks + 1;
 }
 
 }  // namespace herd

@@ -1,14 +1,32 @@
 // A play object in the world (bed, bath, swing, ...). It starts locked (its object hidden), is unlocked
-// into a gift box, and is unpacked for good by a tap on the box.
+// into a gift box, and is unpacked for good by a tap on the box. Once unpacked it seats one creature at
+// a time: the bed, bath, swing, ball capsule and treadmill are used by the creature's own timed use,
+// the other kinds run their visits themselves (their subclasses).
+//
+// The use contract, object side. A creature may take the object while Accepts() holds; it takes it with
+// Occupy(), is seated under creatureAnchorPoint, and plays the object's animations through
+// SetAnimationState. A timed use ends with FinishUse(release animation); a creature that leaves the
+// object's trigger area frees it as well.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace hk {
+class SkeletonAnimator;
+class TrackEntry;
+class TriggerBox;
+}  // namespace hk
 
 namespace herd {
 
-class InteractableObject : public hk::Component {
+class InteractableObject : public hk::Component, public hk::IPointerClickHandler {
 public:
     enum class Type {
         Bed = 0,
@@ -25,16 +43,107 @@ public:
         BallPool = 11,
     };
 
+    // The objects' animation names; several share a text.
+    struct AnimationStates {
+        static constexpr const char* BathWash = "bath";
+        static constexpr const char* BathIdle = "idle";
+        static constexpr const char* BedIdle = "Bounce";
+        static constexpr const char* Swing = "Swing";
+        static constexpr const char* BallCapStart = "start";
+        static constexpr const char* BallCapIdle = "idle";
+        static constexpr const char* BallCapEnd = "end";
+        static constexpr const char* SkippingStart = "Start";
+        static constexpr const char* Skipping = "Skip";
+        static constexpr const char* SeesawStart = "right_start";
+        static constexpr const char* Seesaw = "seesaw_preview";
+        static constexpr const char* FerrisWheelIdle = "idle";
+        static constexpr const char* FerrisWheel = "start";
+        static constexpr const char* FerrisWheelEnd = "end";
+        static constexpr const char* TreadmillIdle = "idle";
+        static constexpr const char* TreadmillLvl1 = "LV1";
+        static constexpr const char* TreadmillLvl2 = "LV2";
+        static constexpr const char* TreadmillLvl3 = "LV3";
+        static constexpr const char* TreadmillLvl4 = "LV4";
+        static constexpr const char* TreadmillLvl5 = "LV5";
+        static constexpr const char* TreadmillLvl6 = "LV6";
+    };
+
+    // Contacts tell play objects apart by this tag.
+    static constexpr const char* kTag = "InteractableObject";
+    // The animation handlers' log lines, each followed by the animation's name.
+    static constexpr std::string_view kAnimationStartLog = "Animation Start: ";
+    static constexpr std::string_view kAnimationInterruptLog = "Animation Interrupt: ";
+    static constexpr std::string_view kAnimationEndLog = "Animation End: ";
+    static constexpr std::string_view kAnimationDisposeLog = "Animation Dispose: ";
+    static constexpr std::string_view kAnimationCompleteLog = "Animation Complete: ";
+    // The treadmill's fastest speed step; a tap beyond it starts again at the slowest.
+    static constexpr int kMaxClicks = 5;
+
+    // Taps on the object are handled (the treadmill's).
+    bool usesPointerClick = false;
+    // The treadmill's speed step, 0 to kMaxClicks.
+    int clicks = 0;
     Type type = Type::Bed;
+    // The creature occupying the object, and whether one does.
+    hk::Ref<hk::GameObject> collidedObj;
+    bool collided = false;
     // Seconds a creature's use of the object lasts.
     int interactionTime = 0;
+    // The seated creature is placed under it at local position zero.
+    hk::Ref<hk::GameObject> creatureAnchorPoint;
+    hk::Ref<hk::SkeletonAnimator> anims;
     bool packed = true;
-    // The gift box shown while packed, and the object itself, shown once unpacked.
+    // The gift box (its button unpacks the object) shown while packed, and the object itself.
     hk::Ref<hk::GameObject> giftBox;
     hk::Ref<hk::GameObject> interactObj;
+    // Raised by the creature's side when it seats a creature on an object that runs the visit itself.
+    hk::Event<> onCollide;
 
+    // The saved key of an unpacked object: its scene-object name followed by "Unpacked".
+    std::string UnpackedKey() const;
     // Shows the gift box in place of the object.
     void Pack();
+    // The gift box was tapped: shows the object for good.
+    void UnPack();
+
+    // The use contract.
+    bool Accepts() const { return !packed && !collidedObj && !collided; }
+    void Occupy(hk::GameObject& _creature);
+    // Ends a timed use: the running animation finishes at once, the release animation plays, and the
+    // object is free again.
+    void FinishUse(std::string_view _releaseState, bool _loop, float _timeScale);
+    // Frees the object: no occupant, the treadmill's tap count back at the start, its sound stopped.
+    void Vacate();
+    void StopAudio();
+
+    void SetAnimationState(std::string_view _state, bool _loop = true, float _timeScale = 1.0f);
+    static void SetAnimationState(hk::SkeletonAnimator& _animator, std::string_view _state, bool _loop = true,
+                                  float _timeScale = 1.0f);
+    void ResetAnim();
+    void PlayEmptyAnimation(float _timeScale = 0.0f);
+
+    void OnPointerClick(const hk::PointerEventData& _event) override;
+    // The treadmill's speed step; other kinds ignore taps.
+    void PointerClick();
+
+    void OnTriggerExit(hk::TriggerBox& _other) override;
+
+    virtual void OnAnimationStart(hk::TrackEntry& _entry);
+    virtual void OnAnimationInterrupt(hk::TrackEntry& _entry);
+    virtual void OnAnimationEnd(hk::TrackEntry& _entry);
+    virtual void OnAnimationDispose(hk::TrackEntry& _entry);
+    virtual void OnAnimationComplete(hk::TrackEntry& _entry);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ShowUnpacked();
+    void LogAnimation(std::string_view _what, const hk::TrackEntry& _entry);
+
+    hk::Ref<hk::SkeletonAnimator> subscribedAnims_;
+    hk::Event<hk::TrackEntry&>::Ticket completeTicket_ = 0;
 };
 
 }  // namespace herd

@@ -1,13 +1,41 @@
-// Pans the world container left and right under the player's finger.
+// Pans the world container sideways: one step per drag callback of a swipe on the world's background,
+// and one step per physics step while a carried adult is held against a screen edge. The container's
+// horizontal local position is the scroll position.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace herd {
 
-class WorldController : public hk::Component {
+class WorldController : public hk::Component, public hk::IDragHandler {
 public:
+    // The way the view travels.
     enum class Direction { Left = 0, Right = 1 };
+
+    // Touches this close to either side of the screen, in pixels, are outside the draggable area.
+    static constexpr float kDraggableMargin = 200.0f;
+
+    // When false, swipes do nothing; panning from a screen edge still works.
+    bool scrollable = true;
+    // Set on the scene.
+    hk::Ref<hk::GameObject> world;
+    float scrollSpeed = 0.0f;
+    // A step left is taken only while the position is below leftMax, a step right only while it is
+    // above rightMax; the test comes before the step, so the view may stop up to one step beyond.
+    int leftMax = 6197;
+    int rightMax = -12287;
+
+    // The direction follows the side of the press point the finger is on now, not its last movement.
+    void OnDrag(const hk::PointerEventData& _event) override;
+
+    void MoveWorld(Direction _direction);
+    // The same step; the caller's running offset follows the world when the step is taken.
+    void MoveWorld(Direction _direction, float& _worldOffset);
+
+    bool IsInDraggableArea(const hk::PointerEventData& _pointer) const;
 };
 
 }  // namespace herd

@@ -1,0 +1,189 @@
+#include "game/content/WorldBuilder.h"
+
+#include "engine/anim/BoneFollower.h"
+#include "engine/anim/SkeletonAnimator.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/TriggerBox.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/BreedingPictures.h"
+#include "game/content/MainScene.h"
+#include "game/ui/PanelBuilder.h"
+#include "game/ui/RaycastTarget.h"
+
+namespace herd {
+
+namespace {
+
+using hk::Color;
+using hk::GameObject;
+using hk::Vec2;
+using Type = InteractableObject::Type;
+
+// The swipe area reaches this far past what either end of the world shows, and covers any screen's height.
+constexpr float kSwipeMargin = 2000.0f;
+constexpr float kSwipeHeight = 3000.0f;
+
+// Where a kind's rider sits and how big its trigger area is, in canvas units of the floor.
+struct Layout {
+    Vec2 box;
+    Vec2 anchor;
+    const char* anchorBone = nullptr;  // the anchor rides this bone of the object's skeleton
+};
+
+Layout LayoutOf(Type _type) {
+    switch (_type) {
+        case Type::Bed: return {{460.0f, 340.0f}, {20.0f, 104.0f}};
+        case Type::Bath: return {{430.0f, 240.0f}, {-30.0f, 125.0f}};
+        case Type::Swing: return {{600.0f, 580.0f}, {}, "seat"};
+        case Type::BallCapsule: return {{440.0f, 520.0f}, {0.0f, 100.0f}};
+        case Type::Treadmill: return {{520.0f, 320.0f}, {-30.0f, 92.0f}};
+        default: return {{320.0f, 320.0f}, {}};
+    }
+}
+
+constexpr Vec2 kMachineBox{560.0f, 470.0f};
+constexpr Vec2 kSeat1{-175.0f, 44.0f};
+constexpr Vec2 kSeat2{175.0f, 44.0f};
+constexpr Vec2 kBreedButtonSpot{0.0f, 100.0f};
+constexpr Vec2 kBreedButtonSize{150.0f, 120.0f};
+const PanelBuilder::Gradient kBreedButtonColors{Color::Rgb(255, 130, 180), Color::Rgb(236, 72, 140)};
+// The hint floats over the machine: father + mother = egg.
+constexpr Vec2 kHintSpot{0.0f, 690.0f};
+constexpr Vec2 kHintSize{660.0f, 250.0f};
+const PanelBuilder::Gradient kHintColors{Color::Rgb(255, 255, 255), Color::Rgb(255, 228, 242)};
+constexpr Vec2 kPortraitSize{190.0f, 190.0f};
+constexpr float kHintColumn = 215.0f;
+constexpr float kSignFontSize = 96.0f;
+const Color kSignInk = Color::Rgb(236, 72, 140);
+constexpr const char* kBreeder1Name = "Breeder1";
+constexpr const char* kBreeder2Name = "Breeder2";
+constexpr const char* kEggName = "Egg";
+constexpr const char* kPlusName = "Plus";
+constexpr const char* kEqualsName = "Equals";
+
+hk::SkeletonAnimator& AddSkeleton(GameObject& _o, const WorldLooks::Data& _data) {
+    auto& animator = _o.AddComponent<hk::SkeletonAnimator>();
+    animator.SetSkeletonData(_data);
+    return animator;
+}
+
+GameObject& Hidden(GameObject& _parent, const std::string& _name) {
+    GameObject& o = _parent.GetRuntime().CreateObject(_name, &_parent);
+    o.SetActive(false);
+    return o;
+}
+
+// The wrapped present shown until it is tapped open.
+GameObject& AddGiftBox(GameObject& _parent, const WorldLooks& _looks) {
+    GameObject& box = _parent.GetRuntime().CreateObject(MainScene::kGiftBoxName, &_parent);
+    AddSkeleton(box, _looks.giftBox);
+    box.AddComponent<hk::Button>();
+    return box;
+}
+
+void AddTrigger(GameObject& _o, const char* _tag, Vec2 _box) {
+    _o.SetTag(_tag);
+    _o.AddComponent<hk::TriggerBox>(_box, Vec2{0.0f, _box.y * 0.5f});
+}
+
+void BuildHint(GameObject& _machine, BreedingMachine::BreedingHint& _hint) {
+    hk::Image& board = PanelBuilder::Shape(_machine, WorldBuilder::kHintName, kHintSpot, kHintSize, kHintColors,
+                                           kHintSize.y * 0.3f);
+    board.raycastTarget = false;
+    GameObject& panel = board.Object();
+    _hint.breeder1 = PanelBuilder::Picture(panel, kBreeder1Name, {-kHintColumn, 0.0f}, kPortraitSize, {});
+    _hint.breeder2 = PanelBuilder::Picture(panel, kBreeder2Name, {0.0f, 0.0f}, kPortraitSize, {});
+    _hint.egg = PanelBuilder::Picture(panel, kEggName, {kHintColumn, 0.0f}, kPortraitSize, {});
+    const Vec2 signSize{80.0f, 120.0f};
+    PanelBuilder::Label(panel, kPlusName, {-kHintColumn * 0.5f, 0.0f}, signSize, "+", kSignFontSize, kSignInk, true);
+    PanelBuilder::Label(panel, kEqualsName, {kHintColumn * 0.5f, 0.0f}, signSize, "=", kSignFontSize, kSignInk, true);
+    panel.SetActive(false);
+    _hint.hintObj = panel;
+}
+
+}  // namespace
+
+WorldController& WorldBuilder::MakePannable(GameObject& _container) {
+    auto& controller = _container.AddComponent<WorldController>();
+    controller.world = _container;
+    controller.scrollSpeed = kScrollSpeed;
+    // Built first, so it lies behind everything in the world.
+    GameObject& area = _container.GetRuntime().CreateObject(kSwipeAreaName, &_container);
+    hk::RectTransform& rect = hk::RectTransform::On(area);
+    // The view's centre sits at container x = -position, so it ranges over [-leftMax, -rightMax].
+    const float left = -static_cast<float>(controller.leftMax) - kSwipeMargin;
+    const float right = -static_cast<float>(controller.rightMax) + kSwipeMargin;
+    rect.sizeDelta = {right - left, kSwipeHeight};
+    area.SetLocalPosition({(left + right) * 0.5f, 0.0f});
+    area.AddComponent<RaycastTarget>();
+    return controller;
+}
+
+InteractableObject& WorldBuilder::BuildPlayObject(GameObject& _floor, const Content::PlayObject& _entry,
+                                                  const WorldLooks& _looks) {
+    hk::Runtime& rt = _floor.GetRuntime();
+    GameObject& o = Hidden(_floor, _entry.name);
+    o.SetLocalPosition({_entry.x, 0.0f});
+    const Layout layout = LayoutOf(_entry.type);
+    AddTrigger(o, InteractableObject::kTag, layout.box);
+    auto& obj = o.AddComponent<InteractableObject>();
+    obj.type = _entry.type;
+    obj.interactionTime = _entry.interactionTime;
+    obj.usesPointerClick = _entry.type == Type::Treadmill;
+    obj.giftBox = AddGiftBox(o, _looks);
+
+    GameObject& shown = rt.CreateObject(MainScene::kObjectName, &o);
+    obj.interactObj = shown;
+    GameObject& anchor = rt.CreateObject(kCreatureAnchorName, &shown);
+    anchor.SetLocalPosition(layout.anchor);
+    obj.creatureAnchorPoint = anchor;
+    if (const WorldLooks::Data look = _looks.ObjectLook(_entry.type)) {
+        hk::SkeletonAnimator& animator = AddSkeleton(shown, look);
+        obj.anims = animator;
+        if (layout.anchorBone) {
+            auto& follower = anchor.AddComponent<hk::BoneFollower>();
+            follower.animator = animator;
+            follower.bone = layout.anchorBone;
+            follower.Follow();
+        }
+    }
+    if (const WorldLooks::Data front = _looks.FrontLook(_entry.type)) {
+        // After the anchor among the object's children, so it is drawn over the rider.
+        GameObject& over = rt.CreateObject(kFrontName, &shown);
+        AddSkeleton(over, front).raycastTarget = false;
+    }
+    return obj;
+}
+
+BreedingMachine& WorldBuilder::BuildBreedingMachine(GameObject& _floor, const Content& _content,
+                                                    const WorldLooks& _looks) {
+    hk::Runtime& rt = _floor.GetRuntime();
+    GameObject& m = Hidden(_floor, _content.breedingMachine.name);
+    m.SetLocalPosition({_content.breedingMachine.x, 0.0f});
+    AddTrigger(m, BreedingMachine::kTag, kMachineBox);
+    auto& machine = m.AddComponent<BreedingMachine>();
+    machine.breedingPairs = _content.breedingPairs;
+    for (BreedingPairs& pair : machine.breedingPairs) {
+        pair.creatureASprite = BreedingPictures::AdultPortrait(pair.creatureA);
+        pair.creatureBSprite = BreedingPictures::AdultPortrait(pair.creatureB);
+        pair.eggSprite = BreedingPictures::EggPortrait(pair.eggType);
+    }
+    machine.giftBox = AddGiftBox(m, _looks);
+
+    GameObject& shown = rt.CreateObject(MainScene::kMachineName, &m);
+    machine.machine = shown;
+    machine.anims = AddSkeleton(shown, _looks.breedingMachine);
+    GameObject& seat1 = rt.CreateObject(kSeat1Name, &shown);
+    seat1.SetLocalPosition(kSeat1);
+    machine.creature1.location = seat1;
+    GameObject& seat2 = rt.CreateObject(kSeat2Name, &shown);
+    seat2.SetLocalPosition(kSeat2);
+    machine.creature2.location = seat2;
+    machine.breedButton = PanelBuilder::PictureButton(shown, kBreedButtonName, kBreedButtonSpot, kBreedButtonSize,
+                                                      kBreedButtonColors, BreedingPictures::kBreedHeart);
+    BuildHint(shown, machine.hint);
+    return machine;
+}
+
+}  // namespace herd
