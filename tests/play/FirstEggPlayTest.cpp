@@ -3,17 +3,12 @@
 // asks again and grows up at a tap after the second one. With
 // HK_SCREENSHOT_DIR set, the moments are also drawn as the headless front end draws them and written there
 // as PNG files.
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Units.h"
-#include "frontend/DrawListRenderer.h"
 #include "game/content/GameScenes.h"
 #include "game/core/GameManager.h"
 #include "game/core/Preloader.h"
@@ -23,6 +18,7 @@
 #include "game/creatures/TimerText.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MessageBox.h"
+#include "tests/support/HeadlessShot.h"
 #include "tests/support/TestRuntime.h"
 
 namespace herd {
@@ -51,24 +47,7 @@ struct FirstEgg : ::testing::Test {
         rt.RunFrames(1);
     }
 
-    // Draws the last frame as the headless front end does, when screenshots are asked for.
-    void Screenshot(const char* _name) {
-        const char* folder = std::getenv("HK_SCREENSHOT_DIR");
-        if (!folder) return;
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-        {
-            hk::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32));
-            hk::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-            hk::DrawListRenderer draw(renderer.get(), rt.Pictures());
-            std::string error;
-            ASSERT_TRUE(draw.OpenFonts(error)) << error;
-            draw.Render(rt.GetDrawList(), hk::Letterbox::Fit({1920.0f, 1080.0f}));
-            SDL_RenderPresent(renderer.get());
-            const std::string file = (std::filesystem::path(folder) / _name).string();
-            EXPECT_EQ(IMG_SavePNG(surface.get(), file.c_str()), 0) << IMG_GetError();
-        }
-        TTF_Quit();
-    }
+    void Screenshot(const char* _name) { hk::test::HeadlessShot(rt, _name); }
 
     hk::test::TestRuntime rt;
 };

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/physics/TriggerBox.h"
+#include "game/world/TutorialManager.h"
+#include "tests/support/PlayWorld.h"
+
+namespace herd {
+namespace {
+
+using Type = InteractableObject::Type;
+using Anim = InteractableObject::AnimationStates;
+
+struct PlayObjects : test::PlayWorld {
+    hk::PreferenceStore& Store() { return rt.Platform().Store(); }
+    AdultCreature& Adult(int _id) { return *Find<AdultCreature>(_id); }
+    // What the adult's side does when a use begins: the adult takes the object and sits on it, untouchable.
+    void Seat(InteractableObject& _obj, AdultCreature& _adult) {
+        _obj.Occupy(_adult.Object());
+        _adult.Object().SetParent(_obj.creatureAnchorPoint.Get(), false);
+        _adult.Object().SetLocalPosition({0.0f, 0.0f});
+        _adult.anims->raycastTarget = false;
+    }
+    void TapOn(const InteractableObject& _obj) { TapAt(_obj.Object().WorldPosition() + hk::Vec2{0.0f, 70.0f}); }
+};
+
+TEST_F(PlayObjects, StartingUpShowsWhatTheSavedUnpackedKeySays) {
+    struct Case {
+        std::optional<int> saved;
+        bool packed;
+    };
+    // The scene shows each object unpacked; only the saved key decides, and a value other than 1 leaves it.
+    const std::vector<Case> cases = {{std::nullopt, true}, {1, false}, {0, false}};
+    StartWorld();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string name = "Bath" + std::to_string(i);
+        if (cases[i].saved) Store().SetInt(name + "Unpacked", *cases[i].saved);
+        InteractableObject& obj = Place(Type::Bath, name);
+        obj.packed = false;
+        obj.giftBox->SetActive(false);
+        obj.interactObj->SetActive(true);
+        obj.Object().SetActive(true);
+        rt.RunFrames(1);
+        EXPECT_EQ(obj.packed, cases[i].packed) << name;
+        EXPECT_EQ(obj.giftBox->ActiveSelf(), cases[i].packed) << name;
+        EXPECT_EQ(obj.interactObj->ActiveSelf(), !cases[i].packed) << name;
+    }
+}
+
+TEST_F(PlayObjects, AnUnlockedObjectComesBackUnpackedWhenItsKeyWasSaved) {
+    Store().SetInt("BedUnpacked", 1);
+    StartWorld();
+    InteractableObject& bed = Place(Type::Bed, "Bed");
+    InteractableObject& bath = Place(Type::Bath, "Bath", 1000.0f);
+    Unlock(bed);
+    Unlock(bath);
+    EXPECT_FALSE(bed.packed);
+    EXPECT_TRUE(bed.interactObj->ActiveInHierarchy());
+    EXPECT_TRUE(bath.packed);
+    EXPECT_TRUE(bath.giftBox->ActiveInHierarchy());
+    EXPECT_FALSE(bath.interactObj->ActiveSelf());
+}
+
+TEST_F(PlayObjects, ATapOnTheGiftBoxUnpacksTheObjectForGoodAndSavesIt) {
+    SkipTutorial();
+    StartWorld();
+    InteractableObject& swing = Place(Type::Swing, "Swing");
+    Unlock(swing);
+    ASSERT_TRUE(swing.packed);
+    TapOn(swing);
+    EXPECT_FALSE(swing.packed);
+    EXPECT_FALSE(swing.giftBox->ActiveSelf());
+    EXPECT_TRUE(swing.interactObj->ActiveInHierarchy());
+    EXPECT_EQ(Store().GetInt("SwingUnpacked"), 1);
+    AudioManager& audio = AudioManager::Instance();
+    EXPECT_EQ(audio.sfxSource->Clip(), audio.presentClaim);
+}
+
+TEST_F(PlayObjects, UnpackingTheBathOrTheBedMovesTheTutorialOnOnlyAtItsStep) {
+    struct Case {
+        Type type;
+        int stepBefore;
+        int stepAfter;
+        bool cloudJumperUnlocked;
+        bool shopFingers;      // shown by the bath's step, whatever the step number
+        bool minigameFingers;  // shown by the bed's step, whatever the step number
+    };
+    const std::vector<Case> cases = {
+        {Type::Bath, 2, 3, false, true, false}, {Type::Bath, 5, 5, false, true, false},
+        {Type::Bed, 6, 7, true, false, true},   {Type::Bed, 3, 3, false, false, true},
+        {Type::Swing, 2, 2, false, false, false},
+    };
+    StartWorld();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        TutorialManager::SetStep(c.stepBefore);
+        Store().SetInt("CloudJumperUnlocked", 0);
+        for (const auto* finger : {&tutorial->creatureSelectButtonTapFinger, &tutorial->creatureSelectTapFinger,
+                                   &tutorial->minigameSelectButtonTapFinger, &tutorial->minigameTapFinger})
+            (*finger)->SetActive(false);
+        tutorial->overworldTapFinger->SetActive(true);
+
+        InteractableObject& obj = Place(c.type, "Object" + std::to_string(i), 1000.0f * static_cast<float>(i));
+        Unlock(obj);
+        obj.UnPack();
+        SCOPED_TRACE(i);
+        EXPECT_EQ(TutorialManager::Step(), c.stepAfter);
+        EXPECT_EQ(Store().GetInt("CloudJumperUnlocked"), c.cloudJumperUnlocked ? 1 : 0);
+        EXPECT_EQ(tutorial->creatureSelectButtonTapFinger->ActiveSelf(), c.shopFingers);
+        EXPECT_EQ(tutorial->creatureSelectTapFinger->ActiveSelf(), c.shopFingers);
+        EXPECT_EQ(tutorial->overworldTapFinger->ActiveSelf(), !c.shopFingers);
+        EXPECT_EQ(tutorial->minigameSelectButtonTapFinger->ActiveSelf(), c.minigameFingers);
+        EXPECT_EQ(tutorial->minigameTapFinger->ActiveSelf(), c.minigameFingers);
+    }
+}
+
+TEST_F(PlayObjects, OnlyAnUnpackedFreeObjectAcceptsACreature) {
+    struct Case {
+        const char* what;
+        bool packed;
+        bool occupant;
+        bool collided;
+        bool accepts;
+    };
+    const std::vector<Case> cases = {
+        {"packed", true, false, false, false},
+        {"packed and taken", true, true, true, false},
+        {"taken", false, true, true, false},
+        {"occupant recorded, flag not yet set", false, true, false, false},
+        {"flag set, occupant gone", false, false, true, false},
+        {"free", false, false, false, true},
+    };
+    Own(0, Creature::Form::Adult, "3000,0");
+    StartWorld();
+    InteractableObject& obj = Place(Type::Bath, "Bath");
+    for (const Case& c : cases) {
+        obj.packed = c.packed;
+        obj.collidedObj = c.occupant ? &Adult(0).Object() : nullptr;
+        obj.collided = c.collided;
+        EXPECT_EQ(obj.Accepts(), c.accepts) << c.what;
+    }
+}
+
+TEST_F(PlayObjects, OnlyTheOccupantLeavingTheAreaFreesTheObject) {
+    Own(0, Creature::Form::Adult, "0,0");
+    Own(1, Creature::Form::Adult, "40,0");
+    SkipTutorial();
+    StartWorld();
+    InteractableObject& bath = Place(Type::Bath, "Bath");
+    Store().SetInt("BathUnpacked", 1);
+    Unlock(bath);
+    hk::GameObject& food = rt.CreateObject("Food", game->floor.Get());
+    food.SetTag("Food");
+    food.AddComponent<hk::TriggerBox>(hk::Vec2{60.0f, 60.0f}, hk::Vec2{0.0f, 30.0f});
+    rt.RunFrames(2);
+    const auto leave = [&](hk::GameObject& _body) {
+        _body.SetLocalPosition({5000.0f, 0.0f});
+        rt.RunFrames(2);
+    };
+
+    // Food carried past never frees the object, even one recorded as its occupant.
+    bath.Occupy(food);
+    leave(food);
+    EXPECT_EQ(bath.collidedObj.Get(), &food);
+    EXPECT_TRUE(bath.collided);
+
+    hk::GameObject& bather = Adult(0).Object();
+    bath.Occupy(bather);
+    bath.clicks = 3;
+    AudioManager::Instance().PlayBathAudio();
+    leave(Adult(1).Object());
+    EXPECT_EQ(bath.collidedObj.Get(), &bather);
+    EXPECT_TRUE(AudioManager::Instance().bathAudio->IsPlaying());
+
+    leave(bather);
+    EXPECT_FALSE(bath.collidedObj);
+    EXPECT_FALSE(bath.collided);
+    EXPECT_EQ(bath.clicks, 0);
+    EXPECT_FALSE(AudioManager::Instance().bathAudio->IsPlaying());
+    EXPECT_TRUE(bath.Accepts());
+}
+
+TEST_F(PlayObjects, StoppingTheAudioStopsOnlyTheObjectsOwnLoop) {
+    struct Case {
+        Type type;
+        bool bed, bath, swing;  // still playing afterwards
+    };
+    const std::vector<Case> cases = {
+        {Type::Bed, false, true, true},          {Type::Bath, true, false, true},
+        {Type::Swing, true, true, false},        {Type::Treadmill, true, true, true},
+        {Type::BallCapsule, true, true, true},
+    };
+    StartWorld();
+    AudioManager& audio = AudioManager::Instance();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        audio.PlayBedAudio();
+        audio.PlayBathAudio();
+        audio.PlaySwingAudio();
+        Place(cases[i].type, "Object" + std::to_string(i)).StopAudio();
+        EXPECT_EQ(audio.bedAudio->IsPlaying(), cases[i].bed) << i;
+        EXPECT_EQ(audio.bathAudio->IsPlaying(), cases[i].bath) << i;
+        EXPECT_EQ(audio.swingAudio->IsPlaying(), cases[i].swing) << i;
+    }
+}
+
+TEST_F(PlayObjects, TreadmillTapsStepTheSpeedRoundAndANewWalkerStartsAtTheFirstStep) {
+    Own(0, Creature::Form::Adult, "0,0");
+    Own(1, Creature::Form::Adult, "3000,0");
+    SkipTutorial();
+    StartWorld();
+    InteractableObject& treadmill = Place(Type::Treadmill, "Treadmill");
+    Store().SetInt("TreadmillUnpacked", 1);
+    Unlock(treadmill);
+    ASSERT_TRUE(treadmill.usesPointerClick);
+
+    TapOn(treadmill);  // nobody on it: nothing changes
+    EXPECT_EQ(Playing(treadmill.anims), Anim::TreadmillIdle);
+    EXPECT_EQ(treadmill.clicks, 0);
+
+    AdultCreature& walker = Adult(0);
+    Seat(treadmill, walker);
+    treadmill.SetAnimationState(Anim::TreadmillLvl1, true, 1.0f);
+    walker.SetAnimationState(AdultCreature::AnimationStates::Walk, true, 1.0f);
+    struct Step {
+        const char* belt;
+        float walkSpeed;
+        int clicks;
+    };
+    const std::vector<Step> taps = {{Anim::TreadmillLvl2, 2, 1}, {Anim::TreadmillLvl3, 3, 2}, {Anim::TreadmillLvl4, 4, 3},
+                                    {Anim::TreadmillLvl5, 5, 4}, {Anim::TreadmillLvl6, 6, 5}, {Anim::TreadmillLvl1, 1, 0},
+                                    {Anim::TreadmillLvl2, 2, 1}};
+    for (size_t i = 0; i < taps.size(); ++i) {
+        TapOn(treadmill);
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(Playing(treadmill.anims), taps[i].belt);
+        EXPECT_EQ(Playing(walker.anims), AdultCreature::AnimationStates::Walk);
+        EXPECT_FLOAT_EQ(walker.anims->TimeScale(), taps[i].walkSpeed);
+        EXPECT_EQ(treadmill.clicks, taps[i].clicks);
+    }
+
+    // The walker leaves mid-speed; the next one starts from the slowest step again.
+    walker.Object().SetParent(game->floor.Get(), false);
+    walker.Object().SetLocalPosition({5000.0f, 0.0f});
+    rt.RunFrames(2);
+    EXPECT_EQ(treadmill.clicks, 0);
+    AdultCreature& next = Adult(1);
+    Seat(treadmill, next);
+    TapOn(treadmill);
+    EXPECT_EQ(Playing(treadmill.anims), Anim::TreadmillLvl2);
+    EXPECT_FLOAT_EQ(next.anims->TimeScale(), 2.0f);
+}
+
+TEST_F(PlayObjects, TapsOnAnyOtherKindChangeNothing) {
+    Own(0, Creature::Form::Adult, "0,0");
+    SkipTutorial();
+    StartWorld();
+    InteractableObject& bath = Place(Type::Bath, "Bath");
+    Store().SetInt("BathUnpacked", 1);
+    Unlock(bath);
+    Seat(bath, Adult(0));
+    bath.SetAnimationState(Anim::BathWash, true, 1.0f);
+    TapOn(bath);
+    bath.usesPointerClick = true;  // even told to listen, a bath has no speed
+    TapOn(bath);
+    EXPECT_EQ(Playing(bath.anims), Anim::BathWash);
+    EXPECT_EQ(bath.clicks, 0);
+}
+
+TEST_F(PlayObjects, TheBallCapsuleKeepsBouncingOnceItHasOpened) {
+    SkipTutorial();
+    StartWorld();
+    InteractableObject& capsule = Place(Type::BallCapsule, "BallCapsule");
+    Store().SetInt("BallCapsuleUnpacked", 1);
+    Unlock(capsule);
+    capsule.SetAnimationState(Anim::BallCapStart, true, 1.0f);
+    ASSERT_TRUE(rt.RunUntil([&] { return Playing(capsule.anims) == Anim::BallCapIdle; }, 2.0));
+    EXPECT_TRUE(rt.GetLog().Contains("Animation Complete: start"));
+    rt.RunSeconds(3.0);  // idle loops on by itself
+    EXPECT_EQ(Playing(capsule.anims), Anim::BallCapIdle);
+
+    // The end of a use finishes what plays at once and shows the release.
+    capsule.Occupy(capsule.Object());
+    capsule.FinishUse(Anim::BallCapEnd, false, 1.0f);
+    EXPECT_EQ(Playing(capsule.anims), Anim::BallCapEnd);
+    EXPECT_TRUE(capsule.Accepts());
+    rt.RunSeconds(2.0);
+    EXPECT_EQ(Playing(capsule.anims), Anim::BallCapEnd);  // "end" holds its last frame
+}
+
+}  // namespace
+}  // namespace herd

@@ -1,0 +1,219 @@
+// The world on the real main scene: saved play objects come back unpacked or wrapped, a gift box opens at
+// a tap, a swipe pans the world, and two adults brought to the breeding machine breed the next egg at the
+// breed button. With HK_SCREENSHOT_DIR set, the moments are also written there as PNG files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/anim/SkeletonAnimator.h"
+#include "engine/core/Units.h"
+#include "engine/ui/Button.h"
+#include "game/content/GameScenes.h"
+#include "game/content/MainScene.h"
+#include "game/core/GameManager.h"
+#include "game/core/Preloader.h"
+#include "game/creatures/AdultCreature.h"
+#include "game/ui/MenuManager.h"
+#include "game/world/BreedingMachine.h"
+#include "game/world/InteractableObject.h"
+#include "game/world/WorldController.h"
+#include "tests/support/HeadlessShot.h"
+#include "tests/support/TestRuntime.h"
+
+namespace herd {
+namespace {
+
+const std::filesystem::path kShippedContent = std::filesystem::path(HK_DATA_DIR) / "content.json";
+
+struct WorldPlay : ::testing::Test {
+    // Opens the game on what the store holds and goes from the main menu to the world.
+    void Open() {
+        ASSERT_EQ(GameScenes::Open(rt, kShippedContent), std::nullopt);
+        ASSERT_TRUE(rt.RunUntil([&] { return rt.Scenes().ActiveScene() == Preloader::kMainScene; }, 5.0));
+        rt.RunFrames(2);
+        MenuManager::Instance().DisplayWorldMenu();
+        rt.RunFrames(1);
+    }
+    void Save(const char* _key, int _value) { rt.Platform().Store().SetInt(_key, _value); }
+
+    InteractableObject& Object(const char* _name) {
+        for (const auto& obj : GameManager::Instance().interactableObjects)
+            if (obj->Object().Name() == _name) return *obj;
+        ADD_FAILURE() << "no play object " << _name;
+        return *GameManager::Instance().interactableObjects.front();
+    }
+    // Pans the view so that a point of the floor is at the screen's centre.
+    void LookAt(float _floorX) {
+        GameManager::Instance().worldController->world->SetLocalPosition({-_floorX, 0.0f});
+        rt.RunFrames(2);
+    }
+    void Send(hk::PointerInput::Type _type, hk::Vec2 _scene) {
+        rt.GetInput().QueuePointer({_type, hk::SceneToScreen(_scene), 0});
+        rt.RunFrames(1);
+    }
+    void Tap(hk::Vec2 _scene) {
+        Send(hk::PointerInput::Type::Down, _scene);
+        Send(hk::PointerInput::Type::Up, _scene);
+    }
+
+    hk::test::TestRuntime rt;
+};
+
+TEST_F(WorldPlay, SavedObjectsComeBackAsTheyWereAndAGiftBoxOpensForGoodAtATap) {
+    for (const char* key : {"BathUnlocked", "BathUnpacked", "BedUnlocked", "BedUnpacked", "SwingUnlocked"})
+        Save(key, 1);
+    Open();
+    InteractableObject& bath = Object("Bath");
+    InteractableObject& bed = Object("Bed");
+    InteractableObject& swing = Object("Swing");
+    for (InteractableObject* unpacked : {&bath, &bed}) {
+        EXPECT_FALSE(unpacked->packed) << unpacked->Object().Name();
+        EXPECT_TRUE(unpacked->interactObj->ActiveInHierarchy());
+        EXPECT_FALSE(unpacked->giftBox->ActiveSelf());
+    }
+    EXPECT_TRUE(swing.packed);
+    EXPECT_TRUE(swing.giftBox->ActiveInHierarchy());
+    EXPECT_FALSE(Object("Treadmill").Object().ActiveSelf());  // never unlocked
+
+    LookAt((bath.Object().LocalPosition().x + swing.Object().LocalPosition().x) * 0.5f);
+    hk::test::HeadlessShot(rt, "world_bath_and_gift_box.png");
+    LookAt(bed.Object().LocalPosition().x);
+    hk::test::HeadlessShot(rt, "world_bed.png");
+
+    LookAt(swing.Object().LocalPosition().x);
+    Tap(swing.giftBox->WorldPosition() + hk::Vec2{0.0f, 100.0f});
+    EXPECT_FALSE(swing.packed);
+    EXPECT_TRUE(swing.interactObj->ActiveInHierarchy());
+    EXPECT_EQ(rt.Platform().Store().GetInt("SwingUnpacked"), 1);
+    rt.RunFrames(1);
+    hk::test::HeadlessShot(rt, "world_swing_unpacked.png");
+}
+
+TEST_F(WorldPlay, ASwipeOnTheWorldPansItOneStepPerDragUntilTheEnd) {
+    Open();
+    WorldController& controller = *GameManager::Instance().worldController;
+    hk::GameObject& world = *controller.world;
+    const hk::Vec2 sky{300.0f, 300.0f};
+    Send(hk::PointerInput::Type::Down, sky);
+    for (int i = 1; i <= 5; ++i) Send(hk::PointerInput::Type::Move, sky - hk::Vec2{40.0f * static_cast<float>(i), 0.0f});
+    // Each move passes the drag threshold, so the first begins the drag and each is one callback.
+    EXPECT_FLOAT_EQ(world.LocalPosition().x, -5.0f * controller.scrollSpeed);
+    Send(hk::PointerInput::Type::Up, sky);
+}
+
+TEST_F(WorldPlay, TheExpectedPairBroughtToTheMachineBreedsTheNextEggAtTheBreedButton) {
+    Save("BreedingMachineUnlocked", 1);
+    Save("TutorialStep", 5);  // the tour has reached the machine
+    for (const char* record : {"creature0", "creature1"}) {
+        Save(record, 2);
+        Save((std::string(record) + "_purchased").c_str(), 1);
+    }
+    rt.Platform().Store().SetString("creature0pos", "1700,0");
+    rt.Platform().Store().SetString("creature1pos", "2250,0");
+    Open();
+    GameManager& game = GameManager::Instance();
+    BreedingMachine& machine = *game.breedingMachine;
+    ASSERT_TRUE(machine.packed);
+    LookAt(machine.Object().LocalPosition().x);
+    Tap(machine.giftBox->WorldPosition() + hk::Vec2{0.0f, 100.0f});
+    ASSERT_FALSE(machine.packed);
+    EXPECT_TRUE(machine.hint.hintObj->ActiveInHierarchy());  // a new player is shown the first pair
+    rt.RunFrames(1);
+    hk::test::HeadlessShot(rt, "machine_hint.png");
+
+    // The adult's side of a drop on the machine.
+    for (size_t i = 0; i < 2; ++i) {
+        auto& adult = dynamic_cast<AdultCreature&>(*game.activeCreatures.at(i));
+        BreedingMachine::CollidedCreature* seat = machine.FreeSlot();
+        ASSERT_NE(seat, nullptr);
+        ASSERT_TRUE(seat->Assign(adult.Object()));
+        adult.SetStatus(Creature::State::Breeding);
+        machine.creatureAdded.Raise();
+    }
+    EXPECT_TRUE(machine.canBreed);
+    EXPECT_FALSE(machine.hint.hintObj->ActiveSelf());
+    rt.RunSeconds(0.4);
+    hk::test::HeadlessShot(rt, "machine_correct.png");
+
+    Tap(machine.breedButton->Object().WorldPosition());
+    EXPECT_FALSE(machine.canBreed);
+    EXPECT_EQ(rt.Platform().Store().GetInt("BreedingPairNo"), 1);
+    ASSERT_EQ(game.activeCreatures.size(), 3u);
+    EXPECT_EQ(game.activeCreatures[2]->ID, 2);
+    EXPECT_EQ(game.activeCreatures[2]->form, Creature::Form::Egg);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(game.activeCreatures[i]->Object().Parent(), game.floor.Get());
+        EXPECT_EQ(game.activeCreatures[i]->state, Creature::State::FreeRoam);
+    }
+    rt.RunFrames(2);
+    hk::test::HeadlessShot(rt, "machine_after_breeding.png");
+}
+
+// Each of the five objects the adults use themselves seats one adult on its anchor, plays its use, and
+// is free again once the use ends.
+TEST_F(WorldPlay, EachPlayObjectSeatsOneAdultAtATimeAndIsFreeAgainAfterTheUse) {
+    using Type = InteractableObject::Type;
+    using Anim = InteractableObject::AnimationStates;
+    using AdultAnim = AdultCreature::AnimationStates;
+    struct Use {
+        const char* object;
+        Type type;
+        const char* objectAnimation;  // none: the bed rests while its sleeper sleeps
+        const char* adultAnimation;
+        const char* releaseAnimation;
+    };
+    const Use uses[] = {
+        {"Bed", Type::Bed, nullptr, AdultAnim::Sleep, Anim::BedIdle},
+        {"Bath", Type::Bath, Anim::BathWash, AdultAnim::Happy, Anim::BathIdle},
+        {"Swing", Type::Swing, Anim::Swing, AdultAnim::Happy, Anim::Swing},
+        {"BallCapsule", Type::BallCapsule, Anim::BallCapStart, AdultAnim::Jump, Anim::BallCapEnd},
+        {"Treadmill", Type::Treadmill, Anim::TreadmillLvl1, AdultAnim::Walk, Anim::TreadmillIdle},
+    };
+    for (size_t i = 0; i < std::size(uses); ++i) {
+        const std::string object = uses[i].object;
+        Save((object + "Unlocked").c_str(), 1);
+        Save((object + "Unpacked").c_str(), 1);
+        const std::string record = "creature" + std::to_string(i);
+        Save(record.c_str(), 2);
+        Save((record + "_purchased").c_str(), 1);
+    }
+    Save("TutorialStep", 7);
+    Open();
+    GameManager& game = GameManager::Instance();
+    ASSERT_EQ(game.activeCreatures.size(), std::size(uses));
+    for (size_t i = 0; i < std::size(uses); ++i) {
+        const Use& use = uses[i];
+        SCOPED_TRACE(use.object);
+        InteractableObject& obj = Object(use.object);
+        ASSERT_EQ(obj.type, use.type);
+        ASSERT_TRUE(obj.Accepts());
+        ASSERT_TRUE(obj.anims);
+        auto& adult = dynamic_cast<AdultCreature&>(*game.activeCreatures[i]);
+        obj.Occupy(adult.Object());
+        EXPECT_FALSE(obj.Accepts());
+        adult.Object().SetParent(obj.creatureAnchorPoint.Get(), false);
+        adult.Object().SetLocalPosition({0.0f, 0.0f});
+        if (use.objectAnimation)
+            obj.SetAnimationState(use.objectAnimation, true, 1.0f);
+        else
+            obj.PlayEmptyAnimation(0.0f);
+        adult.SetAnimationState(use.adultAnimation, true, 1.0f);
+    }
+    rt.RunSeconds(0.7);
+    for (const Use& use : uses) {
+        InteractableObject& obj = Object(use.object);
+        LookAt(obj.Object().LocalPosition().x);
+        hk::test::HeadlessShot(rt, (std::string("use_") + use.object + ".png").c_str());
+    }
+    // The ball capsule has opened and its balls bounce round the jumper.
+    EXPECT_EQ(Object("BallCapsule").anims->State().Current(0)->AnimationName(), Anim::BallCapIdle);
+    for (const Use& use : uses) {
+        InteractableObject& obj = Object(use.object);
+        obj.FinishUse(use.releaseAnimation, true, 1.0f);
+        EXPECT_TRUE(obj.Accepts()) << use.object;
+        EXPECT_EQ(obj.anims->State().Current(0)->AnimationName(), use.releaseAnimation) << use.object;
+    }
+}
+
+}  // namespace
+}  // namespace herd

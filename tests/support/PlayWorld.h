@@ -1,0 +1,84 @@
+// The creature test world with the world's own things added as the main scene builds them: play objects
+// and the breeding machine from the shipped skeletons, and the tutorial's remaining fingers. Adults are
+// brought to the machine as the adult's side does it.
+#pragma once
+
+#include <string>
+
+#include "engine/anim/SkeletonAnimator.h"
+#include "game/content/WorldBuilder.h"
+#include "game/content/WorldLooks.h"
+#include "game/creatures/AdultCreature.h"
+#include "tests/support/CreatureWorld.h"
+
+namespace herd::test {
+
+inline const std::shared_ptr<const WorldLooks>& ShippedWorldLooks() {
+    static const WorldLooks::Result loaded = WorldLooks::Load(GameScenes::kSkeletonFolder);
+    EXPECT_TRUE(loaded.looks) << loaded.error;
+    return loaded.looks;
+}
+
+class PlayWorld : public CreatureWorld {
+public:
+    // Starts the creature world, and gives the tutorial the fingers the world's steps move.
+    void StartWorld() {
+        Start();
+        for (auto* finger : {&tutorial->creatureSelectButtonTapFinger, &tutorial->creatureSelectTapFinger,
+                             &tutorial->minigameTapFinger}) {
+            hk::GameObject& o = rt.CreateObject("Finger");
+            o.SetActive(false);
+            *finger = o;
+        }
+    }
+
+    // A locked play object on the floor, listed with the game manager as the scene lists it.
+    InteractableObject& Place(InteractableObject::Type _type, const std::string& _name, float _x = 0.0f,
+                              int _interactionTime = 5) {
+        InteractableObject& obj =
+            WorldBuilder::BuildPlayObject(*game->floor, {_name, _type, _interactionTime, _x}, *ShippedWorldLooks());
+        game->interactableObjects.emplace_back(obj);
+        return obj;
+    }
+    // Unlocks it as a launch or a reward does, and lets it start.
+    void Unlock(InteractableObject& _obj) {
+        for (size_t i = 0; i < game->interactableObjects.size(); ++i)
+            if (game->interactableObjects[i] == &_obj) game->UnlockInteractableObject(static_cast<int>(i));
+        rt.RunFrames(1);
+    }
+
+    BreedingMachine& PlaceMachine(std::vector<BreedingPairs> _pairs, float _x = 0.0f) {
+        Content content;
+        content.breedingMachine = {"BreedingMachine", _x};
+        content.breedingPairs = std::move(_pairs);
+        BreedingMachine& machine = WorldBuilder::BuildBreedingMachine(*game->floor, content, *ShippedWorldLooks());
+        game->breedingMachine = machine;
+        return machine;
+    }
+
+    // What a drop on the machine does on the adult's side: take the free seat, if any, and tell the machine.
+    bool Bring(BreedingMachine& _machine, AdultCreature& _adult) {
+        BreedingMachine::CollidedCreature* seat = _machine.FreeSlot();
+        if (!seat || !seat->Assign(_adult.Object())) return false;
+        _adult.SetStatus(Creature::State::Breeding);
+        _machine.creatureAdded.Raise();
+        return true;
+    }
+
+    // A finger's tap at a scene point.
+    void TapAt(hk::Vec2 _scene) {
+        const hk::Vec2 screen = hk::SceneToScreen(_scene);
+        rt.GetInput().QueuePointer({hk::PointerInput::Type::Down, screen, 0});
+        rt.RunFrames(1);
+        rt.GetInput().QueuePointer({hk::PointerInput::Type::Up, screen, 0});
+        rt.RunFrames(1);
+    }
+
+    // The name of what plays on track 0, or nothing.
+    static std::string Playing(const hk::Ref<hk::SkeletonAnimator>& _anims) {
+        auto entry = _anims ? _anims->State().Current(0) : nullptr;
+        return entry ? entry->AnimationName() : std::string();
+    }
+};
+
+}  // namespace herd::test
