@@ -7,6 +7,7 @@
 #include "game/creatures/Food.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/world/BreedingMachine.h"
 #include "game/world/TutorialManager.h"
 
 namespace herd {
@@ -91,10 +92,11 @@ void BabyCreature::ActualTap() {
 }
 
 // Growing the tour's first kinds leads the player on. Each tutorial step checks the tour's own step
-// number, so growing a kind again later moves nothing on. The breeding machine's hints are called in the
-// cases marked for them once the machine has its hint.
+// number, so growing a kind again later moves nothing on. Kinds 2 and 3 are parents of the next pairs
+// of the breeding progression, so the machine's hint shows those pairs as they grow up.
 void BabyCreature::GrowUpActions() {
     TutorialManager& tutorial = TutorialManager::Instance();
+    BreedingMachine* machine = GameManager::Instance().breedingMachine.Get();
     switch (ID) {
         case 0:
             tutorial.StepTwo();
@@ -102,10 +104,12 @@ void BabyCreature::GrowUpActions() {
         case 1:
             tutorial.StepFive();
             break;
-        case 2:  // then the breeding machine's hint for breeding pair 1
+        case 2:
             tutorial.StepSix();
+            if (machine) machine->ShowPairHint(1);
             break;
-        case 3:  // the breeding machine's hint for breeding pair 2
+        case 3:
+            if (machine) machine->ShowPairHint(2);
             break;
         case 4:
             GameData::SetDanceBattleUnlocked(true);

@@ -102,10 +102,13 @@ void BreedingMachine::UnPack() {
     audio.PlaySound(audio.presentClaim);
     ShowUnpacked();
     GameData::SetInt(UnpackedKey(), 1);
-    if (!GameData::CompleteTutorial() && !breedingPairs.empty()) {
-        const BreedingPairs& first = breedingPairs.front();
-        hint.ShowHint(first.creatureASprite, first.creatureBSprite, first.eggSprite);
-    }
+    if (!GameData::CompleteTutorial()) ShowPairHint(0);
+}
+
+void BreedingMachine::ShowPairHint(size_t _pair) {
+    if (_pair >= breedingPairs.size()) return;
+    const BreedingPairs& pair = breedingPairs[_pair];
+    hint.ShowHint(pair.creatureASprite, pair.creatureBSprite, pair.eggSprite);
 }
 
 // Breeding.

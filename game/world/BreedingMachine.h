@@ -90,6 +90,9 @@ public:
     // The gift box was tapped: shows the machine for good, and the first pair's hint to a new player.
     void UnPack();
 
+    // Shows the hint with the pictures of pair _pair of the progression, when the list has one.
+    void ShowPairHint(size_t _pair);
+
     // The seat an arriving adult takes: the first one while it is empty, else the second; none when full.
     CollidedCreature* FreeSlot();
     // A creature was put in: the second one decides between a match and sending both back.

@@ -6,6 +6,8 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/Image.h"
 #include "game/content/BreedingPictures.h"
+#include "game/creatures/BabyCreature.h"
+#include "game/world/TutorialManager.h"
 #include "tests/support/PlayWorld.h"
 
 namespace herd {
@@ -18,13 +20,20 @@ using MachineAnim = BreedingMachine::AnimationStates;
 struct Breeding : test::PlayWorld {
     static constexpr float kMachineX = 1000.0f;
 
-    // A player past the tutorial unless told otherwise, so that no first egg is given.
-    void Open(int _savedPairNo = 0, bool _unpacked = true, bool _tutorialComplete = true) {
-        if (_tutorialComplete) SkipTutorial();
-        for (int id = 0; id < 4; ++id)
-            Own(id, Creature::Form::Adult, (std::to_string(-3000 - 400 * id) + ",0").c_str());
-        rt.Platform().Store().SetInt("BreedingPairNo", _savedPairNo);
-        if (_unpacked) rt.Platform().Store().SetInt("BreedingMachineUnpacked", 1);
+    struct Setup {
+        int savedPairNo = 0;
+        bool unpacked = true;
+        bool tutorialComplete = true;  // so that no first egg is given
+        bool adults = true;            // kinds 0 to 3, far from the machine
+    };
+    void Open() { Open(Setup()); }
+    void Open(Setup _setup) {
+        if (_setup.tutorialComplete) SkipTutorial();
+        if (_setup.adults)
+            for (int id = 0; id < 4; ++id)
+                Own(id, Creature::Form::Adult, (std::to_string(-3000 - 400 * id) + ",0").c_str());
+        rt.Platform().Store().SetInt("BreedingPairNo", _setup.savedPairNo);
+        if (_setup.unpacked) rt.Platform().Store().SetInt("BreedingMachineUnpacked", 1);
         StartWorld();
         PlaceMachine({{false, 0, {}, 1, {}, 2, {}}, {false, 1, {}, 2, {}, 3, {}}, {false, 2, {}, 3, {}, 4, {}}},
                      kMachineX);
@@ -80,7 +89,7 @@ TEST_F(Breeding, OnlyTheExpectedPairMatchesInEitherOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.savedPairNo) + ": " + std::to_string(c.first) + "+" + std::to_string(c.second));
         Fresh();
-        Open(c.savedPairNo);
+        Open({.savedPairNo = c.savedPairNo});
         ASSERT_TRUE(Bring(c.first));
         EXPECT_EQ(Machine().creaturesCollided, 1);
         ExpectSeated(c.first, Machine().creature1);
@@ -125,7 +134,7 @@ TEST_F(Breeding, TheBreedButtonGivesTheEggAndMovesTheProgressionOn) {
 }
 
 TEST_F(Breeding, TheLastPairBreedsOncePerRunAndTheProgressionStaysAtTheEnd) {
-    Open(2);
+    Open({.savedPairNo = 2});
     ASSERT_TRUE(Bring(2));
     ASSERT_TRUE(Bring(3));
     Machine().Breed();
@@ -192,7 +201,7 @@ TEST_F(Breeding, UnpackingShowsTheFirstPairsHintOnlyDuringTheTutorial) {
         SCOPED_TRACE(tutorialComplete);
         Fresh();
         rt.Platform().Store().SetInt("TutorialStep", 5);
-        Open(1, false, tutorialComplete);
+        Open({.savedPairNo = 1, .unpacked = false, .tutorialComplete = tutorialComplete});
         ASSERT_TRUE(Machine().packed);
         EXPECT_TRUE(Machine().giftBox->ActiveInHierarchy());
         EXPECT_FALSE(Machine().machine->ActiveSelf());
@@ -225,6 +234,44 @@ TEST_F(Breeding, ACorrectPairHidesTheHintAndAWrongPairLeavesIt) {
     }
 }
 
+TEST_F(Breeding, TheTourShowsPairZeroAtStepSixOnlyOnceTheMachineIsUnpacked) {
+    for (bool unpacked : {false, true}) {
+        SCOPED_TRACE(unpacked);
+        Fresh();
+        rt.Platform().Store().SetInt("TutorialStep", 5);
+        Open({.unpacked = unpacked, .tutorialComplete = false});
+        tutorial->StepSix();
+        EXPECT_EQ(Machine().hint.hintObj->ActiveSelf(), unpacked);
+        EXPECT_EQ(TutorialManager::Step(), 6);
+        if (unpacked) {
+            EXPECT_EQ(Machine().hint.egg->picture, BreedingPictures::EggPortrait(2));
+        }
+    }
+}
+
+TEST_F(Breeding, GrowingKindsTwoAndThreeShowTheirPairsHints) {
+    struct Case {
+        int kind;
+        int eggShown;  // the hint's egg: pair 1 gives kind 3, pair 2 kind 4
+    };
+    for (const Case& c : {Case{2, 3}, Case{3, 4}}) {
+        SCOPED_TRACE(c.kind);
+        Fresh();
+        rt.Platform().Store().SetInt("TutorialStep", 5);
+        Own(c.kind, Creature::Form::Baby, "-400,0");
+        Open({.tutorialComplete = false, .adults = false});
+        // Grown as the player grows it: fed, napping, fed again, tapped.
+        auto* baby = Find<BabyCreature>(c.kind);
+        ASSERT_NE(baby, nullptr);
+        baby->OnTap();
+        rt.RunSeconds(4.1);
+        baby->OnTap();
+        Tap(*baby);
+        EXPECT_TRUE(Machine().hint.hintObj->ActiveSelf());
+        EXPECT_EQ(Machine().hint.egg->picture, BreedingPictures::EggPortrait(c.eggShown));
+    }
+}
+
 TEST_F(Breeding, StartingUpRestoresThePackingAndKeepsTheSavedPositionInTheList) {
     struct Case {
         int saved;
@@ -235,7 +282,7 @@ TEST_F(Breeding, StartingUpRestoresThePackingAndKeepsTheSavedPositionInTheList) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
         Fresh();
-        Open(c.saved, c.saved != 0);
+        Open({.savedPairNo = c.saved, .unpacked = c.saved != 0});
         EXPECT_EQ(Machine().packed, c.saved == 0);
         EXPECT_EQ(Machine().breedingNo, c.position);
         const bool warned = rt.GetLog().Contains("Saved breeding position is not in the progression, using " +
