@@ -109,10 +109,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> _args) {
             return Fail(std::string(arg) + " needs " + std::string(_what));
         };
 
-        if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "--headless") {
+        if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "--headless" || arg == "--autoplay") {
             if (reader.HasStrayValue()) return Fail(std::string(arg) + " takes no value");
             if (arg == "--headless")
                 o.headless = true;
+            else if (arg == "--autoplay")
+                o.autoplay = true;
             else if (c.mode == CommandLine::Mode::Play)
                 c.mode = arg == "--version" ? CommandLine::Mode::Version : CommandLine::Mode::Help;
         } else if (arg == "--data-dir") {

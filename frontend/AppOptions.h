@@ -21,6 +21,7 @@ struct AppOptions {
     bool headless = false;               // no window, no sound card: dummy drivers, 1920x1080 surface
     std::optional<int> frames;           // run this many fixed 1/60 s frames, then exit
     std::filesystem::path screenshot;    // write the last frame here as a PNG
+    bool autoplay = false;               // the game plays the tour by itself and exits when it is done
 };
 
 struct CommandLine {
@@ -33,7 +34,7 @@ struct CommandLine {
 
 inline constexpr std::string_view kUsage =
     "usage: herdkeeper [--data-dir DIR] [--content FILE] [--settings FILE] [--seed N]\n"
-    "                  [--headless] [--frames N] [--screenshot FILE.png] [--help] [--version]\n"
+    "                  [--headless] [--frames N] [--screenshot FILE.png] [--autoplay] [--help] [--version]\n"
     "       herdkeeper save dump [--data-dir DIR]\n"
     "       herdkeeper save export FILE [--data-dir DIR]\n"
     "       herdkeeper save import FILE [--data-dir DIR]\n";

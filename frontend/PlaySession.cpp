@@ -18,6 +18,8 @@ constexpr const char* kContentFileName = "content.json";
 constexpr const char* kSettingsFileName = "settings.json";
 // While the app is in the background it only waits for the event that brings it back.
 constexpr int kBackgroundWaitMs = 100;
+constexpr const char* kAutoPlayDone = "Autoplay done";
+constexpr int kAutoPlayStuckExitCode = 3;
 
 double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
 
@@ -47,7 +49,7 @@ int PlaySession::Run() {
         std::fprintf(stderr, "herdkeeper: %s\n", error.c_str());
         return 1;
     }
-    return 0;
+    return exitCode_;
 }
 
 bool PlaySession::Start(std::string& _error) {
@@ -122,9 +124,10 @@ void PlaySession::HandleEvent(const SDL_Event& _event) {
 
 void PlaySession::Loop() {
     // Counted and headless runs are reproducible: every frame is exactly one fixed step. An open-ended
-    // run is paced to the device's target frame rate so it does not spin a core.
+    // run is paced to the device's target frame rate so it does not spin a core, except a headless
+    // autoplay, which nobody watches and which ends by itself.
     const bool fixedStep = options_.headless || options_.frames.has_value();
-    const bool paced = !options_.frames.has_value();
+    const bool paced = !options_.frames.has_value() && !(options_.headless && options_.autoplay);
     pacer_.Reset(Now());
     int frames = 0;
     bool wasInBackground = false;
@@ -146,12 +149,37 @@ void PlaySession::Loop() {
             renderer_->Render(runtime_->GetDrawList(), screen_->OutputBox());
             screen_->Present();
         }
+        if (options_.autoplay) FollowAutoPlayer();
         if (options_.frames && ++frames >= *options_.frames) break;
         if (paced) {
             const double wait = pacer_.WaitAfterFrame(Now(), runtime_->Platform().Device().TargetFrameRate());
             if (wait > 0.0) SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000.0)));
         }
     }
+}
+
+void PlaySession::FollowAutoPlayer() {
+    if (!autoPlayer_) {
+        herd::AutoPlayer* player = herd::AutoPlayer::Join(*runtime_);
+        if (!player) return;
+        player->onMilestone = [](const std::string& _milestone) {
+            std::printf("%s\n", _milestone.c_str());
+            std::fflush(stdout);
+        };
+        autoPlayer_ = *player;
+    }
+    switch (autoPlayer_->GetOutcome()) {
+        case herd::AutoPlayer::Outcome::Playing:
+            return;
+        case herd::AutoPlayer::Outcome::Done:
+            std::printf("%s\n", kAutoPlayDone);
+            break;
+        case herd::AutoPlayer::Outcome::Stuck:
+            std::fprintf(stderr, "herdkeeper: autoplay stuck: %s\n", autoPlayer_->Reason().c_str());
+            exitCode_ = kAutoPlayStuckExitCode;
+            break;
+    }
+    quit_ = true;
 }
 
 bool PlaySession::SaveScreenshot(std::string& _error) {

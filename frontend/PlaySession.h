@@ -13,6 +13,7 @@
 #include "frontend/InputTranslator.h"
 #include "frontend/Lifecycle.h"
 #include "frontend/Screen.h"
+#include "game/autoplay/AutoPlayer.h"
 
 namespace hk {
 
@@ -34,6 +35,8 @@ private:
     void OpenSound();
     void Loop();
     void HandleEvent(const SDL_Event& _event);
+    // With --autoplay: joins the player to the main scene and ends the run when it is done or stuck.
+    void FollowAutoPlayer();
     bool SaveScreenshot(std::string& _error);
 
     AppOptions options_;
@@ -48,6 +51,8 @@ private:
     std::unique_ptr<Lifecycle> lifecycle_;
     FramePacer pacer_;
     bool quit_ = false;
+    int exitCode_ = 0;
+    Ref<herd::AutoPlayer> autoPlayer_;
 };
 
 }  // namespace hk

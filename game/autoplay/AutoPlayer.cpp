@@ -1,0 +1,234 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Units.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/Preloader.h"
+#include "game/creatures/BabyCreature.h"
+#include "game/creatures/EggCreature.h"
+#include "game/ui/MenuFactory.h"
+#include "game/ui/MenuMain.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/MessageBox.h"
+#include "game/world/BreedingMachine.h"
+#include "game/world/InteractableObject.h"
+
+namespace herd {
+
+namespace {
+
+// A drag is this many moves from the press to the release, one a frame, as a finger slides.
+constexpr int kDragMoves = 12;
+// Touches land this far above a creature's or gift box's feet, on its body.
+constexpr float kBodyHeight = 60.0f;
+
+hk::GameObject* FindNamed(hk::GameObject& _root, std::string_view _name) {
+    if (_root.Name() == _name) return &_root;
+    for (const auto& child : _root.Children())
+        if (hk::GameObject* found = FindNamed(*child, _name)) return found;
+    return nullptr;
+}
+
+// Where an interface element or a thing in the world shows on the screen.
+hk::Vec2 ScreenOf(const hk::GameObject& _object) {
+    if (const auto* rect = _object.GetComponent<hk::RectTransform>()) return hk::SceneToScreen(rect->WorldCenter());
+    return hk::SceneToScreen(_object.WorldPosition());
+}
+
+hk::Vec2 BodyOf(const hk::GameObject& _object) {
+    return hk::SceneToScreen(_object.WorldPosition() + hk::Vec2{0.0f, kBodyHeight});
+}
+
+bool OnScreen(hk::Vec2 _p) {
+    return _p.x >= 0.0f && _p.x <= hk::kReferenceWidth && _p.y >= 0.0f && _p.y <= hk::kReferenceHeight;
+}
+
+Creature* FindCreature(int _id) {
+    for (const auto& c : GameManager::Instance().activeCreatures)
+        if (c && c->ID == _id) return c.Get();
+    return nullptr;
+}
+
+bool IsForm(int _id, Creature::Form _form) {
+    const Creature* c = FindCreature(_id);
+    return c && c->form == _form;
+}
+
+bool Grown(int _id) { return IsForm(_id, Creature::Form::Adult); }
+
+bool Unpacked(const InteractableObject* _obj) { return _obj && _obj->Object().ActiveSelf() && !_obj->packed; }
+
+InteractableObject* PlayObject(int _objNo) {
+    const auto& objects = GameManager::Instance().interactableObjects;
+    if (_objNo < 0 || static_cast<size_t>(_objNo) >= objects.size()) return nullptr;
+    return objects[static_cast<size_t>(_objNo)].Get();
+}
+
+std::string Number(int _n) { return std::to_string(_n); }
+
+}  // namespace
+
+AutoPlayer* AutoPlayer::Join(hk::Runtime& _runtime) {
+    if (_runtime.Scenes().ActiveScene() != Preloader::kMainScene) return nullptr;
+    return &_runtime.CreateObject(kObjectName).AddComponent<AutoPlayer>();
+}
+
+void AutoPlayer::Start() {
+    goals = {
+        {kPlayPressed,
+         [] {
+             const MenuManager& menus = MenuManager::Instance();
+             return menus.CurrentMenu() && menus.CurrentMenu() != static_cast<IMenu*>(menus.mainMenu.Get());
+         },
+         [this] { return PressPlay(); }},
+        {kFirstEggHatched, [] { return FindCreature(0) && !IsForm(0, Creature::Form::Egg); },
+         [this] { return RaiseCreature(0); }},
+        {kFirstBabyGrown, [] { return Grown(0); }, [this] { return RaiseCreature(0); }},
+        {kBathUnpacked, [] { return Unpacked(PlayObject(0)); }, [this] { return UnpackPlayObject(0); }},
+        {kCreatureOneBought, [] { return FindCreature(1) != nullptr; }, [this] { return BuyCreature(1); }},
+        {kCreatureOneGrown, [] { return Grown(1); }, [this] { return RaiseCreature(1); }},
+        {kCreatureTwoBred, [] { return FindCreature(2) != nullptr; }, [this] { return Breed(0); }},
+        {kCreatureTwoGrown, [] { return Grown(2); }, [this] { return RaiseCreature(2); }},
+        {kCloudJumperUnlocked, [] { return GameData::CloudJumperUnlocked(); }, [this] { return UnpackPlayObject(1); }},
+    };
+    lastProgress = GetTime().unscaledTime;
+}
+
+// One pointer event a frame, as a finger would make them; between gestures the player looks at the world.
+void AutoPlayer::Update() {
+    if (outcome != Outcome::Playing) return;
+    if (!gesture.empty()) {
+        Object().GetRuntime().GetInput().QueuePointer(gesture.front());
+        gesture.pop_front();
+        return;
+    }
+    const double now = GetTime().unscaledTime;
+    while (reached.size() < goals.size() && goals[reached.size()].reached()) {
+        reached.emplace_back(goals[reached.size()].milestone);
+        lastProgress = now;
+        if (onMilestone) onMilestone(reached.back());
+    }
+    if (reached.size() == goals.size()) return Finish(Outcome::Done, {});
+    if (now - lastProgress > stuckSeconds)
+        return Finish(Outcome::Stuck, std::string("no \"") + goals[reached.size()].milestone + "\" after " +
+                                          Number(static_cast<int>(stuckSeconds)) + " s; last: " + waitingFor);
+    if (now < nextThink) return;
+    nextThink = now + thinkSeconds;
+    waitingFor = goals[reached.size()].act();
+}
+
+void AutoPlayer::Finish(Outcome _outcome, std::string _reason) {
+    outcome = _outcome;
+    reason = std::move(_reason);
+    if (outcome == Outcome::Stuck && onStuck) onStuck(reason);
+}
+
+void AutoPlayer::Tap(hk::Vec2 _screen) {
+    gesture.push_back({hk::PointerInput::Type::Down, _screen, 0});
+    gesture.push_back({hk::PointerInput::Type::Up, _screen, 0});
+}
+
+void AutoPlayer::Drag(hk::Vec2 _from, hk::Vec2 _to) {
+    gesture.push_back({hk::PointerInput::Type::Down, _from, 0});
+    for (int i = 1; i <= kDragMoves; ++i) {
+        const float t = static_cast<float>(i) / kDragMoves;
+        gesture.push_back({hk::PointerInput::Type::Move, _from + (_to - _from) * t, 0});
+    }
+    gesture.push_back({hk::PointerInput::Type::Up, _to, 0});
+}
+
+// The goal script. Each step touches one thing and says what it did or what it is waiting for.
+
+std::string AutoPlayer::PressPlay() {
+    MenuMain* menu = MenuManager::Instance().mainMenu.Get();
+    hk::GameObject* play = menu ? FindNamed(menu->Object(), MenuFactory::kPlayButtonName) : nullptr;
+    if (!play || !play->ActiveInHierarchy()) return "the main menu's Play button to show";
+    Tap(ScreenOf(*play));
+    return "pressed Play; waiting for the world view to open";
+}
+
+std::string AutoPlayer::AnswerMessageBox() {
+    MessageBox& box = MessageBox::Instance();
+    // "No" to an advert offer; "Okay" to anything that only tells.
+    for (const hk::Ref<hk::Button>& button : {box.noBtn, box.okayBtn}) {
+        if (button && button->Object().ActiveInHierarchy()) {
+            Tap(ScreenOf(button->Object()));
+            return "answered the message box";
+        }
+    }
+    return "a button on the message box";
+}
+
+std::string AutoPlayer::RaiseCreature(int _id) {
+    if (MessageBox::Instance().IsShowingDialog()) return AnswerMessageBox();
+    Creature* creature = FindCreature(_id);
+    if (!creature) return "creature " + Number(_id) + " to be in the world";
+    const hk::Vec2 body = BodyOf(creature->Object());
+    if (!OnScreen(body)) return "creature " + Number(_id) + " to come into view";
+    if (auto* egg = dynamic_cast<EggCreature*>(creature)) {
+        if (!egg->canHatch) return "the egg of creature " + Number(_id) + " to finish counting down";
+        // A tap while it hatches would start the hatch over.
+        if (egg->timesTapped >= egg->timesToTap) return "the egg of creature " + Number(_id) + " to hatch";
+        Tap(body);
+        return "tapped the egg of creature " + Number(_id);
+    }
+    if (auto* baby = dynamic_cast<BabyCreature*>(creature)) {
+        switch (baby->stage) {
+            case BabyCreature::Stages::Grow:
+                Tap(body);
+                return "tapped baby " + Number(_id) + " to grow it";
+            case BabyCreature::Stages::Napping:
+                return "baby " + Number(_id) + " to wake from its nap";
+            case BabyCreature::Stages::FeedingOne:
+            case BabyCreature::Stages::FeedingTwo:
+                // Fed by dragging the world view's baby food onto it; the world view offers none yet.
+                return "baby food on the world view to drag onto baby " + Number(_id);
+        }
+    }
+    return "creature " + Number(_id) + " to grow up";
+}
+
+std::string AutoPlayer::UnpackPlayObject(int _objNo) {
+    InteractableObject* obj = PlayObject(_objNo);
+    if (!obj || !obj->Object().ActiveSelf()) return "play object " + Number(_objNo) + " to be unlocked";
+    if (!obj->giftBox || !obj->giftBox->ActiveInHierarchy()) return "the gift box of play object " + Number(_objNo);
+    const hk::Vec2 box = BodyOf(*obj->giftBox);
+    if (!OnScreen(box)) return "play object " + Number(_objNo) + " to come into view";
+    Tap(box);
+    return "tapped the gift box of play object " + Number(_objNo);
+}
+
+std::string AutoPlayer::BuyCreature(int _id) {
+    return "the world view's creature-collection button, to buy creature " + Number(_id);
+}
+
+std::string AutoPlayer::Breed(int _pair) {
+    BreedingMachine* machine = GameManager::Instance().breedingMachine.Get();
+    if (!machine || !machine->Object().ActiveSelf()) return "the breeding machine to be unlocked";
+    if (machine->packed) {
+        if (!machine->giftBox || !machine->giftBox->ActiveInHierarchy()) return "the breeding machine's gift box";
+        Tap(BodyOf(*machine->giftBox));
+        return "tapped the breeding machine's gift box";
+    }
+    const hk::Vec2 target = BodyOf(machine->Object());
+    if (!OnScreen(target)) return "the breeding machine to come into view";
+    // The pair's two kinds, carried in one after the other; the machine keeps the first until the second comes.
+    const BreedingPairs& pair = machine->breedingPairs.at(static_cast<size_t>(_pair));
+    for (int id : {pair.creatureA, pair.creatureB}) {
+        Creature* adult = FindCreature(id);
+        if (!adult || adult->form != Creature::Form::Adult) return "creature " + Number(id) + " to be an adult";
+        const hk::Vec2 from = BodyOf(adult->Object());
+        if (OnScreen(from) && (from - target).Length() > kBodyHeight) {
+            Drag(from, target);
+            return "carried creature " + Number(id) + " to the breeding machine";
+        }
+    }
+    return "the breeding machine to breed creature 2";
+}
+
+}  // namespace herd

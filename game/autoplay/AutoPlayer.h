@@ -1,0 +1,84 @@
+// Plays the tour as a child would, with taps and drags only: it looks at the world, picks the next goal
+// that is not reached yet, touches what that goal needs and waits to see what happened. It starts from
+// wherever the saved game was left, since every goal is judged by what the world shows now.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Input.h"
+#include "engine/core/Math.h"
+#include "engine/core/Runtime.h"
+
+namespace herd {
+
+class AutoPlayer : public hk::Component {
+public:
+    enum class Outcome { Playing = 0, Done = 1, Stuck = 2 };
+
+    static constexpr const char* kObjectName = "AutoPlayer";
+
+    // Milestones, in the order the tour reaches them.
+    static constexpr const char* kPlayPressed = "Play pressed";
+    static constexpr const char* kFirstEggHatched = "First egg hatched";
+    static constexpr const char* kFirstBabyGrown = "First baby grown";
+    static constexpr const char* kBathUnpacked = "Bath unpacked";
+    static constexpr const char* kCreatureOneBought = "Creature 1 bought";
+    static constexpr const char* kCreatureOneGrown = "Creature 1 grown";
+    static constexpr const char* kCreatureTwoBred = "Creature 2 bred";
+    static constexpr const char* kCreatureTwoGrown = "Creature 2 grown";
+    static constexpr const char* kCloudJumperUnlocked = "Cloud Jumper unlocked";
+
+    // Real seconds without a new milestone before the player gives up.
+    double stuckSeconds = 240.0;
+    // Real seconds to watch what a touch did before deciding on the next one.
+    double thinkSeconds = 0.5;
+    // Told each milestone as it is reached, and the reason when the player is stuck.
+    std::function<void(const std::string&)> onMilestone;
+    std::function<void(const std::string&)> onStuck;
+
+    // Joins the main scene once it is open (nullptr before): the player for a run of the game.
+    static AutoPlayer* Join(hk::Runtime& _runtime);
+
+    Outcome GetOutcome() const { return outcome; }
+    const std::string& Reason() const { return reason; }
+    const std::vector<std::string>& Reached() const { return reached; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    struct Goal {
+        const char* milestone;
+        std::function<bool()> reached;
+        // Touches what the goal needs next; returns what it is waiting for when it has nothing to touch.
+        std::function<std::string()> act;
+    };
+
+    void Tap(hk::Vec2 _screen);
+    void Drag(hk::Vec2 _from, hk::Vec2 _to);
+    void Finish(Outcome _outcome, std::string _reason);
+
+    // The goal script.
+    std::string PressPlay();
+    std::string RaiseCreature(int _id);
+    std::string UnpackPlayObject(int _objNo);
+    std::string BuyCreature(int _id);
+    std::string Breed(int _pair);
+    std::string AnswerMessageBox();
+
+    std::vector<Goal> goals;
+    std::vector<std::string> reached;
+    std::deque<hk::PointerInput> gesture;
+    Outcome outcome = Outcome::Playing;
+    std::string reason;
+    std::string waitingFor;
+    double lastProgress = 0.0;
+    double nextThink = 0.0;
+};
+
+}  // namespace herd

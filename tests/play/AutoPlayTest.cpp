@@ -1,0 +1,87 @@
+// The self-playing tour on the real main scene at a fixed step: the player takes over from wherever the
+// game stands, reports its milestones in order, and says why when it cannot go on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/autoplay/AutoPlayer.h"
+#include "game/content/GameScenes.h"
+#include "game/core/GameManager.h"
+#include "game/core/Preloader.h"
+#include "game/ui/MenuManager.h"
+#include "game/world/TutorialManager.h"
+#include "tests/support/TestRuntime.h"
+
+namespace herd {
+namespace {
+
+const std::filesystem::path kShippedContent = std::filesystem::path(HK_DATA_DIR) / "content.json";
+
+struct AutoPlay : ::testing::Test {
+    void Open() {
+        ASSERT_EQ(GameScenes::Open(rt, kShippedContent), std::nullopt);
+        ASSERT_TRUE(rt.RunUntil([&] { return rt.Scenes().ActiveScene() == Preloader::kMainScene; }, 5.0));
+        rt.RunFrames(2);
+    }
+    AutoPlayer& Join(double _stuckSeconds) {
+        AutoPlayer* p = AutoPlayer::Join(rt);
+        EXPECT_NE(p, nullptr);
+        p->stuckSeconds = _stuckSeconds;
+        p->onMilestone = [this](const std::string& _m) { printed.push_back(_m); };
+        return *p;
+    }
+    bool Play(AutoPlayer& _player, double _seconds) {
+        return rt.RunUntil([&] { return _player.GetOutcome() != AutoPlayer::Outcome::Playing; }, _seconds);
+    }
+
+    hk::test::TestRuntime rt;
+    std::vector<std::string> printed;
+};
+
+TEST_F(AutoPlay, HatchesTheFirstEggByTappingAndTellsWhereItStops) {
+    Open();
+    MenuManager::Instance().DisplayWorldMenu();  // what Play on the main menu does
+    AutoPlayer& player = Join(30.0);
+    ASSERT_TRUE(Play(player, 200.0));
+    ASSERT_GE(printed.size(), 2u) << player.Reason();
+    EXPECT_EQ(printed[0], AutoPlayer::kPlayPressed);
+    EXPECT_EQ(printed[1], AutoPlayer::kFirstEggHatched);
+    EXPECT_EQ(printed, player.Reached());
+    if (player.GetOutcome() == AutoPlayer::Outcome::Stuck) {
+        // The reason names the goal it could not reach and what it last waited for.
+        EXPECT_EQ(player.Reason().rfind("no \"", 0), 0u) << player.Reason();
+        EXPECT_NE(player.Reason().find("last: "), std::string::npos) << player.Reason();
+    }
+}
+
+// From an empty store through the whole tour to Cloud Jumper, then a relaunch on the same store rebuilds
+// the world as it was left. It needs the world view's food, the shop, adults that can be carried and the
+// breeding machine at work; enable it once those have landed.
+TEST_F(AutoPlay, DISABLED_PlaysTheTourFromAnEmptyStoreAndTheWorldIsRebuiltAsSaved) {
+    Open();
+    AutoPlayer& player = Join(240.0);
+    ASSERT_TRUE(Play(player, 3600.0));
+    ASSERT_EQ(player.GetOutcome(), AutoPlayer::Outcome::Done) << player.Reason();
+    auto& store = rt.Platform().Store();
+    EXPECT_EQ(store.GetInt(TutorialManager::kStepKey), 7);
+    EXPECT_EQ(store.GetInt("CloudJumperUnlocked"), 1);
+    const int breedingPair = store.GetInt("BreedingPairNo");
+
+    rt.Scenes().Load(Preloader::kMainScene);
+    rt.RunFrames(3);
+    GameManager& game = GameManager::Instance();
+    for (int id : {0, 1, 2}) {
+        SCOPED_TRACE(id);
+        const Creature* found = nullptr;
+        for (const auto& c : game.activeCreatures)
+            if (c && c->ID == id) found = c.Get();
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->form, Creature::Form::Adult);
+    }
+    EXPECT_FALSE(game.interactableObjects[0]->packed);
+    EXPECT_FALSE(game.interactableObjects[1]->packed);
+    EXPECT_EQ(store.GetInt("BreedingPairNo"), breedingPair);
+}
+
+}  // namespace
+}  // namespace herd
