@@ -5,6 +5,7 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/SqliteStore.h"
 #include "frontend/SdlDeviceInfo.h"
+#include "frontend/SdlUrlOpener.h"
 
 namespace hk {
 
@@ -31,6 +32,7 @@ bool InstallServices(Runtime& _runtime, const AppOptions& _options, SDL_Renderer
     services.SetDevice(std::make_unique<SdlDeviceInfo>(_renderer));
     services.SetAnalytics(std::make_unique<FileAnalyticsClient>(folder));
     services.SetVibration(std::make_unique<LoggedVibration>(_runtime.GetLog()));
+    services.SetUrls(std::make_unique<SdlUrlOpener>(_runtime.GetLog()));
     return true;
 }
 

@@ -1,5 +1,5 @@
 // The real platform services, chosen once at start-up: the player's data folder and the save store in
-// it, the device facts, the analytics file and the desktop's stand-in for vibration.
+// it, the device facts, the analytics file, the desktop's stand-in for vibration and the browser.
 #pragma once
 
 #include <SDL.h>

@@ -8,6 +8,7 @@
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/MemoryAnalyticsClient.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/Vibration.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/PreferenceStore.h"
@@ -26,12 +27,15 @@ public:
     Mixer& Audio() { return mixer_; }
     hk::Vibration& Vibration() { return *vibration_; }
     void SetVibration(std::unique_ptr<hk::Vibration> _v) { vibration_ = std::move(_v); }
+    UrlOpener& Urls() { return *urls_; }
+    void SetUrls(std::unique_ptr<UrlOpener> _u) { urls_ = std::move(_u); }
 
 private:
     std::unique_ptr<PreferenceStore> store_ = std::make_unique<MemoryStore>();
     std::unique_ptr<DeviceInfo> device_ = std::make_unique<DeviceInfo>();
     std::unique_ptr<AnalyticsClient> analytics_ = std::make_unique<MemoryAnalyticsClient>();
     std::unique_ptr<hk::Vibration> vibration_ = std::make_unique<RecordedVibration>();
+    std::unique_ptr<UrlOpener> urls_ = std::make_unique<RecordedUrlOpener>();
     Mixer mixer_;
 };
 

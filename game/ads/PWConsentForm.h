@@ -8,6 +8,8 @@ namespace Plumwick {
 
 class PWConsentForm : public herd::IMenu {
 public:
+    // Set once a region lookup has succeeded, with its answer.
+    static inline bool downloadedEEALocation = false;
     // The region lookup's answer; false until a lookup succeeds.
     static inline bool isInEEAOrUnknown = false;
     static inline bool showing = false;

@@ -11,6 +11,18 @@ void VideoRewardHelper::WatchVideo(RewardType _rewardType, Callback /*_videoWatc
     if (_videoFailed) _videoFailed();
 }
 
+void VideoRewardHelper::WatchVideo(RewardType _rewardType) {
+    const hk::Ref<VideoRewardHelper> self(this);
+    WatchVideo(
+        _rewardType,
+        [self] {
+            if (self) self->OnVideoWatched();
+        },
+        [self] {
+            if (self) self->OnVideoFailed();
+        });
+}
+
 void VideoRewardHelper::OnVideoWatched() {
     GetLog().Write(kRewardWatchedLog);
     if (lastVideoRewardType != RewardType::skipAd) return;

@@ -29,6 +29,9 @@ public:
     // Asks for an advert for _rewardType; _videoWatched runs when it was watched to the end, _videoFailed
     // when there was none to show.
     void WatchVideo(RewardType _rewardType, Callback _videoWatched, Callback _videoFailed);
+    // The same, with the result handled here: OnVideoWatched grants the reward, OnVideoFailed tells the
+    // player.
+    void WatchVideo(RewardType _rewardType);
     // The caller's success callback ends here once it has granted its own part of the reward (the egg's
     // shorter wait is the only reward so far).
     void OnVideoWatched();

@@ -1,6 +1,6 @@
-// How the game begins: the content file and the world's skeletons are read and checked, the loading and
-// main scenes are made known to the runtime, and the loading scene opens (it goes on to the main scene
-// by itself).
+// How the game begins: the content file, the settings file and the world's skeletons are read and
+// checked, the loading and main scenes are made known to the runtime, and the loading scene opens (it goes
+// on to the main scene by itself).
 #pragma once
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "game/content/Content.h"
 #include "game/content/CreatureTemplates.h"
+#include "game/content/Settings.h"
 #include "game/content/WorldLooks.h"
 
 namespace herd {
@@ -19,12 +20,15 @@ class GameScenes {
 public:
     // The shipped skeletons, beside the shipped content.
     static constexpr const char* kSkeletonFolder = HK_DATA_DIR "/skeletons";
+    static constexpr const char* kSettingsFile = HK_DATA_DIR "/settings.json";
 
     static void Register(hk::Runtime& _runtime, std::shared_ptr<const Content> _content,
-                         std::shared_ptr<const CreatureLooks> _looks, std::shared_ptr<const WorldLooks> _worldLooks);
-    // The refusal message (naming the file, the field and what was expected) when the content or a
-    // skeleton cannot be used; nothing is opened then.
-    static std::optional<std::string> Open(hk::Runtime& _runtime, const std::filesystem::path& _contentFile);
+                         std::shared_ptr<const CreatureLooks> _looks, std::shared_ptr<const WorldLooks> _worldLooks,
+                         std::shared_ptr<const Settings> _settings);
+    // The refusal message (naming the file, the field and what was expected) when the content, the
+    // settings or a skeleton cannot be used; nothing is opened then.
+    static std::optional<std::string> Open(hk::Runtime& _runtime, const std::filesystem::path& _contentFile,
+                                           const std::filesystem::path& _settingsFile = kSettingsFile);
 };
 
 }  // namespace herd

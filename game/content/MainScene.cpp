@@ -14,6 +14,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsStartUp.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/CreatureTilePictures.h"
 #include "game/ui/MenuFactory.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
@@ -188,8 +189,9 @@ void BuildManagers(hk::GameObject& _holder, const Content& _content, const Creat
 
 hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _content,
                                             std::shared_ptr<const CreatureLooks> _looks,
-                                            std::shared_ptr<const WorldLooks> _worldLooks) {
-    return [_content, _looks, _worldLooks] {
+                                            std::shared_ptr<const WorldLooks> _worldLooks,
+                                            std::shared_ptr<const Settings> _settings) {
+    return [_content, _looks, _worldLooks, _settings] {
         auto parts = std::make_shared<Parts>();
         return std::vector<hk::SceneLoader::Step>{
             [parts, _content](hk::GameObject& _holder) { BuildWorld(_holder, *_content, *parts); },
@@ -200,7 +202,10 @@ hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _cont
             [parts, _content, _looks](hk::GameObject& _holder) {
                 BuildManagers(_holder, *_content, CreatureTemplates::Make(_looks), *parts);
             },
-            [](hk::GameObject& _holder) { MenuFactory::Build(_holder.GetRuntime(), &_holder); },
+            [_content, _looks, _settings](hk::GameObject& _holder) {
+                CreatureTilePictures::Register(_holder.GetRuntime().Pictures(), _looks->egg, _looks->adult);
+                MenuFactory::Build(_holder.GetRuntime(), &_holder, _content->creatures, *_settings);
+            },
         };
     };
 }

@@ -8,6 +8,7 @@
 #include "engine/core/SceneLoader.h"
 #include "game/content/Content.h"
 #include "game/content/CreatureTemplates.h"
+#include "game/content/Settings.h"
 #include "game/content/WorldLooks.h"
 
 namespace herd {
@@ -33,10 +34,11 @@ public:
     static constexpr float kFloorY = -330.0f;
 
     // The steps that build the scene, world first, then the managers, the menus last; the creatures wear
-    // _looks and the world's things _worldLooks.
+    // _looks and the world's things _worldLooks, and the menus' links open the web pages of _settings.
     static hk::SceneLoader::Builder Builder(std::shared_ptr<const Content> _content,
                                             std::shared_ptr<const CreatureLooks> _looks,
-                                            std::shared_ptr<const WorldLooks> _worldLooks);
+                                            std::shared_ptr<const WorldLooks> _worldLooks,
+                                            std::shared_ptr<const Settings> _settings);
 };
 
 }  // namespace herd

@@ -2,9 +2,12 @@
 // laid over each other and closed. Menus live as long as the scene; the manager only refers to them.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 
 namespace herd {
 
@@ -19,6 +22,14 @@ public:
     virtual void OnBackButtonPressed();
     // The panel's own flag, whatever its parents: a panel under a hidden canvas still counts as showing.
     bool IsPanelShowing() const;
+
+protected:
+    // Runs _action on every click of _button for as long as this menu exists.
+    void Connect(const hk::Ref<hk::Button>& _button, std::function<void()> _action);
+    template <class M>
+    void Connect(const hk::Ref<hk::Button>& _button, void (M::*_handler)()) {
+        Connect(_button, [this, _handler] { (static_cast<M*>(this)->*_handler)(); });
+    }
 };
 
 }  // namespace herd

@@ -1,13 +1,56 @@
 #include "game/ui/MenuCreatureCollectionPopup.h"
 
+#include "game/core/GameManager.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/MessageBox.h"
 
 namespace herd {
+
+void MenuCreatureCollectionPopup::Start() {
+    for (size_t i = 0; i < creaturePurchaseBtns.size(); ++i)
+        Connect(creaturePurchaseBtns[i].creaturePurchaseBtn,
+                [this, id = static_cast<int>(i)] { PurchaseOnClick(id); });
+    Connect(backBtn, &MenuCreatureCollectionPopup::BackButtonOnClick);
+    Connect(formationsBtn, &MenuCreatureCollectionPopup::FormationOnClick);
+    Connect(danceBtn, &MenuCreatureCollectionPopup::DanceOnClick);
+}
+
+void MenuCreatureCollectionPopup::Show() {
+    // A creature without a tile is not offered.
+    const size_t count = std::min(GameManager::Instance().creatures.size(), creaturePurchaseBtns.size());
+    for (size_t id = 0; id < count; ++id) creaturePurchaseBtns[id].Init(static_cast<int>(id));
+    IMenu::Show();
+}
+
+void MenuCreatureCollectionPopup::PurchaseOnClick(int _id) {
+    AudioManager::Instance().PlayButtonClick();
+    GameManager& game = GameManager::Instance();
+    if (_id < 0 || static_cast<size_t>(_id) >= game.creatures.size()) return;
+    CreatureData& record = game.creatures[static_cast<size_t>(_id)];
+    if (!CanAfford(record.purchasePrice)) {
+        MessageBox::Instance().Show(kCantAffordTitle, kCantAffordMessage, MsgBoxType::Okay);
+        return;
+    }
+    game.AddCreature(record);
+    game.RemoveCoins(record.purchasePrice);
+    if (static_cast<size_t>(_id) < creaturePurchaseBtns.size())
+        creaturePurchaseBtns[static_cast<size_t>(_id)].Init(_id);
+}
+
+bool MenuCreatureCollectionPopup::CanAfford(int _price) const {
+    return GameManager::Instance().coins >= _price;
+}
+
+void MenuCreatureCollectionPopup::BackButtonOnClick() { OnBackButtonPressed(); }
 
 void MenuCreatureCollectionPopup::OnBackButtonPressed() {
     AudioManager::Instance().PlayButtonClick();
     MenuManager::Instance().ClearToWorld(true);
 }
+
+void MenuCreatureCollectionPopup::FormationOnClick() { MenuManager::Instance().DisplayFormationCollection(); }
+
+void MenuCreatureCollectionPopup::DanceOnClick() { MenuManager::Instance().DisplayDanceCollection(); }
 
 }  // namespace herd

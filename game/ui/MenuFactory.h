@@ -3,8 +3,12 @@
 // message box on a canvas of its own above the menus.
 #pragma once
 
+#include <span>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/content/Settings.h"
+#include "game/core/CreatureData.h"
 
 namespace herd {
 
@@ -18,14 +22,15 @@ public:
     static constexpr const char* kMessageBoxCanvasName = "MessageBoxCanvas";
     static constexpr const char* kMessageBoxName = "MessageBox";
     static constexpr const char* kPanelSuffix = "Panel";
-    static constexpr const char* kPlayButtonName = "PlayButton";
-    static constexpr const char* kConsentButtonName = "ConsentButton";
     // Canvases among siblings draw by their order: the message box goes over every menu.
     static constexpr int kMenuCanvasOrder = 10;
     static constexpr int kMessageBoxCanvasOrder = 20;
 
-    // Under _parent (nullptr: at the top of the scene); registers the pictures the panels use.
-    static MenuManager& Build(hk::Runtime& _runtime, hk::GameObject* _parent);
+    // Under _parent (nullptr: at the top of the scene); registers the pictures the panels use. The shop
+    // gets a tile for each of _creatures (at least ten), and the main menu's links open the web pages of
+    // _settings.
+    static MenuManager& Build(hk::Runtime& _runtime, hk::GameObject* _parent,
+                              std::span<const CreatureData> _creatures = {}, const Settings& _settings = {});
 };
 
 }  // namespace herd

@@ -1,10 +1,42 @@
-// The heads-up panel over the play world: coins, food, the shop, the minigames and the way home.
+// The heads-up panel over the play world: the coins (tap them to watch an advert for more), the food to
+// drag to the creatures, the creature shop, the minigames and the way home to the main menu. The shop
+// and the minigames appear as the tutorial reaches them.
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/creatures/Food.h"
 #include "game/ui/IMenu.h"
 
 namespace herd {
 
-class MenuWorldView : public IMenu {};
+class MenuWorldView : public IMenu {
+public:
+    static constexpr const char* kWatchAdTitle = "Watch Ad";
+    static constexpr const char* kWatchAdMessage = "Watch an advert to gain 30 Coins!";
+    // The shop button shows after this tutorial step, the minigames button after the second one.
+    static constexpr int kShopAfterStep = 1;
+    static constexpr int kMinigamesAfterStep = 6;
+
+    // Set on the scene.
+    hk::Ref<hk::Button> minigamesBtn, creatureCollectionBtn, mainMenuBtn, coinsBtn;
+    hk::Ref<Food> babyFood, adultFood;
+    hk::Ref<hk::Text> coinsTxt;
+
+    void Show() override;
+    // The game manager's coins; whoever changes the coins calls it.
+    void UpdateCoins();
+    void UpdateCoins(int _coins);
+
+    void MinigamesOnClick();
+    void CreatureCollectionOnClick();
+    void MainMenuOnClick();
+    // Offers an advert for coins; only a yes asks for it.
+    void CoinsOnClick();
+
+protected:
+    void Start() override;
+};
 
 }  // namespace herd

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/MenuStyle.h"
 #include "game/ui/MultiImageTargetGraphics.h"
 
 namespace herd {
@@ -67,6 +68,25 @@ MultiImageButton& PanelBuilder::PictureButton(hk::GameObject& _parent, const std
     hk::Image& picture = Picture(o, _name + kPictureSuffix, {}, {side, side}, _picture);
     o.AddComponent<MultiImageTargetGraphics>().SetTargetGraphics({&face, &picture});
     return o.AddComponent<MultiImageButton>();
+}
+
+hk::GameObject& PanelBuilder::Backdrop(hk::GameObject& _panel) {
+    hk::GameObject& o = Fill(_panel, "Backdrop");
+    o.AddComponent<hk::Image>().color = MenuStyle::kBackdrop;
+    return o;
+}
+
+hk::GameObject& PanelBuilder::Card(hk::GameObject& _parent, hk::Vec2 _size) {
+    const float rim = MenuStyle::kCardRimWidth;
+    Shape(_parent, "CardRim", {}, {_size.x + 2.0f * rim, _size.y + 2.0f * rim}, MenuStyle::kCardRim,
+          MenuStyle::kCardCorner + rim);
+    return Shape(_parent, "Card", {}, _size, MenuStyle::kCard, MenuStyle::kCardCorner).Object();
+}
+
+void PanelBuilder::Pin(hk::GameObject& _object, hk::Vec2 _anchor, hk::Vec2 _offset) {
+    hk::RectTransform& rect = hk::RectTransform::On(_object);
+    rect.SetAnchors(_anchor, _anchor);
+    rect.SetAnchoredPosition(_offset);
 }
 
 }  // namespace herd

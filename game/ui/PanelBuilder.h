@@ -37,6 +37,14 @@ public:
     static MultiImageButton& PictureButton(hk::GameObject& _parent, const std::string& _name,
                                            hk::Vec2 _center, hk::Vec2 _size, Gradient _colors,
                                            const std::string& _picture);
+    // The dimmed world behind a pop-up; it takes every touch that misses the pop-up.
+    static hk::GameObject& Backdrop(hk::GameObject& _panel);
+    // A rounded card with a soft rim and gradient in the middle of _parent; returns the card to lay
+    // things on.
+    static hk::GameObject& Card(hk::GameObject& _parent, hk::Vec2 _size);
+    // Pins the object to a point of its parent (fractions, 0..1 from the bottom left) at _offset from
+    // it, so it keeps to its corner on screens wider or taller than the reference.
+    static void Pin(hk::GameObject& _object, hk::Vec2 _anchor, hk::Vec2 _offset);
 };
 
 }  // namespace herd

@@ -5,6 +5,18 @@
 
 namespace herd {
 
+void MenuFormationCollectionPopup::Start() {
+    Connect(creaturesBtn, &MenuFormationCollectionPopup::CreatureOnClick);
+    Connect(danceBtn, &MenuFormationCollectionPopup::DanceOnClick);
+    Connect(backBtn, &MenuFormationCollectionPopup::BackButtonOnClick);
+}
+
+void MenuFormationCollectionPopup::CreatureOnClick() { MenuManager::Instance().DisplayCreatureCollection(); }
+
+void MenuFormationCollectionPopup::DanceOnClick() { MenuManager::Instance().DisplayDanceCollection(); }
+
+void MenuFormationCollectionPopup::BackButtonOnClick() { OnBackButtonPressed(); }
+
 void MenuFormationCollectionPopup::OnBackButtonPressed() {
     AudioManager::Instance().PlayButtonClick();
     MenuManager::Instance().ClearToWorld(true);

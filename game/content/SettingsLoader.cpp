@@ -1,0 +1,94 @@
+#include "game/content/SettingsLoader.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/anim/JsonCursor.h"
+
+namespace herd {
+
+namespace {
+
+using hk::JsonCursor;
+
+// Web pages are only ever opened over https: a file, a script or a program named here would be handed
+// to the system as it stands.
+constexpr std::string_view kSecureScheme = "https://";
+constexpr size_t kMaxAddress = 2048;
+constexpr size_t kMaxId = 200;
+
+bool Printable(const std::string& _text) {
+    for (const char c : _text)
+        if (static_cast<unsigned char>(c) <= ' ' || static_cast<unsigned char>(c) >= 0x7f) return false;
+    return true;
+}
+
+std::string Address(const JsonCursor& _field) {
+    constexpr std::string_view kExpected =
+        "a web address starting with https:// and a host, without spaces, at most 2048 characters";
+    if (!_field.Exists()) _field.Fail(kExpected);
+    const std::string text = _field.Text();
+    if (!text.starts_with(kSecureScheme) || text.size() <= kSecureScheme.size() ||
+        text.size() > kMaxAddress || text[kSecureScheme.size()] == '/' || !Printable(text))
+        _field.Fail(kExpected);
+    return text;
+}
+
+std::string Id(const JsonCursor& _field) {
+    constexpr std::string_view kExpected =
+        "an id of printable characters without spaces, at most 200 of them";
+    if (!_field.Exists()) _field.Fail(kExpected);
+    const std::string text = _field.Text();
+    if (text.size() > kMaxId || !Printable(text)) _field.Fail(kExpected);
+    return text;
+}
+
+Settings Read(const JsonCursor& _root) {
+    _root.Object({"webPages", "adverts", "consent"});
+    Settings s;
+    const JsonCursor pages = _root.Member("webPages");
+    pages.Object({"termsOfService", "privacyPolicy"});
+    s.termsOfServiceUrl = Address(pages.Member("termsOfService"));
+    s.privacyPolicyUrl = Address(pages.Member("privacyPolicy"));
+
+    const JsonCursor adverts = _root.Member("adverts");
+    adverts.Object({"applicationId", "rewardedAdUnit", "interstitialAdUnit", "testDevice"});
+    s.advertApplicationId = Id(adverts.Member("applicationId"));
+    s.rewardedAdUnitId = Id(adverts.Member("rewardedAdUnit"));
+    s.interstitialAdUnitId = Id(adverts.Member("interstitialAdUnit"));
+    s.testDeviceId = Id(adverts.Member("testDevice"));
+
+    const JsonCursor consent = _root.Member("consent");
+    consent.Object({"configUrl"});
+    s.consentConfigUrl = Address(consent.Member("configUrl"));
+    return s;
+}
+
+}  // namespace
+
+SettingsLoader::Result SettingsLoader::LoadFile(const std::filesystem::path& _path) {
+    std::ifstream in(_path, std::ios::binary);
+    if (!in) return {std::nullopt, _path.string() + ": cannot be read"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), _path.string());
+}
+
+SettingsLoader::Result SettingsLoader::Parse(std::string_view _text, const std::string& _fileName) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(_text);
+    } catch (const nlohmann::json::parse_error& e) {
+        std::string what = e.what();
+        if (const auto close = what.find("] "); close != std::string::npos) what = what.substr(close + 2);
+        return {std::nullopt, _fileName + ": expected JSON text: " + what};
+    }
+    try {
+        return {Read(JsonCursor(&doc, "")), {}};
+    } catch (const JsonCursor::Error& e) {
+        return {std::nullopt, _fileName + ": " + e.what()};
+    }
+}
+
+}  // namespace herd

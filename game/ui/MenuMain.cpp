@@ -1,0 +1,92 @@
+#include "game/ui/MenuMain.h"
+
+#include "engine/core/Runtime.h"
+#include "game/ads/PWConsentForm.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/MenuManager.h"
+
+namespace herd {
+
+void MenuMain::Start() {
+    Connect(playBtn, &MenuMain::PlayOnClick);
+    Connect(consentBtn, &MenuMain::ConsentOnClick);
+    Connect(tosBtn, &MenuMain::TOSOnClick);
+    Connect(privacyBtn, &MenuMain::PrivacyOnClick);
+    Connect(sfxBtn, &MenuMain::SFXOnClick);
+    Connect(musicBtn, &MenuMain::MusicOnClick);
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlayMusic(audio.mainTheme, true);
+}
+
+void MenuMain::Show() {
+    PickLogoAnimation();
+    SetBtnSprite(sfxBtnImg.Get(), GameData::SFXMuted(), sfxMuted, sfxNonMuted);
+    SetBtnSprite(musicBtnImg.Get(), GameData::MusicMuted(), musicMuted, musicNonMuted);
+    if (consentBtn) {
+        // Younger players are never asked; older ones only where the law wants it (or it is not known).
+        const bool offered = GameData::PlayerAge() >= kConsentAge &&
+                             Plumwick::PWConsentForm::downloadedEEALocation &&
+                             Plumwick::PWConsentForm::isInEEAOrUnknown;
+        consentBtn->Object().SetActive(offered);
+    }
+    if (versionNoTxt) versionNoTxt->text = kVersionPrefix + GetRuntime().Platform().Device().VersionText();
+    IMenu::Show();
+}
+
+void MenuMain::SetBtnSprite(hk::Image* _btnImg, bool _bool, const std::string& _sprite,
+                            const std::string& _spriteV2) {
+    if (_btnImg) _btnImg->picture = _bool ? _sprite : _spriteV2;
+}
+
+void MenuMain::PickLogoAnimation() {
+    if (logoAni) logoAni->Play(kLogoShake);
+    StartRoutine(LogoAniCountdown());
+}
+
+hk::Routine MenuMain::LogoAniCountdown() {
+    for (int i = 0; i < kLogoCountdownSeconds; ++i) co_await hk::Wait::Seconds(1.0f);
+    PickLogoAnimation();
+}
+
+void MenuMain::PlayOnClick() {
+    AudioManager::Instance().PlayButtonClick();
+    MenuManager::Instance().ClearToWorld(true);
+    // Hiding the world stopped what the creatures were doing.
+    for (const hk::Ref<Creature>& creature : GameManager::Instance().activeCreatures)
+        if (creature) creature->OnResume();
+}
+
+void MenuMain::ConsentOnClick() {
+    AudioManager::Instance().PlayButtonClick();
+    if (Plumwick::PWConsentForm* form = MenuManager::Instance().consentMenu.Get()) form->ShowConsentForm();
+}
+
+void MenuMain::TOSOnClick() {
+    AudioManager::Instance().PlayButtonClick();
+    OpenPage(tosUrl);
+}
+
+void MenuMain::PrivacyOnClick() {
+    AudioManager::Instance().PlayButtonClick();
+    OpenPage(privacyUrl);
+}
+
+void MenuMain::OpenPage(const std::string& _url) {
+    if (!_url.empty()) GetRuntime().Platform().Urls().Open(_url);
+}
+
+void MenuMain::SFXOnClick() {
+    AudioManager::Instance().PlayButtonClick();
+    AudioManager::Instance().MuteSFX(!GameData::SFXMuted());
+    SetBtnSprite(sfxBtnImg.Get(), GameData::SFXMuted(), sfxMuted, sfxNonMuted);
+}
+
+void MenuMain::MusicOnClick() {
+    AudioManager::Instance().PlayButtonClick();
+    AudioManager::Instance().MuteMusic(!GameData::MusicMuted());
+    SetBtnSprite(musicBtnImg.Get(), GameData::MusicMuted(), musicMuted, musicNonMuted);
+}
+
+}  // namespace herd

@@ -1,0 +1,74 @@
+#include "game/ui/MenuWorldView.h"
+
+#include <string>
+
+#include "game/ads/VideoRewardHelper.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/MenuMinigameSelect.h"
+#include "game/ui/MessageBox.h"
+#include "game/world/TutorialManager.h"
+
+namespace herd {
+
+void MenuWorldView::Start() {
+    Connect(minigamesBtn, &MenuWorldView::MinigamesOnClick);
+    Connect(creatureCollectionBtn, &MenuWorldView::CreatureCollectionOnClick);
+    Connect(mainMenuBtn, &MenuWorldView::MainMenuOnClick);
+    Connect(coinsBtn, &MenuWorldView::CoinsOnClick);
+}
+
+void MenuWorldView::Show() {
+    // Food appears once there is someone to eat it; it is never taken away again here.
+    const GameManager& game = GameManager::Instance();
+    if (adultFood && game.CheckForCreatureType(Creature::Form::Adult)) adultFood->Object().SetActive(true);
+    if (babyFood && game.CheckForCreatureType(Creature::Form::Baby)) babyFood->Object().SetActive(true);
+    const int step = TutorialManager::Step();
+    if (creatureCollectionBtn) creatureCollectionBtn->Object().SetActive(step > kShopAfterStep);
+    if (minigamesBtn)
+        minigamesBtn->Object().SetActive(GameData::CompleteTutorial() || step > kMinigamesAfterStep);
+    UpdateCoins();
+    IMenu::Show();
+}
+
+void MenuWorldView::UpdateCoins() { UpdateCoins(GameManager::Instance().coins); }
+
+void MenuWorldView::UpdateCoins(int _coins) {
+    if (coinsTxt) coinsTxt->text = std::to_string(_coins);
+}
+
+void MenuWorldView::MinigamesOnClick() {
+    AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kMinigamePressed);
+    AudioManager::Instance().PlayButtonClick();
+    MenuManager& menus = MenuManager::Instance();
+    menus.OverlayMenu(menus.miniGameSelectMenu.Get(), false);
+}
+
+void MenuWorldView::CreatureCollectionOnClick() {
+    AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kCharacterPressed);
+    AudioManager::Instance().PlayButtonClick();
+    MenuManager::Instance().DisplayCreatureCollection();
+    if (hk::GameObject* finger = TutorialManager::Instance().creatureSelectButtonTapFinger.Get())
+        finger->SetActive(false);
+}
+
+void MenuWorldView::MainMenuOnClick() {
+    AudioManager::Instance().PlayButtonClick();
+    MenuManager::Instance().ClearToMainMenu(true);
+}
+
+void MenuWorldView::CoinsOnClick() {
+    AudioManager::Instance().PlayButtonClick();
+    MessageBox::Instance().Show(
+        kWatchAdTitle, kWatchAdMessage, MsgBoxType::YesNoAd, [](MsgBoxResponse _answer) {
+            if (_answer != MsgBoxResponse::Yes) return;
+            AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kWatchAdCoins);
+            VideoRewardHelper::Instance().WatchVideo(VideoRewardHelper::RewardType::coins30);
+        });
+}
+
+}  // namespace herd

@@ -1,0 +1,79 @@
+#include "game/ui/PicturePainting.h"
+
+#include <array>
+#include <cmath>
+
+namespace herd {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+// Enough pieces that a ring as big as a button looks round.
+constexpr float kDegreesPerPiece = 8.0f;
+
+hk::Vec2 OnCircle(hk::Vec2 _centre, float _radius, float _degrees) {
+    const float a = _degrees * kPi / 180.0f;
+    return {_centre.x + std::cos(a) * _radius, _centre.y + std::sin(a) * _radius};
+}
+}  // namespace
+
+void PicturePainting::Stroke(hk::DrawList& _list, hk::Vec2 _a, hk::Vec2 _b, float _thickness, hk::Color _top,
+                             hk::Color _bottom) {
+    const hk::Vec2 along = _b - _a;
+    const float length = along.Length();
+    const float half = _thickness * 0.5f;
+    if (length > 0.0f) {
+        const hk::Vec2 n = hk::Vec2{-along.y, along.x} * (half / length);
+        const std::array<hk::Vec2, 4> quad{_a + n, _b + n, _b - n, _a - n};
+        _list.AddPolygon(quad, _top, _bottom);
+    }
+    _list.AddEllipse({}, _a, {half, half}, _top, _bottom);
+    _list.AddEllipse({}, _b, {half, half}, _top, _bottom);
+}
+
+void PicturePainting::Arc(hk::DrawList& _list, hk::Vec2 _centre, float _radius, float _thickness,
+                          float _fromDegrees, float _toDegrees, hk::Color _top, hk::Color _bottom) {
+    const float inner = _radius - _thickness * 0.5f, outer = _radius + _thickness * 0.5f;
+    const int pieces =
+        std::max(1, static_cast<int>(std::ceil(std::fabs(_toDegrees - _fromDegrees) / kDegreesPerPiece)));
+    const float step = (_toDegrees - _fromDegrees) / static_cast<float>(pieces);
+    for (int i = 0; i < pieces; ++i) {
+        const float a = _fromDegrees + step * static_cast<float>(i), b = a + step;
+        const std::array<hk::Vec2, 4> piece{OnCircle(_centre, inner, a), OnCircle(_centre, outer, a),
+                                            OnCircle(_centre, outer, b), OnCircle(_centre, inner, b)};
+        _list.AddPolygon(piece, _top, _bottom);
+    }
+}
+
+void PicturePainting::Circle(hk::DrawList& _list, hk::Vec2 _centre, float _radius, hk::Color _top,
+                             hk::Color _bottom) {
+    _list.AddEllipse({}, _centre, {_radius, _radius}, _top, _bottom);
+}
+
+void PicturePainting::Star(hk::DrawList& _list, hk::Vec2 _centre, float _outer, float _inner,
+                           hk::Color _color) {
+    // A pentagon in the middle and a triangle on each of its sides keeps every piece convex.
+    std::array<hk::Vec2, 5> middle;
+    for (int i = 0; i < 5; ++i) middle[i] = OnCircle(_centre, _inner, -90.0f + 36.0f + 72.0f * i);
+    _list.AddPolygon(middle, _color);
+    for (int i = 0; i < 5; ++i) {
+        const std::array<hk::Vec2, 3> point{middle[(i + 4) % 5],
+                                            OnCircle(_centre, _outer, -90.0f + 72.0f * i), middle[i]};
+        _list.AddPolygon(point, _color);
+    }
+}
+
+void PicturePainting::OutlinedCircle(hk::DrawList& _list, hk::Vec2 _centre, float _radius, float _outline,
+                                     hk::Color _outlineColor, hk::Color _top, hk::Color _bottom) {
+    Circle(_list, _centre, _radius + _outline, _outlineColor, _outlineColor);
+    Circle(_list, _centre, _radius, _top, _bottom);
+}
+
+void PicturePainting::OutlinedBox(hk::DrawList& _list, hk::Rect _box, float _radius, float _outline,
+                                  hk::Color _outlineColor, hk::Color _top, hk::Color _bottom) {
+    const hk::Rect around{_box.x - _outline, _box.y - _outline, _box.w + 2.0f * _outline,
+                          _box.h + 2.0f * _outline};
+    _list.AddRoundedRect({}, around, _radius + _outline, _outlineColor, _outlineColor);
+    _list.AddRoundedRect({}, _box, _radius, _top, _bottom);
+}
+
+}  // namespace herd

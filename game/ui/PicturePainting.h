@@ -1,0 +1,28 @@
+// Shapes the menus' pictures are painted from, in picture pixels (y down): thick round-ended strokes,
+// rings and parts of rings, circles and stars. Every outline handed to the draw list is convex.
+#pragma once
+
+#include "engine/core/DrawList.h"
+
+namespace herd {
+
+class PicturePainting {
+public:
+    static void Stroke(hk::DrawList& _list, hk::Vec2 _a, hk::Vec2 _b, float _thickness, hk::Color _top,
+                       hk::Color _bottom);
+    // A band round _centre between angles in degrees (0 points right, angles turn clockwise on screen).
+    static void Arc(hk::DrawList& _list, hk::Vec2 _centre, float _radius, float _thickness,
+                    float _fromDegrees, float _toDegrees, hk::Color _top, hk::Color _bottom);
+    static void Circle(hk::DrawList& _list, hk::Vec2 _centre, float _radius, hk::Color _top,
+                       hk::Color _bottom);
+    // A five-pointed star with a point straight up.
+    static void Star(hk::DrawList& _list, hk::Vec2 _centre, float _outer, float _inner, hk::Color _color);
+    // The shape drawn _outline wider in _outlineColor first, then itself: the thick soft outline of a
+    // sticker.
+    static void OutlinedCircle(hk::DrawList& _list, hk::Vec2 _centre, float _radius, float _outline,
+                               hk::Color _outlineColor, hk::Color _top, hk::Color _bottom);
+    static void OutlinedBox(hk::DrawList& _list, hk::Rect _box, float _radius, float _outline,
+                            hk::Color _outlineColor, hk::Color _top, hk::Color _bottom);
+};
+
+}  // namespace herd

@@ -1,0 +1,146 @@
+#include "game/ui/PopupPictures.h"
+
+#include <array>
+
+#include "game/ui/PicturePainting.h"
+
+namespace herd {
+
+namespace {
+
+using hk::Color;
+using hk::Vec2;
+using P = PicturePainting;
+
+const Color kInk = Color::Rgb(92, 70, 120);
+const Color kWhite = Color::Rgb(255, 255, 255);
+const Color kCloudShade = Color::Rgb(214, 230, 252);
+
+// A fluffy cloud of round puffs, its bottom flat, centred on _centre and _width wide.
+void Cloud(hk::DrawList& _list, Vec2 _centre, float _width, Color _top, Color _bottom) {
+    const float u = _width / 10.0f;
+    P::Circle(_list, {_centre.x - 2.6f * u, _centre.y + 0.4f * u}, 2.2f * u, _top, _bottom);
+    P::Circle(_list, {_centre.x + 2.8f * u, _centre.y + 0.5f * u}, 2.0f * u, _top, _bottom);
+    P::Circle(_list, {_centre.x, _centre.y - 0.8f * u}, 3.0f * u, _top, _bottom);
+    _list.AddRoundedRect({}, {_centre.x - 4.8f * u, _centre.y, 9.6f * u, 2.6f * u}, 1.3f * u, _top, _bottom);
+}
+
+void PaintCloudJumper(hk::DrawList& _list, Vec2 _s) {
+    const float w = _s.x, h = _s.y;
+    Cloud(_list, {0.5f * w, 0.74f * h}, 0.9f * w + 0.06f * w, kInk, kInk);
+    Cloud(_list, {0.5f * w, 0.74f * h}, 0.9f * w, kWhite, kCloudShade);
+    const Color top = Color::Rgb(255, 170, 60), bottom = Color::Rgb(240, 110, 40);
+    const std::array<Vec2, 3> head{Vec2{0.5f * w, 0.04f * h}, Vec2{0.78f * w, 0.32f * h},
+                                   Vec2{0.22f * w, 0.32f * h}};
+    _list.AddPolygon(head, top, bottom);
+    _list.AddRoundedRect({}, {0.41f * w, 0.3f * h, 0.18f * w, 0.26f * h}, 0.04f * w, bottom, bottom);
+}
+
+// The four direction pads of the dance floor, each its own colour.
+void PaintDanceBattle(hk::DrawList& _list, Vec2 _s) {
+    const float w = _s.x, h = _s.y, r = 0.17f * w;
+    struct Pad {
+        Vec2 centre;
+        float turn;  // degrees, the arrow pointing up when 0
+        Color top, bottom;
+    };
+    const std::array<Pad, 4> pads{
+        Pad{{0.5f * w, 0.2f * h}, 0.0f, Color::Rgb(255, 110, 160), Color::Rgb(226, 60, 120)},
+        Pad{{0.8f * w, 0.5f * h}, 90.0f, Color::Rgb(120, 200, 255), Color::Rgb(50, 140, 230)},
+        Pad{{0.5f * w, 0.8f * h}, 180.0f, Color::Rgb(140, 230, 100), Color::Rgb(60, 180, 70)},
+        Pad{{0.2f * w, 0.5f * h}, 270.0f, Color::Rgb(255, 210, 80), Color::Rgb(240, 160, 30)}};
+    for (const Pad& pad : pads) {
+        P::OutlinedCircle(_list, pad.centre, r, 0.03f * w, kInk, pad.top, pad.bottom);
+        const hk::Affine turn = hk::Affine::Make(pad.centre, pad.turn, {1, 1});
+        const std::array<Vec2, 3> arrow{turn.Apply({0.0f, -0.6f * r}), turn.Apply({0.55f * r, 0.35f * r}),
+                                        turn.Apply({-0.55f * r, 0.35f * r})};
+        _list.AddPolygon(arrow, kWhite);
+    }
+}
+
+void PaintCreaturesTab(hk::DrawList& _list, Vec2 _s) {
+    const float w = _s.x, h = _s.y;
+    _list.AddEllipse({}, {0.5f * w, 0.52f * h}, {0.32f * w + 0.04f * w, 0.4f * h + 0.04f * w}, kInk, kInk);
+    _list.AddEllipse({}, {0.5f * w, 0.52f * h}, {0.32f * w, 0.4f * h}, Color::Rgb(255, 246, 250),
+                     Color::Rgb(240, 214, 232));
+    P::Circle(_list, {0.38f * w, 0.38f * h}, 0.08f * w, Color::Rgb(255, 126, 182), Color::Rgb(236, 90, 150));
+    P::Circle(_list, {0.62f * w, 0.5f * h}, 0.07f * w, Color::Rgb(180, 140, 255), Color::Rgb(140, 100, 230));
+    P::Circle(_list, {0.44f * w, 0.7f * h}, 0.06f * w, Color::Rgb(98, 207, 255), Color::Rgb(60, 160, 230));
+}
+
+void PaintDanceTab(hk::DrawList& _list, Vec2 _s) {
+    const float w = _s.x, h = _s.y;
+    const Color top = Color::Rgb(255, 110, 170), bottom = Color::Rgb(220, 60, 130);
+    // A single note and a pair, as if bouncing to the music.
+    _list.AddRoundedRect({}, {0.3f * w, 0.2f * h, 0.07f * w, 0.5f * h}, 0.02f * w, top, bottom);
+    _list.AddEllipse(hk::Affine::Make({0.24f * w, 0.72f * h}, -20.0f, {1, 1}), {}, {0.13f * w, 0.095f * h},
+                     top, bottom);
+    const std::array<Vec2, 4> flag{Vec2{0.3f * w, 0.2f * h}, Vec2{0.46f * w, 0.3f * h},
+                                   Vec2{0.46f * w, 0.4f * h}, Vec2{0.37f * w, 0.34f * h}};
+    _list.AddPolygon(flag, top, bottom);
+    const Color top2 = Color::Rgb(150, 120, 255), bottom2 = Color::Rgb(100, 70, 220);
+    const std::array<Vec2, 4> beam{Vec2{0.6f * w, 0.14f * h}, Vec2{0.9f * w, 0.08f * h},
+                                   Vec2{0.9f * w, 0.18f * h}, Vec2{0.6f * w, 0.24f * h}};
+    _list.AddPolygon(beam, top2, bottom2);
+    _list.AddRoundedRect({}, {0.6f * w, 0.16f * h, 0.06f * w, 0.46f * h}, 0.02f * w, top2, bottom2);
+    _list.AddRoundedRect({}, {0.84f * w, 0.1f * h, 0.06f * w, 0.46f * h}, 0.02f * w, top2, bottom2);
+    _list.AddEllipse(hk::Affine::Make({0.56f * w, 0.63f * h}, -20.0f, {1, 1}), {}, {0.11f * w, 0.08f * h},
+                     top2, bottom2);
+    _list.AddEllipse(hk::Affine::Make({0.8f * w, 0.57f * h}, -20.0f, {1, 1}), {}, {0.11f * w, 0.08f * h},
+                     top2, bottom2);
+}
+
+// Five friends standing in an arrow shape.
+void PaintFormationTab(hk::DrawList& _list, Vec2 _s) {
+    const float w = _s.x, h = _s.y;
+    const std::array<Vec2, 5> places{Vec2{0.5f, 0.22f}, Vec2{0.32f, 0.46f}, Vec2{0.68f, 0.46f},
+                                     Vec2{0.16f, 0.72f}, Vec2{0.84f, 0.72f}};
+    const std::array<Color, 5> colours{Color::Rgb(255, 126, 182), Color::Rgb(98, 207, 255),
+                                       Color::Rgb(255, 210, 80), Color::Rgb(140, 230, 100),
+                                       Color::Rgb(180, 140, 255)};
+    for (size_t i = 0; i < places.size(); ++i)
+        P::OutlinedCircle(_list, {places[i].x * w, places[i].y * h}, 0.12f * w, 0.03f * w, kInk, colours[i],
+                          Color::Lerp(colours[i], kInk, 0.25f));
+}
+
+void PaintApple(hk::DrawList& _list, Vec2 _s) {
+    const float w = _s.x, h = _s.y;
+    const Color top = Color::Rgb(255, 90, 90), bottom = Color::Rgb(200, 30, 50);
+    P::Stroke(_list, {0.5f * w, 0.32f * h}, {0.56f * w, 0.1f * h}, 0.06f * w, Color::Rgb(140, 90, 50),
+              Color::Rgb(110, 64, 30));
+    _list.AddEllipse(hk::Affine::Make({0.68f * w, 0.16f * h}, -30.0f, {1, 1}), {}, {0.14f * w, 0.06f * h},
+                     Color::Rgb(120, 220, 90), Color::Rgb(60, 170, 60));
+    P::OutlinedCircle(_list, {0.36f * w, 0.58f * h}, 0.28f * w, 0.04f * w, kInk, top, bottom);
+    P::OutlinedCircle(_list, {0.64f * w, 0.58f * h}, 0.28f * w, 0.04f * w, kInk, top, bottom);
+    P::Circle(_list, {0.36f * w, 0.58f * h}, 0.28f * w, top, bottom);
+    P::Circle(_list, {0.34f * w, 0.48f * h}, 0.07f * w, Color::Rgb(255, 190, 190), Color::Rgb(255, 160, 160));
+}
+
+void PaintRainbow(hk::DrawList& _list, Vec2 _s) {
+    const float w = _s.x, h = _s.y;
+    const std::array<Color, 6> bands{Color::Rgb(255, 92, 110), Color::Rgb(255, 160, 70),
+                                     Color::Rgb(255, 226, 90), Color::Rgb(120, 220, 110),
+                                     Color::Rgb(90, 170, 255), Color::Rgb(170, 120, 250)};
+    const Vec2 centre{0.5f * w, 0.92f * h};
+    const float band = 0.045f * w;
+    for (size_t i = 0; i < bands.size(); ++i)
+        P::Arc(_list, centre, 0.43f * w - band * static_cast<float>(i), band + 1.0f, 180.0f, 360.0f, bands[i],
+               bands[i]);
+    // Clouds hide where the rainbow meets the sky.
+    Cloud(_list, {0.17f * w, 0.78f * h}, 0.34f * w, kWhite, kCloudShade);
+    Cloud(_list, {0.83f * w, 0.78f * h}, 0.34f * w, kWhite, kCloudShade);
+}
+
+}  // namespace
+
+void PopupPictures::Register(hk::PictureLibrary& _pictures) {
+    _pictures.Register(kCloudJumper, kSize, PaintCloudJumper);
+    _pictures.Register(kDanceBattle, kSize, PaintDanceBattle);
+    _pictures.Register(kCreaturesTab, kSize, PaintCreaturesTab);
+    _pictures.Register(kDanceTab, kSize, PaintDanceTab);
+    _pictures.Register(kFormationTab, kSize, PaintFormationTab);
+    _pictures.Register(kApple, kSize, PaintApple);
+    _pictures.Register(kRainbow, kRainbowSize, PaintRainbow);
+}
+
+}  // namespace herd

@@ -1,0 +1,63 @@
+#include "game/ui/PurchaseCreatures.h"
+
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+
+namespace herd {
+
+namespace {
+
+// The one egg the tutorial sends the player to buy.
+constexpr int kTutorialCreature = 1;
+
+void ShowBadge(const hk::Ref<hk::GameObject>& _badge, bool _shown) {
+    if (_badge) _badge->SetActive(_shown);
+}
+
+}  // namespace
+
+void PurchaseCreatures::Init(int _id) {
+    const std::vector<CreatureData>& records = GameManager::Instance().creatures;
+    if (_id < 0 || static_cast<size_t>(_id) >= records.size()) return;
+    const CreatureData& d = records[static_cast<size_t>(_id)];
+    const auto setIcon = [this](const std::string& _picture) {
+        if (icon) icon->picture = _picture;
+    };
+    const auto setInteractable = [this](bool _interactable) {
+        if (creaturePurchaseBtn) creaturePurchaseBtn->SetInteractable(_interactable);
+    };
+    const auto showPrice = [this, &d] {
+        if (priceTxt) priceTxt->text = std::to_string(d.purchasePrice);
+    };
+
+    if (d.purchased) {
+        if (d.currentLevel == static_cast<int>(Creature::Form::Adult)) setIcon(adult);
+        ShowBadge(greenBtn, false);
+        setInteractable(false);
+        if (creaturePurchaseBtn) {
+            hk::Selectable::ColorBlock colors = creaturePurchaseBtn->Colors();
+            colors.disabledColor = hk::Color{};
+            creaturePurchaseBtn->SetColors(colors);
+        }
+        return;
+    }
+    setIcon(egg);
+    if (d.unlockMethod != CreatureData::UnlockMethod::Coins) {
+        ShowBadge(greenBtn, false);
+        setInteractable(false);
+        return;
+    }
+    showPrice();
+    if (GameData::CompleteTutorial()) {
+        ShowBadge(greenBtn, true);
+        setInteractable(true);
+    } else if (_id == kTutorialCreature) {
+        // Whether it can be pressed is left as the scene made it.
+        ShowBadge(greenBtn, true);
+    } else {
+        ShowBadge(greenBtn, false);
+        setInteractable(false);
+    }
+}
+
+}  // namespace herd

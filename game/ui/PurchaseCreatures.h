@@ -1,0 +1,28 @@
+// One tile of the creature shop: the creature's picture, and while its egg is for sale, the price on a
+// green badge. Owned creatures keep their tile at full colour although it cannot be pressed.
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/MultiImageButton.h"
+
+namespace herd {
+
+struct PurchaseCreatures {
+    // Set on the scene.
+    hk::Ref<MultiImageButton> creaturePurchaseBtn;
+    hk::Ref<hk::Image> icon;
+    std::string egg;    // picture
+    std::string adult;  // picture
+    hk::Ref<hk::GameObject> greenBtn;
+    hk::Ref<hk::Text> priceTxt;
+
+    // Shows creature _id as its record stands: owned, for sale, for sale only later, or bred only.
+    void Init(int _id);
+};
+
+}  // namespace herd

@@ -1,0 +1,108 @@
+#include "game/ui/WorldViewLayout.h"
+
+#include "engine/physics/TriggerBox.h"
+#include "engine/ui/RectTransform.h"
+#include "game/creatures/CreaturePictures.h"
+#include "game/ui/MenuPictures.h"
+#include "game/ui/MenuStyle.h"
+#include "game/ui/MessageBoxPictures.h"
+#include "game/ui/PopupPictures.h"
+
+namespace herd {
+
+namespace {
+
+using hk::Vec2;
+using S = MenuStyle;
+
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
+constexpr Vec2 kBottomLeft{0.0f, 0.0f};
+constexpr Vec2 kBottomRight{1.0f, 0.0f};
+constexpr Vec2 kCornerButtonSize{210.0f, 210.0f};
+constexpr Vec2 kFoodSize{190.0f, 190.0f};
+// Food hangs from its top right corner, where it goes back to after every drag.
+constexpr Vec2 kFoodPivot{1.0f, 1.0f};
+constexpr float kFoodPictureShare = 0.8f;
+
+// A food item in a soft bubble: what the player drags to a creature. Hidden until someone can eat it.
+hk::Ref<Food> AddFood(hk::GameObject& _panel, const char* _name, Vec2 _centre, Food::FoodType _type,
+                      const char* _picture) {
+    hk::Image& bubble = PanelBuilder::Shape(_panel, _name, {}, kFoodSize, S::kBubble, kFoodSize.x * 0.5f);
+    hk::GameObject& o = bubble.Object();
+    hk::RectTransform& rect = *o.GetComponent<hk::RectTransform>();
+    rect.pivot = kFoodPivot;
+    PanelBuilder::Pin(o, kBottomLeft, _centre + Vec2{kFoodSize.x * 0.5f, kFoodSize.y * 0.5f});
+    PanelBuilder::Picture(o, "Picture", {}, kFoodSize * kFoodPictureShare, _picture);
+    o.SetTag(Food::kTag);
+    o.AddComponent<hk::TriggerBox>(kFoodSize, Vec2{-kFoodSize.x * 0.5f, -kFoodSize.y * 0.5f});
+    Food& food = o.AddComponent<Food>();
+    food.foodType = _type;
+    o.SetActive(false);
+    return food;
+}
+
+MultiImageButton& CornerButton(hk::GameObject& _panel, const char* _name, Vec2 _anchor, Vec2 _offset,
+                               const PanelBuilder::Gradient& _colors, const char* _picture) {
+    MultiImageButton& button =
+        PanelBuilder::PictureButton(_panel, _name, {}, kCornerButtonSize, _colors, _picture);
+    PanelBuilder::Pin(button.Object(), _anchor, _offset);
+    return button;
+}
+
+// The coin count on a golden pill, with the advert sign that says a tap brings more.
+void BuildCoins(MenuWorldView& _menu, hk::GameObject& _panel) {
+    hk::GameObject& pill =
+        PanelBuilder::Shape(_panel, "CoinsButton", {}, {440.0f, 170.0f}, S::kGoldButton, 85.0f).Object();
+    PanelBuilder::Pin(pill, kTopRight, {-260.0f, -115.0f});
+    hk::Image& coin =
+        PanelBuilder::Picture(pill, "Coin", {-145.0f, 0.0f}, {140.0f, 140.0f}, MenuPictures::kCoin);
+    hk::Text& count =
+        PanelBuilder::Label(pill, "Count", {10.0f, 0.0f}, {180.0f, 140.0f}, "0", 96.0f, S::kTextInk, true);
+    hk::Image& advert =
+        PanelBuilder::Picture(pill, "More", {155.0f, 0.0f}, {110.0f, 110.0f}, MessageBoxPictures::kAdvert);
+    pill.AddComponent<MultiImageTargetGraphics>().SetTargetGraphics(
+        {pill.GetComponent<hk::Image>(), &coin, &count, &advert});
+    _menu.coinsBtn = pill.AddComponent<MultiImageButton>();
+    _menu.coinsTxt = count;
+}
+
+}  // namespace
+
+void WorldViewLayout::Build(MenuWorldView& _menu) {
+    hk::GameObject& panel = *_menu.panel;
+    _menu.mainMenuBtn =
+        CornerButton(panel, "HomeButton", kTopLeft, {130.0f, -130.0f}, S::kQuietButton, MenuPictures::kHome);
+    BuildCoins(_menu, panel);
+    _menu.creatureCollectionBtn = CornerButton(panel, "ShopButton", kBottomRight, {-140.0f, 140.0f},
+                                               S::kPinkButton, MenuPictures::kShop);
+    _menu.minigamesBtn = CornerButton(panel, "GamesButton", kBottomRight, {-380.0f, 140.0f}, S::kBlueButton,
+                                      MenuPictures::kGames);
+    _menu.creatureCollectionBtn->Object().SetActive(false);
+    _menu.minigamesBtn->Object().SetActive(false);
+    _menu.babyFood =
+        AddFood(panel, kBabyFoodName, {140.0f, 140.0f}, Food::FoodType::Baby, CreaturePictures::kBottle);
+    _menu.adultFood =
+        AddFood(panel, kAdultFoodName, {360.0f, 140.0f}, Food::FoodType::Adult, PopupPictures::kApple);
+}
+
+void WorldViewLayout::BuildMinigameSelect(MenuMinigameSelect& _menu) {
+    hk::GameObject& panel = *_menu.panel;
+    PanelBuilder::Backdrop(panel);
+    hk::GameObject& card = PanelBuilder::Card(panel, {1400.0f, 820.0f});
+    const auto game = [&](const char* _name, float _x, const PanelBuilder::Gradient& _colors,
+                          const char* _picture) {
+        MultiImageButton& button =
+            PanelBuilder::PictureButton(card, _name, {_x, 60.0f}, {560.0f, 520.0f}, _colors, _picture);
+        // Locked until unlocked: Cloud Jumper late in the tour, Dance Battle when the right creature grows
+        // up.
+        button.SetInteractable(false);
+        return hk::Ref<hk::Button>(button);
+    };
+    _menu.cloudJumperBtn = game("CloudJumperButton", -320.0f, S::kBlueButton, PopupPictures::kCloudJumper);
+    _menu.danceBattleBtn = game("DanceBattleButton", 320.0f, S::kPinkButton, PopupPictures::kDanceBattle);
+    _menu.homeBtn = PanelBuilder::PictureButton(card, "HomeButton", {0.0f, -300.0f}, {240.0f, 170.0f},
+                                                S::kQuietButton, MenuPictures::kHome);
+}
+
+}  // namespace herd

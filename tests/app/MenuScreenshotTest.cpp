@@ -1,0 +1,86 @@
+// Draws the main menu and the world view with the creature shop open as the headless front end draws
+// them, from the real main scene, and keeps each picture in build/<preset>/screenshots/ to look at.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "frontend/DrawListRenderer.h"
+#include "frontend/SdlPtr.h"
+#include "game/ui/MenuCreatureCollectionPopup.h"
+#include "game/ui/MenuMain.h"
+#include "game/ui/MenuWorldView.h"
+#include "game/world/TutorialManager.h"
+#include "tests/support/MainSceneRun.h"
+
+namespace herd {
+namespace {
+
+const std::filesystem::path kShots = std::filesystem::path(HK_BINARY).parent_path() / "screenshots";
+
+struct MenuScreenshot : test::MainSceneRun {
+    void SetUp() override {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32));
+        ASSERT_TRUE(surface);
+        sdlRenderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        ASSERT_TRUE(sdlRenderer) << SDL_GetError();
+        renderer = std::make_unique<hk::DrawListRenderer>(sdlRenderer.get(), rt.Pictures());
+        std::string error;
+        ASSERT_TRUE(renderer->OpenFonts(error)) << error;
+    }
+    void TearDown() override {
+        renderer.reset();
+        sdlRenderer.reset();
+        surface.reset();
+        TTF_Quit();
+    }
+    void Render(const std::string& _file) {
+        renderer->Render(rt.GetDrawList(), hk::Letterbox::Fit({1920.0f, 1080.0f}));
+        SDL_RenderPresent(sdlRenderer.get());
+        std::filesystem::create_directories(kShots);
+        EXPECT_EQ(IMG_SavePNG(surface.get(), (kShots / _file).string().c_str()), 0) << IMG_GetError();
+    }
+    SDL_Color Pixel(hk::Vec2 _at) const {
+        const int x = static_cast<int>(_at.x), y = static_cast<int>(_at.y);
+        const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    hk::SurfacePtr surface;
+    hk::RendererPtr sdlRenderer;
+    std::unique_ptr<hk::DrawListRenderer> renderer;
+};
+
+bool White(SDL_Color _c) { return _c.r > 240 && _c.g > 240 && _c.b > 240; }
+bool Green(SDL_Color _c) { return _c.g > _c.r + 40 && _c.g > _c.b + 40; }
+
+TEST_F(MenuScreenshot, TheMainMenuAndTheShopOverTheWorld) {
+    // Half way through the tour: an adult, 40 coins, the tour's egg waiting in the shop.
+    TutorialManager::SetStep(3);
+    GameData::SetCoins(40);
+    GameData::SetHasPickedAge(true);
+    Own(0, Creature::Form::Adult, -300.0f);
+    Open();
+    rt.RunSeconds(1.0);
+    Render("menu_main.png");
+    MenuMain& main = *menus->mainMenu;
+    // The play sign is white on the green button.
+    EXPECT_TRUE(White(Pixel(ScreenCentre(main.playBtn->Object()) + hk::Vec2{-20.0f, 0.0f})));
+
+    Tap(main.playBtn.Get());
+    rt.RunSeconds(0.5);
+    Render("menu_world_view.png");
+    Tap(menus->worldViewMenu->creatureCollectionBtn.Get());
+    rt.RunSeconds(0.5);
+    Render("menu_world_shop.png");
+    const PurchaseCreatures& offered = menus->creatureCollectionMenu->creaturePurchaseBtns[1];
+    EXPECT_TRUE(Green(Pixel(ScreenCentre(*offered.greenBtn) + hk::Vec2{100.0f, 0.0f})));
+}
+
+}  // namespace
+}  // namespace herd

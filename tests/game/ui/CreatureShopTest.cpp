@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "game/core/GameManager.h"
+#include "game/creatures/EggCreature.h"
+#include "game/minigames/dance_battle/MenuDanceCollectionPopup.h"
+#include "game/minigames/dance_battle/MenuFormationCollectionPopup.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/ui/CreatureTilePictures.h"
+#include "game/ui/MenuCreatureCollectionPopup.h"
+#include "game/ui/MenuMain.h"
+#include "game/ui/MenuWorldView.h"
+#include "game/ui/MessageBox.h"
+#include "game/world/TutorialManager.h"
+#include "tests/support/MainSceneRun.h"
+
+namespace herd {
+namespace {
+
+// The shipped creatures: 0 is the tutorial's free one, 1 the tutorial's for 15 coins, 5, 7 and 9 are for
+// sale, the others are bred.
+constexpr int kTutorialEgg = 1;
+constexpr int kSaleEgg = 5;
+
+struct CreatureShop : test::MainSceneRun {
+    void OpenShop() {
+        Open();
+        Tap(menus->mainMenu->playBtn.Get());
+        Tap(menus->worldViewMenu->creatureCollectionBtn.Get());
+        shop = menus->creatureCollectionMenu.Get();
+        ASSERT_TRUE(shop->IsPanelShowing());
+    }
+    PurchaseCreatures& Tile(int _id) { return shop->creaturePurchaseBtns[static_cast<size_t>(_id)]; }
+    const CreatureData& Record(int _id) const {
+        return GameManager::Instance().creatures[static_cast<size_t>(_id)];
+    }
+
+    MenuCreatureCollectionPopup* shop = nullptr;
+};
+
+TEST_F(CreatureShop, ExactlyThePriceBuysTheEggAndLeavesNothing) {
+    GameData::SetCompleteTutorial(true);
+    TutorialManager::SetStep(7);
+    OpenShop();
+    const int price = Record(kSaleEgg).purchasePrice;
+    ASSERT_GT(price, 0);
+    GameManager::Instance().coins = price;
+    const size_t creaturesBefore = GameManager::Instance().activeCreatures.size();
+
+    Tap(Tile(kSaleEgg).creaturePurchaseBtn.Get());
+    EXPECT_EQ(GameManager::Instance().coins, 0);
+    EXPECT_EQ(GameData::Coins(), 0);
+    EXPECT_TRUE(Record(kSaleEgg).purchased);
+    ASSERT_EQ(GameManager::Instance().activeCreatures.size(), creaturesBefore + 1);
+    EXPECT_EQ(GameManager::Instance().activeCreatures.back()->ID, kSaleEgg);
+    EXPECT_TRUE(Sent(AnalyticsEvents::kCharacterUnlock));
+    // Its tile now shows it owned: not for sale, still in full colour.
+    EXPECT_FALSE(Tile(kSaleEgg).creaturePurchaseBtn->Interactable());
+    EXPECT_FALSE(Tile(kSaleEgg).greenBtn->ActiveSelf());
+    EXPECT_EQ(Tile(kSaleEgg).creaturePurchaseBtn->Colors().disabledColor, hk::Color{});
+    EXPECT_EQ(Tile(kSaleEgg).icon->picture, Tile(kSaleEgg).egg);
+    EXPECT_FALSE(MessageBox::Instance().IsShowingDialog());
+}
+
+TEST_F(CreatureShop, OneCoinShortOnlySaysSo) {
+    GameData::SetCompleteTutorial(true);
+    TutorialManager::SetStep(7);
+    OpenShop();
+    GameManager::Instance().coins = Record(kSaleEgg).purchasePrice - 1;
+    const size_t creaturesBefore = GameManager::Instance().activeCreatures.size();
+
+    Tap(Tile(kSaleEgg).creaturePurchaseBtn.Get());
+    rt.RunFrames(1);
+    ASSERT_TRUE(MessageBox::Instance().IsShowingDialog());
+    EXPECT_EQ(MessageBox::Instance().title->text, "CAN'T AFFORD");
+    EXPECT_EQ(MessageBox::Instance().description->text, MenuCreatureCollectionPopup::kCantAffordMessage);
+    EXPECT_EQ(GameManager::Instance().coins, Record(kSaleEgg).purchasePrice - 1);
+    EXPECT_FALSE(Record(kSaleEgg).purchased);
+    EXPECT_EQ(GameManager::Instance().activeCreatures.size(), creaturesBefore);
+    EXPECT_TRUE(Tile(kSaleEgg).creaturePurchaseBtn->Interactable());
+}
+
+TEST_F(CreatureShop, DuringTheTutorialOnlyItsEggIsOfferedAndTheOthersShowTheirPriceGreyedOut) {
+    TutorialManager::SetStep(3);
+    GameData::SetCoins(15);
+    Own(0, Creature::Form::Adult);
+    OpenShop();
+    struct Expected {
+        int id;
+        bool pressable, badge;
+        const char* price;
+    };
+    for (const Expected e : {Expected{0, false, false, ""}, Expected{1, true, true, "15"},
+                             Expected{2, false, false, ""}, Expected{5, false, false, "60"},
+                             Expected{7, false, false, "120"}, Expected{9, false, false, "250"}}) {
+        PurchaseCreatures& tile = Tile(e.id);
+        EXPECT_EQ(tile.creaturePurchaseBtn->Interactable(), e.pressable) << "creature " << e.id;
+        EXPECT_EQ(tile.greenBtn->ActiveSelf(), e.badge) << "creature " << e.id;
+        EXPECT_EQ(tile.priceTxt->text, e.price) << "creature " << e.id;
+    }
+    // The owned adult keeps full colour; an egg not yet owned shows itself as an egg.
+    EXPECT_EQ(Tile(0).icon->picture, CreatureTilePictures::AdultPicture(Record(0).skinName));
+    EXPECT_EQ(Tile(0).creaturePurchaseBtn->Colors().disabledColor, hk::Color{});
+    EXPECT_EQ(Tile(2).icon->picture, CreatureTilePictures::EggPicture(Record(2).skinName));
+    EXPECT_NE(Tile(5).creaturePurchaseBtn->Colors().disabledColor, hk::Color{});
+
+    // A greyed-out egg cannot be bought even with the coins for it.
+    GameManager::Instance().coins = 1000;
+    Tap(Tile(kSaleEgg).creaturePurchaseBtn.Get());
+    EXPECT_FALSE(Record(kSaleEgg).purchased);
+    EXPECT_EQ(GameManager::Instance().coins, 1000);
+}
+
+TEST_F(CreatureShop, AnOwnedCreatureShowsItsAdultOnlyOnceItHasGrownUp) {
+    TutorialManager::SetStep(7);
+    GameData::SetCompleteTutorial(true);
+    Own(0, Creature::Form::Adult);
+    Own(kTutorialEgg, Creature::Form::Baby, 400.0f);
+    OpenShop();
+    for (int id : {0, kTutorialEgg}) {
+        EXPECT_FALSE(Tile(id).creaturePurchaseBtn->Interactable()) << id;
+        EXPECT_FALSE(Tile(id).greenBtn->ActiveSelf()) << id;
+    }
+    EXPECT_EQ(Tile(0).icon->picture, Tile(0).adult);
+    EXPECT_EQ(Tile(kTutorialEgg).icon->picture, Tile(kTutorialEgg).egg);
+}
+
+TEST_F(CreatureShop, SwitchingTabsBackAndForthThenBackReturnsToTheWorldInOnePress) {
+    TutorialManager::SetStep(7);
+    OpenShop();
+    MenuDanceCollectionPopup& dances = *menus->danceCollectionMenu;
+    MenuFormationCollectionPopup& formations = *menus->formationCollectionMenu;
+    MenuWorldView& world = *menus->worldViewMenu;
+
+    Tap(shop->danceBtn.Get());
+    EXPECT_TRUE(dances.IsPanelShowing());
+    EXPECT_FALSE(shop->IsPanelShowing());
+    Tap(dances.formationBtn.Get());
+    EXPECT_TRUE(formations.IsPanelShowing());
+    EXPECT_FALSE(dances.IsPanelShowing());
+    Tap(formations.creaturesBtn.Get());
+    Tap(shop->formationsBtn.Get());
+    Tap(formations.danceBtn.Get());
+    Tap(dances.creaturesBtn.Get());
+    EXPECT_TRUE(shop->IsPanelShowing());
+    EXPECT_TRUE(world.IsPanelShowing());
+    EXPECT_EQ(Stack().front(), &world);
+
+    PressBack();
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{&world});
+    EXPECT_TRUE(world.IsPanelShowing());
+    for (const IMenu* tab :
+         {static_cast<IMenu*>(shop), static_cast<IMenu*>(&dances), static_cast<IMenu*>(&formations)})
+        EXPECT_FALSE(tab->IsPanelShowing());
+
+    // The close button of a tab does the same.
+    Tap(world.creatureCollectionBtn.Get());
+    Tap(shop->danceBtn.Get());
+    Tap(dances.backBtn.Get());
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{&world});
+    EXPECT_FALSE(dances.IsPanelShowing());
+}
+
+}  // namespace
+}  // namespace herd

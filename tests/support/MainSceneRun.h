@@ -1,0 +1,93 @@
+// The real main scene, built from the shipped content and settings on a test runtime, with what the tests
+// read from it (the analytics events, the web pages asked for) and a finger that taps buttons at their
+// screen positions as a child does. Put saved progress into the store before opening.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/platform/MemoryAnalyticsClient.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/PWConsentForm.h"
+#include "game/content/GameScenes.h"
+#include "game/core/CreatureData.h"
+#include "game/core/GameData.h"
+#include "game/core/Preloader.h"
+#include "game/creatures/Creature.h"
+#include "game/ui/MenuManager.h"
+#include "tests/support/TestRuntime.h"
+
+namespace herd::test {
+
+class MainSceneRun : public ::testing::Test {
+public:
+    MainSceneRun() {
+        auto analytics = std::make_unique<hk::MemoryAnalyticsClient>();
+        events = &analytics->events;
+        rt.Platform().SetAnalytics(std::move(analytics));
+        auto urls = std::make_unique<hk::RecordedUrlOpener>();
+        pages = &urls->opened;
+        rt.Platform().SetUrls(std::move(urls));
+        // The consent form's region lookup is remembered for the whole program.
+        Plumwick::PWConsentForm::downloadedEEALocation = false;
+        Plumwick::PWConsentForm::isInEEAOrUnknown = false;
+    }
+
+    // Builds the main scene on what the store holds now; it opens on the main menu.
+    void Open() {
+        ASSERT_EQ(GameScenes::Open(rt, std::filesystem::path(HK_DATA_DIR) / "content.json"), std::nullopt);
+        ASSERT_TRUE(rt.RunUntil([&] { return rt.Scenes().ActiveScene() == Preloader::kMainScene; }, 5.0));
+        rt.RunFrames(2);
+        menus = &MenuManager::Instance();
+    }
+
+    // Saved progress: the player owns creature _id in _form, placed at _x on the floor.
+    static void Own(int _id, Creature::Form _form, float _x = 0.0f) {
+        CreatureData record;
+        record.ID = _id;
+        record.purchased = true;
+        record.currentLevel = static_cast<int>(_form);
+        record.position = {_x, 0.0f};
+        record.SaveData();
+    }
+
+    static hk::Vec2 ScreenCentre(const hk::GameObject& _o) {
+        const auto& rect = *_o.GetComponent<hk::RectTransform>();
+        return rect.ScreenPlacement(rect.LocalRect()).box.Center();
+    }
+    // A finger down and up on the button's centre, a frame each.
+    void Tap(const hk::Button* _button) {
+        ASSERT_NE(_button, nullptr);
+        const hk::Vec2 at = ScreenCentre(_button->Object());
+        rt.GetInput().QueuePointer({hk::PointerInput::Type::Down, at, 0});
+        rt.RunFrames(1);
+        rt.GetInput().QueuePointer({hk::PointerInput::Type::Up, at, 0});
+        rt.RunFrames(1);
+    }
+    void PressBack() {
+        rt.GetInput().QueueKeyDown(hk::Key::Back);
+        rt.RunFrames(1);
+    }
+
+    std::vector<IMenu*> Stack() const {
+        std::vector<IMenu*> out;
+        for (const auto& menu : menus->MenuStack()) out.push_back(menu.Get());
+        return out;
+    }
+    bool Sent(const std::string& _event) const {
+        return std::any_of(events->begin(), events->end(), [&](const auto& _e) { return _e.name == _event; });
+    }
+
+    hk::test::TestRuntime rt;
+    MenuManager* menus = nullptr;
+    std::vector<hk::AnalyticsClient::Event>* events = nullptr;
+    std::vector<std::string>* pages = nullptr;
+};
+
+}  // namespace herd::test
