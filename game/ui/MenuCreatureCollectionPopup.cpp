@@ -4,6 +4,7 @@
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MessageBox.h"
+#include "game/world/TutorialManager.h"
 
 namespace herd {
 
@@ -36,6 +37,8 @@ void MenuCreatureCollectionPopup::PurchaseOnClick(int _id) {
     game.RemoveCoins(record.purchasePrice);
     if (static_cast<size_t>(_id) < creaturePurchaseBtns.size())
         creaturePurchaseBtns[static_cast<size_t>(_id)].Init(_id);
+    // The tour's egg: the tour moves on and closes the shop.
+    if (_id == PurchaseCreatures::kTutorialCreature) TutorialManager::Instance().StepFour();
 }
 
 bool MenuCreatureCollectionPopup::CanAfford(int _price) const {

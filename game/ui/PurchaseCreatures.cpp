@@ -7,9 +7,6 @@ namespace herd {
 
 namespace {
 
-// The one egg the tutorial sends the player to buy.
-constexpr int kTutorialCreature = 1;
-
 void ShowBadge(const hk::Ref<hk::GameObject>& _badge, bool _shown) {
     if (_badge) _badge->SetActive(_shown);
 }

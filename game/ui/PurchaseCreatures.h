@@ -13,6 +13,9 @@
 namespace herd {
 
 struct PurchaseCreatures {
+    // The one egg the tutorial sends the player to buy, the only one for sale until the tour is over.
+    static constexpr int kTutorialCreature = 1;
+
     // Set on the scene.
     hk::Ref<MultiImageButton> creaturePurchaseBtn;
     hk::Ref<hk::Image> icon;

@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/MenuWorldView.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/WorldController.h"
@@ -20,6 +21,11 @@ void TutorialManager::SetStep(int _step) {
 
 void TutorialManager::ShowFinger(const hk::Ref<hk::GameObject>& _finger, bool _shown) {
     if (_finger) _finger->SetActive(_shown);
+}
+
+void TutorialManager::ShowWorldViewButton(hk::Ref<hk::Button> MenuWorldView::*_button) {
+    MenuWorldView* view = MenuManager::Instance().worldViewMenu.Get();
+    if (view && (view->*_button)) (view->*_button)->Object().SetActive(true);
 }
 
 // The world container's x is the view's scroll position; its height stays as the scene set it.
@@ -47,6 +53,7 @@ void TutorialManager::StepTwo() {
         game.UnlockInteractableObject(0);
         // Given only here, on the way from step one to two, so growing the first kind again gives nothing.
         game.AddCoins(kStepTwoCoins);
+        if (MenuWorldView* view = MenuManager::Instance().worldViewMenu.Get()) view->UpdateCoins();
         SetStep(2);
     }
     PlaceWorld(kBathViewX);
@@ -63,7 +70,8 @@ void TutorialManager::StepThree() {
     ShowFinger(overworldTapFinger, false);
     ShowFinger(creatureSelectButtonTapFinger, true);
     ShowFinger(creatureSelectTapFinger, true);
-    // The world view shows its creature-collection button from step two on by itself.
+    // The world view is on screen as the box is opened, so it does not show the button again by itself.
+    ShowWorldViewButton(&MenuWorldView::creatureCollectionBtn);
 }
 
 void TutorialManager::StepFour() {
@@ -98,7 +106,7 @@ void TutorialManager::StepSeven() {
     }
     ShowFinger(minigameSelectButtonTapFinger, true);
     ShowFinger(minigameTapFinger, true);
-    // The world view shows its minigames button from step seven on by itself.
+    ShowWorldViewButton(&MenuWorldView::minigamesBtn);
 }
 
 void TutorialManager::StepEight() {

@@ -5,9 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "game/core/Singleton.h"
 
 namespace herd {
+
+class MenuWorldView;
 
 class TutorialManager : public Singleton<TutorialManager> {
 public:
@@ -55,6 +58,7 @@ public:
 
 private:
     static void PlaceWorld(float _x);
+    static void ShowWorldViewButton(hk::Ref<hk::Button> MenuWorldView::*_button);
 };
 
 }  // namespace herd

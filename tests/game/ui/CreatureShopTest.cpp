@@ -61,6 +61,33 @@ TEST_F(CreatureShop, ExactlyThePriceBuysTheEggAndLeavesNothing) {
     EXPECT_FALSE(MessageBox::Instance().IsShowingDialog());
 }
 
+TEST_F(CreatureShop, BuyingTheToursEggMovesTheTourOnAndClosesTheShop) {
+    TutorialManager::SetStep(3);
+    GameData::SetCoins(15);
+    OpenShop();
+    Tap(Tile(kTutorialEgg).creaturePurchaseBtn.Get());
+    EXPECT_TRUE(Record(kTutorialEgg).purchased);
+    EXPECT_EQ(GameManager::Instance().coins, 0);
+    EXPECT_EQ(TutorialManager::Step(), 4);
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
+    EXPECT_FALSE(shop->IsPanelShowing());
+    // Closing the shop shows the world view again, with what the egg cost taken off.
+    EXPECT_EQ(menus->worldViewMenu->coinsTxt->text, "0");
+}
+
+TEST_F(CreatureShop, BuyingAnyOtherEggLeavesTheTourAndTheShopAsTheyAre) {
+    GameData::SetCompleteTutorial(true);
+    TutorialManager::SetStep(3);
+    GameData::SetCoins(1000);
+    OpenShop();
+    Tap(Tile(kSaleEgg).creaturePurchaseBtn.Get());
+    EXPECT_TRUE(Record(kSaleEgg).purchased);
+    EXPECT_EQ(TutorialManager::Step(), 3);
+    EXPECT_TRUE(shop->IsPanelShowing());
+    // The world view's count waits for the shop to close.
+    EXPECT_EQ(menus->worldViewMenu->coinsTxt->text, "1000");
+}
+
 TEST_F(CreatureShop, OneCoinShortOnlySaysSo) {
     GameData::SetCompleteTutorial(true);
     TutorialManager::SetStep(7);

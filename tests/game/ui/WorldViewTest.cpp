@@ -42,6 +42,20 @@ TEST_F(WorldView, TheShopAndTheMinigamesAppearAsTheTutorialReachesThem) {
     }
 }
 
+TEST_F(WorldView, TheToursStepsShowItsButtonsAndCoinsWhileTheWorldViewIsUp) {
+    Play();
+    TutorialManager& tutorial = TutorialManager::Instance();
+    ASSERT_EQ(TutorialManager::Step(), 1);
+    ASSERT_FALSE(view->creatureCollectionBtn->Object().ActiveSelf());
+    tutorial.StepTwo();
+    EXPECT_EQ(view->coinsTxt->text, std::to_string(TutorialManager::kStepTwoCoins));
+    tutorial.StepThree();
+    EXPECT_TRUE(view->creatureCollectionBtn->Object().ActiveInHierarchy());
+    TutorialManager::SetStep(6);
+    tutorial.StepSeven();
+    EXPECT_TRUE(view->minigamesBtn->Object().ActiveInHierarchy());
+}
+
 TEST_F(WorldView, ShowsTheSavedCoinsAndTheFoodOfTheFormsThatAreThere) {
     GameData::SetCoins(42);
     TutorialManager::SetStep(2);
