@@ -1,6 +1,7 @@
 #include "game/ui/MainMenuLayout.h"
 
 #include "engine/core/Runtime.h"
+#include "game/ui/MenuFactory.h"
 #include "game/ui/MenuPictures.h"
 #include "game/ui/MenuStyle.h"
 #include "game/ui/PopupPictures.h"
@@ -65,8 +66,8 @@ void MainMenuLayout::Build(MenuMain& _menu, const Settings& _settings) {
     sky.bottomColor = S::kSky.bottom;
     BuildLogo(_menu, panel);
 
-    _menu.playBtn = PanelBuilder::PictureButton(panel, "PlayButton", {0.0f, -200.0f}, {560.0f, 280.0f},
-                                                S::kPlayButton, MenuPictures::kPlay);
+    _menu.playBtn = PanelBuilder::PictureButton(panel, MenuFactory::kPlayButtonName, {0.0f, -200.0f},
+                                                {560.0f, 280.0f}, S::kPlayButton, MenuPictures::kPlay);
 
     _menu.musicBtnImg =
         Switch(panel, "MusicButton", {-330.0f, 130.0f}, MenuPictures::kMusicOn, _menu.musicBtn);
@@ -81,8 +82,9 @@ void MainMenuLayout::Build(MenuMain& _menu, const Settings& _settings) {
     _menu.tosUrl = _settings.termsOfServiceUrl;
     _menu.privacyUrl = _settings.privacyPolicyUrl;
 
-    hk::GameObject& consent =
-        PanelBuilder::Shape(panel, "ConsentButton", {}, {300.0f, 130.0f}, S::kQuietButton, 50.0f).Object();
+    hk::GameObject& consent = PanelBuilder::Shape(panel, MenuFactory::kConsentButtonName, {},
+                                                  {300.0f, 130.0f}, S::kQuietButton, 50.0f)
+                                  .Object();
     PanelBuilder::Pin(consent, kBottomLeft, {540.0f, 150.0f});
     _menu.consentBtn = consent.AddComponent<hk::Button>();
     PanelBuilder::Label(consent, "Label", {}, {280.0f, 110.0f}, kConsentText, 48.0f, S::kTextInk, true);

@@ -22,6 +22,8 @@ public:
     static constexpr const char* kMessageBoxCanvasName = "MessageBoxCanvas";
     static constexpr const char* kMessageBoxName = "MessageBox";
     static constexpr const char* kPanelSuffix = "Panel";
+    static constexpr const char* kPlayButtonName = "PlayButton";
+    static constexpr const char* kConsentButtonName = "ConsentButton";
     // Canvases among siblings draw by their order: the message box goes over every menu.
     static constexpr int kMenuCanvasOrder = 10;
     static constexpr int kMessageBoxCanvasOrder = 20;
