@@ -2,6 +2,7 @@
 
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/world/TutorialManager.h"
 
 namespace herd {
 
@@ -45,12 +46,12 @@ void PurchaseCreatures::Init(int _id) {
         return;
     }
     showPrice();
-    if (GameData::CompleteTutorial()) {
+    // Bought before the tour reaches it, the tour's egg would leave the tour waiting for ever at the step
+    // that asks for it, so it is only for sale from that step on.
+    const bool tourOffersIt = _id == kTutorialCreature && TutorialManager::Step() >= kTutorialOfferStep;
+    if (GameData::CompleteTutorial() || tourOffersIt) {
         ShowBadge(greenBtn, true);
         setInteractable(true);
-    } else if (_id == kTutorialCreature) {
-        // Whether it can be pressed is left as the scene made it.
-        ShowBadge(greenBtn, true);
     } else {
         ShowBadge(greenBtn, false);
         setInteractable(false);

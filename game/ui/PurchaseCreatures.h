@@ -13,8 +13,10 @@
 namespace herd {
 
 struct PurchaseCreatures {
-    // The one egg the tutorial sends the player to buy, the only one for sale until the tour is over.
+    // The one egg the tutorial sends the player to buy, the only one for sale until the tour is over, from
+    // the tour's step that sends the player to the shop.
     static constexpr int kTutorialCreature = 1;
+    static constexpr int kTutorialOfferStep = 3;
 
     // Set on the scene.
     hk::Ref<MultiImageButton> creaturePurchaseBtn;

@@ -64,6 +64,10 @@ TEST_F(MenuScreenshot, TheMainMenuAndTheShopOverTheWorld) {
     TutorialManager::SetStep(3);
     GameData::SetCoins(40);
     GameData::SetHasPickedAge(true);
+    // Old enough to be asked about adverts, where the question must be asked.
+    GameData::SetPlayerAge(16);
+    Plumwick::PWConsentForm::downloadedEEALocation = true;
+    Plumwick::PWConsentForm::isInEEAOrUnknown = true;
     Own(0, Creature::Form::Adult, -300.0f);
     Open();
     rt.RunSeconds(1.0);

@@ -137,6 +137,28 @@ TEST_F(CreatureShop, DuringTheTutorialOnlyItsEggIsOfferedAndTheOthersShowTheirPr
     EXPECT_EQ(GameManager::Instance().coins, 1000);
 }
 
+// The shop opens a step before the tour asks for its egg. Bought then, the tour would wait for ever for
+// the purchase that moves it on, so the egg waits for the tour.
+TEST_F(CreatureShop, TheToursEggIsForSaleOnlyOnceTheTourAsksForIt) {
+    TutorialManager::SetStep(2);
+    GameData::SetCoins(15);
+    OpenShop();
+    EXPECT_FALSE(Tile(kTutorialEgg).creaturePurchaseBtn->Interactable());
+    EXPECT_FALSE(Tile(kTutorialEgg).greenBtn->ActiveSelf());
+    EXPECT_EQ(Tile(kTutorialEgg).priceTxt->text, "15");
+    Tap(Tile(kTutorialEgg).creaturePurchaseBtn.Get());
+    EXPECT_FALSE(Record(kTutorialEgg).purchased);
+
+    // The bath is opened while the shop is closed; next time the egg is offered.
+    Tap(shop->backBtn.Get());
+    TutorialManager::Instance().StepThree();
+    Tap(menus->worldViewMenu->creatureCollectionBtn.Get());
+    EXPECT_TRUE(Tile(kTutorialEgg).creaturePurchaseBtn->Interactable());
+    EXPECT_TRUE(Tile(kTutorialEgg).greenBtn->ActiveSelf());
+    Tap(Tile(kTutorialEgg).creaturePurchaseBtn.Get());
+    EXPECT_EQ(TutorialManager::Step(), 4);
+}
+
 TEST_F(CreatureShop, AnOwnedCreatureShowsItsAdultOnlyOnceItHasGrownUp) {
     TutorialManager::SetStep(7);
     GameData::SetCompleteTutorial(true);
