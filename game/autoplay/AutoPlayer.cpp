@@ -11,9 +11,11 @@
 #include "game/core/Preloader.h"
 #include "game/creatures/BabyCreature.h"
 #include "game/creatures/EggCreature.h"
+#include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
@@ -36,7 +38,8 @@ hk::GameObject* FindNamed(hk::GameObject& _root, std::string_view _name) {
 
 // Where an interface element or a thing in the world shows on the screen.
 hk::Vec2 ScreenOf(const hk::GameObject& _object) {
-    if (const auto* rect = _object.GetComponent<hk::RectTransform>()) return hk::SceneToScreen(rect->WorldCenter());
+    if (const auto* rect = _object.GetComponent<hk::RectTransform>())
+        return hk::SceneToScreen(rect->WorldCenter());
     return hk::SceneToScreen(_object.WorldPosition());
 }
 
@@ -94,7 +97,8 @@ void AutoPlayer::Start() {
         {kCreatureOneGrown, [] { return Grown(1); }, [this] { return RaiseCreature(1); }},
         {kCreatureTwoBred, [] { return FindCreature(2) != nullptr; }, [this] { return Breed(0); }},
         {kCreatureTwoGrown, [] { return Grown(2); }, [this] { return RaiseCreature(2); }},
-        {kCloudJumperUnlocked, [] { return GameData::CloudJumperUnlocked(); }, [this] { return UnpackPlayObject(1); }},
+        {kCloudJumperUnlocked, [] { return GameData::CloudJumperUnlocked(); },
+         [this] { return UnpackPlayObject(1); }},
     };
     lastProgress = GetTime().unscaledTime;
 }
@@ -166,6 +170,7 @@ std::string AutoPlayer::AnswerMessageBox() {
 
 std::string AutoPlayer::RaiseCreature(int _id) {
     if (MessageBox::Instance().IsShowingDialog()) return AnswerMessageBox();
+    if (std::string closed = CloseShop(); !closed.empty()) return closed;
     Creature* creature = FindCreature(_id);
     if (!creature) return "creature " + Number(_id) + " to be in the world";
     const hk::Vec2 body = BodyOf(creature->Object());
@@ -186,17 +191,35 @@ std::string AutoPlayer::RaiseCreature(int _id) {
                 return "baby " + Number(_id) + " to wake from its nap";
             case BabyCreature::Stages::FeedingOne:
             case BabyCreature::Stages::FeedingTwo:
-                // Fed by dragging the world view's baby food onto it; the world view offers none yet.
-                return "baby food on the world view to drag onto baby " + Number(_id);
+                return FeedBaby(body, _id);
         }
     }
     return "creature " + Number(_id) + " to grow up";
 }
 
+// The bottle is picked up from the world view and let go over the baby's body.
+std::string AutoPlayer::FeedBaby(hk::Vec2 _body, int _id) {
+    const MenuWorldView* view = MenuManager::Instance().worldViewMenu.Get();
+    const Food* food = view ? view->babyFood.Get() : nullptr;
+    if (!food || !food->Object().ActiveInHierarchy())
+        return "baby food on the world view to drag onto baby " + Number(_id);
+    Drag(ScreenOf(food->Object()), _body);
+    return "dragged the baby food onto baby " + Number(_id);
+}
+
+// A shop left open would cover the world the next goals touch.
+std::string AutoPlayer::CloseShop() {
+    const MenuCreatureCollectionPopup* shop = MenuManager::Instance().creatureCollectionMenu.Get();
+    if (!shop || !shop->backBtn || !shop->backBtn->Object().ActiveInHierarchy()) return {};
+    Tap(ScreenOf(shop->backBtn->Object()));
+    return "closed the creature shop";
+}
+
 std::string AutoPlayer::UnpackPlayObject(int _objNo) {
     InteractableObject* obj = PlayObject(_objNo);
     if (!obj || !obj->Object().ActiveSelf()) return "play object " + Number(_objNo) + " to be unlocked";
-    if (!obj->giftBox || !obj->giftBox->ActiveInHierarchy()) return "the gift box of play object " + Number(_objNo);
+    if (!obj->giftBox || !obj->giftBox->ActiveInHierarchy())
+        return "the gift box of play object " + Number(_objNo);
     const hk::Vec2 box = BodyOf(*obj->giftBox);
     if (!OnScreen(box)) return "play object " + Number(_objNo) + " to come into view";
     Tap(box);
@@ -204,24 +227,43 @@ std::string AutoPlayer::UnpackPlayObject(int _objNo) {
 }
 
 std::string AutoPlayer::BuyCreature(int _id) {
-    return "the world view's creature-collection button, to buy creature " + Number(_id);
+    if (MessageBox::Instance().IsShowingDialog()) return AnswerMessageBox();
+    const MenuManager& menus = MenuManager::Instance();
+    const MenuCreatureCollectionPopup* shop = menus.creatureCollectionMenu.Get();
+    if (shop && menus.CurrentMenu() == static_cast<const IMenu*>(shop)) {
+        const size_t tile = static_cast<size_t>(_id);
+        if (tile >= shop->creaturePurchaseBtns.size()) return "a shop tile for creature " + Number(_id);
+        const hk::Ref<MultiImageButton>& button = shop->creaturePurchaseBtns[tile].creaturePurchaseBtn;
+        if (!button || !button->Object().ActiveInHierarchy() || !button->Interactable())
+            return "shop tile " + Number(_id) + " to be for sale";
+        Tap(ScreenOf(button->Object()));
+        return "tapped shop tile " + Number(_id);
+    }
+    const MenuWorldView* view = menus.worldViewMenu.Get();
+    if (!view || !view->creatureCollectionBtn || !view->creatureCollectionBtn->Object().ActiveInHierarchy())
+        return "the world view's creature-collection button, to buy creature " + Number(_id);
+    Tap(ScreenOf(view->creatureCollectionBtn->Object()));
+    return "opened the creature shop, to buy creature " + Number(_id);
 }
 
 std::string AutoPlayer::Breed(int _pair) {
     BreedingMachine* machine = GameManager::Instance().breedingMachine.Get();
     if (!machine || !machine->Object().ActiveSelf()) return "the breeding machine to be unlocked";
     if (machine->packed) {
-        if (!machine->giftBox || !machine->giftBox->ActiveInHierarchy()) return "the breeding machine's gift box";
+        if (!machine->giftBox || !machine->giftBox->ActiveInHierarchy())
+            return "the breeding machine's gift box";
         Tap(BodyOf(*machine->giftBox));
         return "tapped the breeding machine's gift box";
     }
     const hk::Vec2 target = BodyOf(machine->Object());
     if (!OnScreen(target)) return "the breeding machine to come into view";
-    // The pair's two kinds, carried in one after the other; the machine keeps the first until the second comes.
+    // The pair's two kinds, carried in one after the other; the machine keeps the first until the second
+    // comes.
     const BreedingPairs& pair = machine->breedingPairs.at(static_cast<size_t>(_pair));
     for (int id : {pair.creatureA, pair.creatureB}) {
         Creature* adult = FindCreature(id);
-        if (!adult || adult->form != Creature::Form::Adult) return "creature " + Number(id) + " to be an adult";
+        if (!adult || adult->form != Creature::Form::Adult)
+            return "creature " + Number(id) + " to be an adult";
         const hk::Vec2 from = BodyOf(adult->Object());
         if (OnScreen(from) && (from - target).Length() > kBodyHeight) {
             Drag(from, target);

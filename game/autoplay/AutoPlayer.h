@@ -66,6 +66,8 @@ private:
     // The goal script.
     std::string PressPlay();
     std::string RaiseCreature(int _id);
+    std::string FeedBaby(hk::Vec2 _body, int _id);
+    std::string CloseShop();
     std::string UnpackPlayObject(int _objNo);
     std::string BuyCreature(int _id);
     std::string Breed(int _pair);

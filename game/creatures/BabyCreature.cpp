@@ -7,6 +7,8 @@
 #include "game/creatures/Food.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/MenuWorldView.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/TutorialManager.h"
 
@@ -87,8 +89,12 @@ void BabyCreature::ActualTap() {
     if (!record) return;
     GrowUpActions();
     Upgrade(record->levels.adult);
-    // The world view shows its adult-food button here (if it is hidden), and hides its baby-food button
-    // once GameManager::CheckForCreatureType(Form::Baby) finds no baby left, when the world view has them.
+    if (MenuWorldView* view = MenuManager::Instance().worldViewMenu.Get()) {
+        view->ShowFood(Food::FoodType::Adult, true);
+        // Another baby may still want its bottle.
+        if (!GameManager::Instance().CheckForCreatureType(Form::Baby))
+            view->ShowFood(Food::FoodType::Baby, false);
+    }
 }
 
 // Growing the tour's first kinds leads the player on. Each tutorial step checks the tour's own step

@@ -9,6 +9,8 @@
 #include "game/creatures/TimerText.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
 #include "game/world/TutorialManager.h"
 
@@ -55,8 +57,8 @@ void EggCreature::OnTap() {
     if (timesTapped < timesToTap) {
         SetAnimationState(AnimationStates::Jump2, false, 1.0f);
         ++timesTapped;
-        AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kEggTapped, AnalyticsEvents::CreatureParameter(ID),
-                                              timesTapped);
+        AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kEggTapped,
+                                              AnalyticsEvents::CreatureParameter(ID), timesTapped);
     }
     // The tap that reaches the count hatches at once; every tap after it while the hatch plays starts
     // the hatch over.
@@ -66,17 +68,18 @@ void EggCreature::OnTap() {
 void EggCreature::OfferAdvert() {
     // The answer may come after the egg is gone.
     hk::Ref<EggCreature> self(this);
-    MessageBox::Instance().Show(kAdvertTitle, kAdvertDescription, MsgBoxType::YesNoAd, [self](MsgBoxResponse _answer) {
-        if (_answer != MsgBoxResponse::Yes || !self) return;
-        VideoRewardHelper::Instance().WatchVideo(
-            VideoRewardHelper::RewardType::skipAd,
-            [self] {
-                if (self) self->OnVideoWatched();
-            },
-            [self] {
-                if (self) self->OnVideoFailed();
-            });
-    });
+    MessageBox::Instance().Show(kAdvertTitle, kAdvertDescription, MsgBoxType::YesNoAd,
+                                [self](MsgBoxResponse _answer) {
+                                    if (_answer != MsgBoxResponse::Yes || !self) return;
+                                    VideoRewardHelper::Instance().WatchVideo(
+                                        VideoRewardHelper::RewardType::skipAd,
+                                        [self] {
+                                            if (self) self->OnVideoWatched();
+                                        },
+                                        [self] {
+                                            if (self) self->OnVideoFailed();
+                                        });
+                                });
 }
 
 void EggCreature::Hatch() {
@@ -85,9 +88,11 @@ void EggCreature::Hatch() {
     if (vfxAnims) vfxAnims->State().SetAnimation(kEffectTrack, kEffectAnimation, false);
     AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kEggTapped, AnalyticsEvents::CreatureParameter(ID),
                                           std::string(AnalyticsEvents::kEggHatchedValue));
-    // The world view's baby-food button is shown here (if it is hidden) once the world view has it.
+    if (MenuWorldView* view = MenuManager::Instance().worldViewMenu.Get())
+        view->ShowFood(Food::FoodType::Baby, true);
     if (ID == 0)
-        if (hk::GameObject* finger = TutorialManager::Instance().overworldTapFinger.Get()) finger->SetActive(false);
+        if (hk::GameObject* finger = TutorialManager::Instance().overworldTapFinger.Get())
+            finger->SetActive(false);
 }
 
 void EggCreature::OnAnimationComplete(hk::TrackEntry& _entry) {

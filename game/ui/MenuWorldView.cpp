@@ -35,6 +35,11 @@ void MenuWorldView::Show() {
     IMenu::Show();
 }
 
+void MenuWorldView::ShowFood(Food::FoodType _type, bool _shown) {
+    const hk::Ref<Food>& food = _type == Food::FoodType::Baby ? babyFood : adultFood;
+    if (food) food->Object().SetActive(_shown);
+}
+
 void MenuWorldView::UpdateCoins() { UpdateCoins(GameManager::Instance().coins); }
 
 void MenuWorldView::UpdateCoins(int _coins) {

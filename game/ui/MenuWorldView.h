@@ -28,6 +28,8 @@ public:
     // The game manager's coins; whoever changes the coins calls it.
     void UpdateCoins();
     void UpdateCoins(int _coins);
+    // Shows or hides a food item; the creatures call it as they hatch and grow up.
+    void ShowFood(Food::FoodType _type, bool _shown);
 
     void MinigamesOnClick();
     void CreatureCollectionOnClick();

@@ -17,6 +17,7 @@
 #include "game/creatures/EggCreature.h"
 #include "game/creatures/TimerText.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
 #include "tests/support/HeadlessShot.h"
 #include "tests/support/TestRuntime.h"
@@ -79,7 +80,12 @@ TEST_F(FirstEgg, HatchesIntoABabyThatIsFedTwiceAndGrowsUp) {
     ASSERT_TRUE(rt.RunUntil([&] { return dynamic_cast<BabyCreature*>(game.activeCreatures[0].Get()); }, 3.0));
     auto* baby = dynamic_cast<BabyCreature*>(game.activeCreatures[0].Get());
     rt.RunSeconds(0.5);
-    EXPECT_TRUE(Drawn(hk::DrawList::Command::Kind::Picture, CreaturePictures::kBottle));
+    // The baby asks for its bottle and the world view offers one to drag.
+    EXPECT_TRUE(baby->speechBubble->ActiveInHierarchy());
+    EXPECT_EQ(baby->speechBubbleIcon->picture, CreaturePictures::kBottle);
+    const MenuWorldView& view = *MenuManager::Instance().worldViewMenu;
+    EXPECT_TRUE(view.babyFood->Object().ActiveInHierarchy());
+    EXPECT_FALSE(view.adultFood->Object().ActiveInHierarchy());
     EXPECT_EQ(baby->Object().Name(), "Unicorn 0 - Bairn");
     EXPECT_EQ(rt.Platform().Store().GetInt("creature0"), 1);
     Screenshot("baby_bottle.png");
@@ -87,7 +93,8 @@ TEST_F(FirstEgg, HatchesIntoABabyThatIsFedTwiceAndGrowsUp) {
     // Fed as the world view's bottle does when it is dropped on the baby.
     baby->OnTap();
     rt.RunSeconds(1.0);
-    EXPECT_FALSE(Drawn(hk::DrawList::Command::Kind::Picture, CreaturePictures::kBottle));
+    EXPECT_FALSE(baby->speechBubble->ActiveInHierarchy() &&
+                 baby->speechBubbleIcon->picture == CreaturePictures::kBottle);
     Screenshot("baby_napping.png");
     ASSERT_TRUE(rt.RunUntil([&] { return baby->stage == BabyCreature::Stages::FeedingTwo; }, 4.0));
     baby->OnTap();
@@ -98,6 +105,9 @@ TEST_F(FirstEgg, HatchesIntoABabyThatIsFedTwiceAndGrowsUp) {
     ASSERT_EQ(game.activeCreatures.size(), 1u);
     EXPECT_EQ(game.activeCreatures[0]->form, Creature::Form::Adult);
     EXPECT_EQ(rt.Platform().Store().GetInt("creature0"), 2);
+    // The last baby grown: its bottle goes and the adult's food comes.
+    EXPECT_FALSE(view.babyFood->Object().ActiveInHierarchy());
+    EXPECT_TRUE(view.adultFood->Object().ActiveInHierarchy());
     rt.RunFrames(1);
     Screenshot("adult.png");
 }
