@@ -47,39 +47,39 @@ void DrawList::AddPolygon(std::span<const Vec2> _points, Color _top, Color _bott
     commands_.push_back(std::move(c));
 }
 
-void DrawList::AddRoundedRect(const Affine& _toScreen, Rect _local, float _radius, Color _top, Color _bottom) {
-    Command c;
+Vec2* DrawList::NewPolygon(uint32_t _pointCount, Color _top, Color _bottom) {
+    Command& c = commands_.emplace_back();
     c.kind = Command::Kind::Polygon;
     c.firstPoint = static_cast<uint32_t>(points_.size());
+    c.pointCount = _pointCount;
     c.color = _top;
     c.color2 = _bottom;
+    points_.resize(points_.size() + _pointCount);
+    return points_.data() + c.firstPoint;
+}
+
+void DrawList::AddRoundedRect(const Affine& _toScreen, Rect _local, float _radius, Color _top, Color _bottom) {
     const float r = std::clamp(_radius, 0.0f, std::min(_local.w, _local.h) * 0.5f);
     if (r <= 0.0f) {
+        Vec2* out = NewPolygon(4, _top, _bottom);
         for (Vec2 p : {Vec2{_local.x, _local.y}, Vec2{_local.x + _local.w, _local.y},
                        Vec2{_local.x + _local.w, _local.y + _local.h}, Vec2{_local.x, _local.y + _local.h}})
-            points_.push_back(_toScreen.Apply(p));
-    } else {
-        const Vec2 centers[4] = {{_local.x + _local.w - r, _local.y + r},
-                                 {_local.x + _local.w - r, _local.y + _local.h - r},
-                                 {_local.x + r, _local.y + _local.h - r},
-                                 {_local.x + r, _local.y + r}};
-        const UnitCircles& circles = Circles();
-        for (int corner = 0; corner < 4; ++corner)
-            for (Vec2 u : circles.corners[corner]) points_.push_back(_toScreen.Apply(centers[corner] + u * r));
+            *out++ = _toScreen.Apply(p);
+        return;
     }
-    c.pointCount = static_cast<uint32_t>(points_.size()) - c.firstPoint;
-    commands_.push_back(std::move(c));
+    const Vec2 centers[4] = {{_local.x + _local.w - r, _local.y + r},
+                             {_local.x + _local.w - r, _local.y + _local.h - r},
+                             {_local.x + r, _local.y + _local.h - r},
+                             {_local.x + r, _local.y + r}};
+    const UnitCircles& circles = Circles();
+    Vec2* out = NewPolygon(4 * (kCornerSegments + 1), _top, _bottom);
+    for (int corner = 0; corner < 4; ++corner)
+        for (Vec2 u : circles.corners[corner]) *out++ = _toScreen.Apply(centers[corner] + u * r);
 }
 
 void DrawList::AddEllipse(const Affine& _toScreen, Vec2 _center, Vec2 _radii, Color _top, Color _bottom) {
-    Command c;
-    c.kind = Command::Kind::Polygon;
-    c.firstPoint = static_cast<uint32_t>(points_.size());
-    c.pointCount = kEllipseSegments;
-    c.color = _top;
-    c.color2 = _bottom;
-    for (Vec2 u : Circles().ellipse) points_.push_back(_toScreen.Apply(_center + Vec2{u.x * _radii.x, u.y * _radii.y}));
-    commands_.push_back(std::move(c));
+    Vec2* out = NewPolygon(kEllipseSegments, _top, _bottom);
+    for (Vec2 u : Circles().ellipse) *out++ = _toScreen.Apply(_center + Vec2{u.x * _radii.x, u.y * _radii.y});
 }
 
 void DrawList::AddText(Rect _screen, std::string _text, float _fontSize, Color _color, Align _align, bool _bold,

@@ -57,6 +57,9 @@ public:
                     FillMethod _fillMethod = FillMethod::Horizontal);
 
 private:
+    // Room for a polygon's points at the end of the list, for the caller to fill in.
+    Vec2* NewPolygon(uint32_t _pointCount, Color _top, Color _bottom);
+
     std::vector<Command> commands_;
     std::vector<Vec2> points_;
 };
