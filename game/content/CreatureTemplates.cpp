@@ -12,6 +12,7 @@
 #include "game/creatures/BabyCreature.h"
 #include "game/creatures/CreaturePictures.h"
 #include "game/creatures/EggCreature.h"
+#include "game/creatures/Trash.h"
 
 namespace herd {
 
@@ -28,6 +29,7 @@ const Vec2 kAdultBox{200.0f, 220.0f};
 const Vec2 kBubbleSize{200.0f, 150.0f};
 const Vec2 kEggBubbleSpot{0.0f, 225.0f};
 const Vec2 kBabyBubbleSpot{40.0f, 250.0f};
+const Vec2 kAdultBubbleSpot{30.0f, 330.0f};
 // Within the bubble (its centre at 0), the body sits above the tail.
 const float kBubbleBodyMiddle = kBubbleSize.y * (0.5f - CreaturePictures::kBubbleBodyShare * 0.5f);
 const Vec2 kTimerTextSize{180.0f, 54.0f};
@@ -44,6 +46,15 @@ constexpr const char* kTimerTextName = "TimerText";
 constexpr const char* kTimerBarName = "TimerBar";
 constexpr const char* kTimerBarFillName = "TimerBarFill";
 constexpr const char* kIconName = "Icon";
+
+// Trash lies flat on the floor; its trigger volume lets adults walking over it draw in front or behind.
+struct TrashLook {
+    const char* picture;
+    Vec2 size;
+};
+constexpr TrashLook kTrashLooks[] = {{CreaturePictures::kAppleCore, {54.0f, 78.0f}},
+                                     {CreaturePictures::kBananaPeel, {84.0f, 60.0f}}};
+constexpr const char* kTrashTemplateName = "Trash";
 
 hk::SkeletonAnimator& AddSkeleton(GameObject& _parent, const char* _name,
                                   const std::shared_ptr<const hk::SkeletonData>& _data) {
@@ -75,11 +86,37 @@ hk::Image& AddImage(GameObject& _parent, const char* _name, Vec2 _center, Vec2 _
 }
 
 // Hidden until the form shows it.
-GameObject& AddBubble(GameObject& _parent, Vec2 _spot) {
-    hk::Image& bubble = AddImage(_parent, CreatureTemplates::kSpeechBubbleName, _spot, kBubbleSize);
+GameObject& AddBubble(GameObject& _parent, Vec2 _spot, const char* _name = CreatureTemplates::kSpeechBubbleName) {
+    hk::Image& bubble = AddImage(_parent, _name, _spot, kBubbleSize);
     bubble.picture = CreaturePictures::kSpeechBubble;
     bubble.Object().SetActive(false);
     return bubble.Object();
+}
+
+// The time left and a bar that fills as it runs out, in a bubble's body.
+struct Countdown {
+    hk::Text& text;
+    hk::Image& fill;
+};
+Countdown AddCountdown(GameObject& _bubble) {
+    GameObject& text = _bubble.GetRuntime().CreateObject(kTimerTextName, &_bubble);
+    text.SetLocalPosition({0.0f, kBubbleBodyMiddle + 14.0f});
+    auto& timerText = text.AddComponent<hk::Text>();
+    hk::RectTransform::On(text).sizeDelta = kTimerTextSize;
+    timerText.fontSize = kTimerFontSize;
+    timerText.bold = true;
+    timerText.color = kTimerTextColor;
+
+    const Vec2 barSpot{0.0f, kBubbleBodyMiddle - 26.0f};
+    hk::Image& back = AddImage(_bubble, kTimerBarName, barSpot, kTimerBarSize);
+    back.color = kBarBack;
+    back.cornerRadius = kTimerBarSize.y * 0.5f;
+    hk::Image& fill = AddImage(_bubble, kTimerBarFillName, barSpot, kTimerBarSize);
+    fill.color = kBarFill;
+    fill.bottomColor = kBarFillBottom;
+    fill.cornerRadius = kTimerBarSize.y * 0.5f;
+    fill.fillAmount = 0.0f;
+    return {timerText, fill};
 }
 
 void BuildEgg(GameObject& _o, const CreatureLooks& _looks) {
@@ -91,25 +128,9 @@ void BuildEgg(GameObject& _o, const CreatureLooks& _looks) {
 
     GameObject& bubble = AddBubble(_o, kEggBubbleSpot);
     egg.speechBubble = bubble;
-    GameObject& text = _o.GetRuntime().CreateObject(kTimerTextName, &bubble);
-    text.SetLocalPosition({0.0f, kBubbleBodyMiddle + 14.0f});
-    auto& timerText = text.AddComponent<hk::Text>();
-    hk::RectTransform::On(text).sizeDelta = kTimerTextSize;
-    timerText.fontSize = kTimerFontSize;
-    timerText.bold = true;
-    timerText.color = kTimerTextColor;
-    egg.timerTxt = timerText;
-
-    const Vec2 barSpot{0.0f, kBubbleBodyMiddle - 26.0f};
-    hk::Image& back = AddImage(bubble, kTimerBarName, barSpot, kTimerBarSize);
-    back.color = kBarBack;
-    back.cornerRadius = kTimerBarSize.y * 0.5f;
-    hk::Image& fill = AddImage(bubble, kTimerBarFillName, barSpot, kTimerBarSize);
-    fill.color = kBarFill;
-    fill.bottomColor = kBarFillBottom;
-    fill.cornerRadius = kTimerBarSize.y * 0.5f;
-    fill.fillAmount = 0.0f;
-    egg.timerBarImg = fill;
+    const Countdown countdown = AddCountdown(bubble);
+    egg.timerTxt = countdown.text;
+    egg.timerBarImg = countdown.fill;
 }
 
 void BuildBaby(GameObject& _o, const CreatureLooks& _looks) {
@@ -120,7 +141,30 @@ void BuildBaby(GameObject& _o, const CreatureLooks& _looks) {
     baby.speechBubbleIcon = AddImage(bubble, kIconName, {0.0f, kBubbleBodyMiddle}, kIconSize);
 }
 
-void BuildAdult(GameObject& _o, const CreatureLooks& _looks) { AddBody<AdultCreature>(_o, kAdultBox, _looks.adult); }
+hk::Template TrashTemplate(TrashLook _look) {
+    return {kTrashTemplateName, [_look](GameObject& _o) {
+                _o.SetTag(Trash::kTag);
+                _o.AddComponent<hk::TriggerBox>(_look.size, Vec2{0.0f, _look.size.y * 0.5f});
+                _o.AddComponent<Trash>();
+                hk::Image& picture = AddImage(_o, _look.picture, {0.0f, _look.size.y * 0.5f}, _look.size);
+                picture.picture = _look.picture;
+            }};
+}
+
+void BuildAdult(GameObject& _o, const CreatureLooks& _looks) {
+    auto& adult = AddBody<AdultCreature>(_o, kAdultBox, _looks.adult);
+    for (const TrashLook& look : kTrashLooks) adult.trash.push_back(TrashTemplate(look));
+
+    GameObject& timer = AddBubble(_o, kAdultBubbleSpot, CreatureTemplates::kSleepTimerName);
+    const Countdown countdown = AddCountdown(timer);
+    adult.sleepTimer = timer;
+    adult.sleepTimerTxt = countdown.text;
+    adult.sleepTimerBarImg = countdown.fill;
+
+    GameObject& bubble = AddBubble(_o, kAdultBubbleSpot);
+    adult.gossipStats.speechBubble = bubble;
+    adult.gossipStats.sprite = AddImage(bubble, kIconName, {0.0f, kBubbleBodyMiddle}, kIconSize);
+}
 
 }  // namespace
 

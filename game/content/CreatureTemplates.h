@@ -1,6 +1,7 @@
 // The creatures' three forms as object templates: each a tagged object with its form's component, a box
 // trigger volume for contacts, its own sound player, and its skeleton (at the scale the skeletons are
-// drawn for) as a child; the egg and the baby also carry their speech bubbles.
+// drawn for) as a child; each also carries its speech bubbles, and the adult its sleep countdown and the
+// trash it may drop.
 #pragma once
 
 #include <filesystem>
@@ -35,6 +36,7 @@ public:
     static constexpr const char* kSkeletonName = "Skeleton";
     static constexpr const char* kHatchEffectName = "HatchEffect";
     static constexpr const char* kSpeechBubbleName = "SpeechBubble";
+    static constexpr const char* kSleepTimerName = "SleepTimer";
     // Skeletons are made large and shown at this scale.
     static constexpr float kSkeletonScale = 0.15f;
 

@@ -1,6 +1,8 @@
 #include "game/content/MainScene.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Units.h"
+#include "engine/physics/TriggerBox.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +11,7 @@
 #include "game/content/CreatureTemplates.h"
 #include "game/content/WorldBuilder.h"
 #include "game/core/GameManager.h"
+#include "game/creatures/AdultCreature.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
 #include "game/services/AnalyticsManager.h"
@@ -17,6 +20,7 @@
 #include "game/ui/CreatureTilePictures.h"
 #include "game/ui/MenuFactory.h"
 #include "game/world/BreedingMachine.h"
+#include "game/world/GossipManager.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/TapFinger.h"
 #include "game/world/TutorialManager.h"
@@ -40,6 +44,9 @@ constexpr hk::Color kGrassBottom = hk::Color::Rgb(72, 168, 70);
 // The ground runs on past the walking limits, so panning to an end never shows its edge.
 constexpr float kGroundMargin = 2000.0f;
 constexpr float kGroundDepth = 400.0f;
+// The grass reaches up past the band the adults walk in (the higher on the floor, the further back), so
+// that every one of them stands on it.
+constexpr float kGrassTopY = 170.0f;
 
 // The screen fingers sit over the menus and under the message box.
 constexpr int kTutorialCanvasOrder = 15;
@@ -76,6 +83,18 @@ hk::GameObject& Hidden(hk::Runtime& _rt, const std::string& _name, hk::GameObjec
     return o;
 }
 
+// The areas stay put on screen while the world pans: a carried adult held against one pans the world.
+void BuildScreenEdges(hk::GameObject& _overWorld) {
+    const float x = (hk::kReferenceWidth - MainScene::kScreenEdgeWidth) * 0.5f;
+    for (auto [name, side] : {std::pair{AdultCreature::kScreenLeftName, -1.0f},
+                              std::pair{AdultCreature::kScreenRightName, 1.0f}}) {
+        hk::GameObject& edge = _overWorld.GetRuntime().CreateObject(name, &_overWorld);
+        edge.SetTag(AdultCreature::kScreenEdgeTag);
+        edge.SetLocalPosition({side * x, 0.0f});
+        edge.AddComponent<hk::TriggerBox>(hk::Vec2{MainScene::kScreenEdgeWidth, hk::kReferenceHeight});
+    }
+}
+
 void BuildWorld(hk::GameObject& _holder, const Content& _content, Parts& _parts) {
     hk::Runtime& rt = _holder.GetRuntime();
     hk::GameObject& skyObject = rt.CreateObject(kSkyCanvasName, &_holder);
@@ -97,12 +116,13 @@ void BuildWorld(hk::GameObject& _holder, const Content& _content, Parts& _parts)
     const float left = static_cast<float>(_content.xDistanceLeft) - kGroundMargin;
     const float right = static_cast<float>(_content.xDistanceRight) + kGroundMargin;
     ground.pivot = {0.5f, 1.0f};
-    ground.sizeDelta = {right - left, kGroundDepth};
-    groundObject.SetLocalPosition({(left + right) * 0.5f, 0.0f});
+    ground.sizeDelta = {right - left, kGroundDepth + kGrassTopY};
+    groundObject.SetLocalPosition({(left + right) * 0.5f, kGrassTopY});
     auto& grass = groundObject.AddComponent<hk::Image>();
     grass.color = kGrassTop;
     grass.bottomColor = kGrassBottom;
     grass.raycastTarget = false;
+    BuildScreenEdges(overWorld);
     _parts.overWorld = overWorld;
     _parts.worldContainer = container;
     _parts.floor = floor;
@@ -180,6 +200,7 @@ void BuildManagers(hk::GameObject& _holder, const Content& _content, const Creat
 
     rt.CreateObject(MainScene::kAudioManagerName, &_holder).AddComponent<AudioManager>();
     rt.CreateObject(MainScene::kVideoRewardHelperName, &_holder).AddComponent<VideoRewardHelper>();
+    rt.CreateObject(MainScene::kGossipManagerName, &_holder).AddComponent<GossipManager>();
     hk::GameObject& analytics = rt.CreateObject(MainScene::kAnalyticsManagerName, &_holder);
     analytics.AddComponent<AnalyticsManager>();
     analytics.AddComponent<AnalyticsStartUp>();

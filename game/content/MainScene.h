@@ -30,6 +30,9 @@ public:
     static constexpr const char* kAudioManagerName = "AudioManager";
     static constexpr const char* kVideoRewardHelperName = "VideoRewardHelper";
     static constexpr const char* kAnalyticsManagerName = "AnalyticsManager";
+    static constexpr const char* kGossipManagerName = "GossipManager";
+    // The screen-edge areas that pan the world under a carried adult: this wide, reaching in from each side.
+    static constexpr float kScreenEdgeWidth = 120.0f;
     // The floor line, in canvas units below the screen's centre.
     static constexpr float kFloorY = -330.0f;
 

@@ -1,15 +1,204 @@
 #include "game/creatures/AdultCreature.h"
 
+#include "engine/core/Runtime.h"
+#include "game/core/GameManager.h"
+#include "game/services/AudioManager.h"
+#include "game/world/InteractableObject.h"
+#include "game/world/SeatingRide.h"
+
 namespace herd {
 
 void AdultCreature::Start() {
     Rename(kFormName);
     Creature::Start();
+    happiness = kMaxHappiness;
+    onGrab.Add([this](const hk::PointerEventData& _event) { DragStart(_event); });
+    onDrag.Add([this](const hk::PointerEventData& _event) { SetDragPosition(_event); });
+    onRelease.Add([this] { DragEnded(); });
+    SetStatus(State::FreeRoam);
+    trashGen_ = StartRoutine(TrashGen());
+    SubscribeAnimationHandlers();
+    AudioManager::Instance().AddSFXAudio(audioSource);
+}
+
+// While the world is hidden the adult is disabled: a state set then is only recorded, and OnResume starts
+// its activity when the world comes back.
+void AdultCreature::OnEnable() {
+    statusListener_ = statusChanged.Add([this](State _state) { StatusChangeListener(_state); });
+}
+
+void AdultCreature::OnDisable() {
+    statusChanged.Remove(statusListener_);
+    statusListener_ = 0;
 }
 
 void AdultCreature::SetStatus(State _state) {
     state = _state;
     statusChanged.Raise(_state);
+}
+
+void AdultCreature::OnResume() {
+    SetStatus(state);
+    // Hiding the world also stopped the wait before the next meal may leave trash; without this an adult
+    // that was in it would never drop trash again.
+    if (!canSpawnTrash && !trashGen_) trashGen_ = StartRoutine(TrashGen());
+}
+
+// State machine.
+
+void AdultCreature::CancelAllActions() {
+    for (hk::RoutineHandle* handle :
+         {&happinessLoss_, &feeding, &interacting, &movement, &sleeping, &falling})
+        if (*handle) StopRoutine(*handle);
+    // A sleep cut short (a minigame, a meeting) must not leave its countdown hanging over the adult;
+    // going back to sleep shows it again.
+    if (sleepTimer) sleepTimer->SetActive(false);
+}
+
+void AdultCreature::StatusChangeListener(State _state) {
+    CancelAllActions();
+    AudioManager& audio = AudioManager::Instance();
+    using Anim = AnimationStates;
+    using ObjectAnim = InteractableObject::AnimationStates;
+    switch (_state) {
+        case State::Idle:
+        case State::Dragged:
+        case State::Breeding:
+            break;
+        case State::FreeRoam:
+            happinessLoss_ = StartRoutine(DecreaseHappiness());
+            StartMove();
+            break;
+        case State::Sleeping:
+            audio.PlayBedAudio();
+            StartSleep();
+            break;
+        case State::Gossiping:
+            StartGossip();
+            SetAnimationState(Anim::Happy, true, 1.0f);
+            break;
+        case State::Falling:
+            falling = StartRoutine(Falling());
+            break;
+        case State::Bathing:
+            audio.PlayBathAudio();
+            StartInteraction(Anim::Happy, ObjectAnim::BathWash, ObjectAnim::BathIdle, true, 1.0f);
+            break;
+        case State::Feeding:
+            Feed();
+            break;
+        case State::Bubble:
+        case State::Skipping:
+        case State::Piano:
+        case State::Slingshot:
+        case State::BallPool:
+            StartInteraction();
+            break;
+        case State::Swing:
+            audio.PlaySwingAudio();
+            StartInteraction(Anim::Happy, ObjectAnim::Swing, ObjectAnim::Swing, false, 0.0f);
+            break;
+        case State::BallCapsule:
+            StartInteraction(Anim::Jump, ObjectAnim::BallCapStart, ObjectAnim::BallCapEnd, false, 1.0f);
+            break;
+        case State::Seesaw:
+        case State::FerrisWheel:
+            SetAnimationState(Anim::Happy, true, 1.0f);
+            break;
+        case State::Treadmill:
+            StartInteraction(Anim::Walk, ObjectAnim::TreadmillLvl1, ObjectAnim::TreadmillIdle, true, 1.0f);
+            break;
+    }
+}
+
+void AdultCreature::InteractWithObject() {
+    InteractableObject* object = interactableObject.Get();
+    if (!object) return;
+    using Type = InteractableObject::Type;
+    switch (object->type) {
+        case Type::Bed:
+            if (canSleep) SetStatus(State::Sleeping);
+            break;
+        case Type::Bath:
+            SetStatus(State::Bathing);
+            break;
+        case Type::BubbleMachine:
+            SetStatus(State::Bubble);
+            break;
+        case Type::Swing:
+            SetStatus(State::Swing);
+            break;
+        case Type::BallCapsule:
+            SetStatus(State::BallCapsule);
+            break;
+        case Type::SkippingRope:
+            SetStatus(State::Skipping);
+            break;
+        case Type::Treadmill:
+            SetStatus(State::Treadmill);
+            break;
+        case Type::RainbowPiano:
+            SetStatus(State::Piano);
+            break;
+        case Type::Slingshot:
+            SetStatus(State::Slingshot);
+            break;
+        case Type::BallPool:
+            SetStatus(State::BallPool);
+            break;
+        case Type::Seesaw:
+        case Type::FerrisWheel:
+            // These rides seat the adult on a seat of their own and set its state themselves.
+            if (auto* ride = dynamic_cast<SeatingRide*>(object)) ride->onCollide.Raise(Object());
+            break;
+    }
+}
+
+// Happiness.
+
+hk::Routine AdultCreature::DecreaseHappiness() {
+    const auto& objects = GameManager::Instance().interactableObjects;
+    const hk::Ref<InteractableObject> bed = objects.size() > kBedIndex ? objects[kBedIndex] : nullptr;
+    const auto unpacked = [bed] { return bed && !bed->packed; };
+    // The bed may be unpacked while the adult roams, and at launch it restores its unpacked look only
+    // after the adults have set off: until then, roaming tires nobody.
+    if (!unpacked()) co_await hk::Wait::Until(unpacked);
+    while (happiness > 0.0f && state != State::Sleeping && unpacked()) {
+        canSleep = false;
+        happiness -= 1.0f;
+        co_await hk::Wait::Seconds(1.0);
+    }
+    if (unpacked()) canSleep = true;
+}
+
+// Trash.
+
+hk::Routine AdultCreature::TrashGen() {
+    for (int second = 0; second < kTrashDelaySeconds; ++second) co_await hk::Wait::Seconds(1.0);
+    canSpawnTrash = true;
+}
+
+void AdultCreature::GenerateTrash() {
+    canSpawnTrash = false;
+    GameManager& game = GameManager::Instance();
+    if (!trash.empty()) {
+        const int pick = GetRandom().Range(0, static_cast<int>(trash.size()));
+        const hk::Vec2 spot = position;
+        hk::GameObject& item = GetRuntime().Instantiate(trash[static_cast<size_t>(pick)], game.floor.Get(),
+                                                        [&](hk::GameObject& _o) {
+                                                            _o.SetLocalPosition(spot);
+                                                            _o.SetLocalScale({1.0f, 1.0f});
+                                                        });
+        game.activeTrash.emplace_back(item);
+    }
+    trashGen_ = StartRoutine(TrashGen());
+}
+
+// Gossip.
+
+void AdultCreature::StopGossip() {
+    SetStatus(State::FreeRoam);
+    gossipStats.hasSpoke = false;
 }
 
 }  // namespace herd

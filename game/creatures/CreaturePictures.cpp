@@ -1,6 +1,7 @@
 #include "game/creatures/CreaturePictures.h"
 
 #include <array>
+#include <utility>
 
 namespace herd {
 
@@ -89,12 +90,56 @@ void PaintGrowArrow(hk::DrawList& _list, Vec2 _size) {
     _list.AddPolygon(star, spark);
 }
 
+// An apple eaten down to its core: red ends with a bitten-away middle, a stalk and a leaf.
+void PaintAppleCore(hk::DrawList& _list, Vec2 _size) {
+    const float w = _size.x, h = _size.y;
+    const Color skin = Color::Rgb(240, 70, 80);
+    const Color skinShade = Color::Rgb(190, 40, 60);
+    const Color flesh = Color::Rgb(255, 246, 214);
+    const Color fleshShade = Color::Rgb(238, 222, 170);
+    const Color stalk = Color::Rgb(120, 80, 50);
+    const Color leaf = Color::Rgb(110, 200, 90);
+    _list.AddRoundedRect({}, Rect{w * 0.47f - kLine * 0.5f, 0.0f, kLine * 1.6f, h * 0.2f}, kLine * 0.5f, stalk, stalk);
+    _list.AddEllipse({}, {w * 0.66f, h * 0.1f}, {w * 0.14f, h * 0.06f}, leaf, leaf);
+    for (auto [y, ry] : {std::pair{h * 0.27f, h * 0.11f}, std::pair{h * 0.84f, h * 0.13f}}) {
+        _list.AddEllipse({}, {w * 0.5f, y}, {w * 0.42f + kLine, ry + kLine}, kOutline, kOutline);
+        _list.AddEllipse({}, {w * 0.5f, y}, {w * 0.42f, ry}, skin, skinShade);
+    }
+    _list.AddRoundedRect({}, Rect{w * 0.28f - kLine, h * 0.28f, w * 0.44f + 2 * kLine, h * 0.56f}, w * 0.16f,
+                         kOutline, kOutline);
+    _list.AddRoundedRect({}, Rect{w * 0.28f, h * 0.3f, w * 0.44f, h * 0.52f}, w * 0.14f, flesh, fleshShade);
+    for (float y : {0.48f, 0.62f})
+        _list.AddEllipse({}, {w * 0.5f, h * y}, {w * 0.04f, h * 0.03f}, stalk, stalk);
+}
+
+// A yellow banana skin lying flat with its three flaps spread.
+void PaintBananaPeel(hk::DrawList& _list, Vec2 _size) {
+    const float w = _size.x, h = _size.y;
+    const Color peel = Color::Rgb(255, 222, 80);
+    const Color peelShade = Color::Rgb(230, 180, 40);
+    const Color tip = Color::Rgb(110, 80, 40);
+    const auto flap = [&](Vec2 _from, Vec2 _to, float _width, Color _top, Color _bottom) {
+        const Vec2 d = _to - _from;
+        const Vec2 n = Vec2{-d.y, d.x} / d.Length() * _width;
+        const std::array<Vec2, 4> quad{_from - n, _from + n, _to + n * 0.35f, _to - n * 0.35f};
+        _list.AddPolygon(quad, _top, _bottom);
+    };
+    const Vec2 middle{w * 0.5f, h * 0.62f};
+    const std::array<Vec2, 3> ends{Vec2{w * 0.08f, h * 0.9f}, Vec2{w * 0.5f, h * 0.08f}, Vec2{w * 0.92f, h * 0.9f}};
+    for (Vec2 end : ends) flap(middle, end, w * 0.1f + kLine, kOutline, kOutline);
+    for (Vec2 end : ends) flap(middle, end, w * 0.1f, peel, peelShade);
+    _list.AddEllipse({}, middle, {w * 0.16f, h * 0.1f}, peel, peelShade);
+    _list.AddEllipse({}, {middle.x, middle.y + h * 0.06f}, {w * 0.07f, h * 0.05f}, tip, tip);
+}
+
 }  // namespace
 
 void CreaturePictures::Register(hk::PictureLibrary& _library) {
     _library.Register(kSpeechBubble, {240.0f, 180.0f}, PaintBubble);
     _library.Register(kBottle, {120.0f, 180.0f}, PaintBottle);
     _library.Register(kGrowArrow, {110.0f, 150.0f}, PaintGrowArrow);
+    _library.Register(kAppleCore, {90.0f, 130.0f}, PaintAppleCore);
+    _library.Register(kBananaPeel, {140.0f, 100.0f}, PaintBananaPeel);
 }
 
 }  // namespace herd

@@ -1,0 +1,198 @@
+// What the adult does in each state: walking between random spots, sleeping in the bed, eating, and the
+// timed uses of the play objects that it runs itself.
+#include <cmath>
+
+#include "engine/anim/SkeletonAnimator.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Time.h"
+#include "engine/core/Units.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/creatures/AdultCreature.h"
+#include "game/creatures/TimerText.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/world/GossipManager.h"
+#include "game/world/InteractableObject.h"
+
+namespace herd {
+
+namespace {
+// Two positions closer than this count as the same spot.
+constexpr float kArrived = 0.00001f;
+}  // namespace
+
+// Helpers.
+
+void AdultCreature::SetTouchable(bool _touchable) {
+    if (anims) anims->raycastTarget = _touchable;
+}
+
+void AdultCreature::SeatOn(InteractableObject& _object) {
+    hk::GameObject* anchor = _object.creatureAnchorPoint.Get();
+    Object().SetParent(anchor ? anchor : &_object.Object(), false);
+    Object().SetLocalPosition({});
+    SetTouchable(false);
+}
+
+void AdultCreature::StandOnFloor() {
+    if (hk::GameObject* floor = GameManager::Instance().floor.Get()) Object().SetParent(floor, true);
+    Object().SetLocalPosition({Object().LocalPosition().x, 0.0f});
+}
+
+hk::Vec2 AdultCreature::ParentUnitsPerSceneUnit() const {
+    // Scene units become canvas units through the one factor, then the parent's units through its scale.
+    hk::Vec2 factor{hk::kCanvasUnitsPerSceneUnit, hk::kCanvasUnitsPerSceneUnit};
+    if (const hk::GameObject* parent = Object().Parent()) {
+        const hk::Vec2 scale = parent->WorldScale();
+        if (scale.x > 0.0f && scale.y > 0.0f) factor = {factor.x / scale.x, factor.y / scale.y};
+    }
+    return factor;
+}
+
+// Walking.
+
+void AdultCreature::StartMove() {
+    if (movement) StopRoutine(movement);
+    if (hk::GameObject* floor = GameManager::Instance().floor.Get()) Object().SetParent(floor, true);
+    position = Object().LocalPosition();
+    // Whatever stopped a use or a sleep halfway, a roaming adult can always be picked up.
+    SetTouchable(true);
+    SetAnimationState(AnimationStates::Walk, true, 1.0f);
+    movement = StartRoutine(Move());
+}
+
+hk::Routine AdultCreature::Move() {
+    const int left = GameManager::Instance().xDistanceLeft;
+    const int right = GameManager::Instance().xDistanceRight;
+    // The walk is stopped by anything that moves the adult to another parent.
+    const hk::Vec2 perSceneUnit = ParentUnitsPerSceneUnit();
+    while (true) {
+        SetAnimationState(AnimationStates::Walk, true, 1.0f);
+        const int x = GetRandom().Range(left, right);
+        const int y = GetRandom().Range(kTargetMinY, kTargetMaxY);
+        targetPosition = {static_cast<float>(x), static_cast<float>(y)};
+        const hk::Vec2 start = position;
+        while (hk::Vec2::Distance(position, targetPosition) >= kArrived) {
+            const hk::Vec2 toTarget = targetPosition - position;
+            const float distance = toTarget.Length();
+            const hk::Vec2 step = toTarget / distance * (GetTime().deltaTime * kWalkSpeed);
+            const hk::Vec2 moved{step.x * perSceneUnit.x, step.y * perSceneUnit.y};
+            if (distance > moved.Length()) {
+                Object().SetLocalPosition(Object().LocalPosition() + moved);
+                if (anims)
+                    anims->Object().SetLocalScale(targetPosition.x <= start.x ? SkeletonDirection::left
+                                                                              : SkeletonDirection::right);
+            } else {
+                Object().SetLocalPosition(targetPosition);
+            }
+            position = Object().LocalPosition();
+            co_await hk::Wait::NextFrame();
+        }
+        SetAnimationState(AnimationStates::Rand1, true, 1.0f);
+        co_await hk::Wait::Seconds(1.0);
+    }
+}
+
+// Sleeping.
+
+void AdultCreature::StartSleep() {
+    if (sleeping) StopRoutine(sleeping);
+    InteractableObject* bed = interactableObject.Get();
+    if (bed) {
+        SeatOn(*bed);
+        bed->PlayEmptyAnimation(0.0f);
+    }
+    SetTouchable(false);
+    if (sleepTimer) sleepTimer->SetActive(true);
+    SetAnimationState(AnimationStates::Sleep, true, 1.0f);
+    sleeping = StartRoutine(Sleep());
+}
+
+hk::Routine AdultCreature::Sleep() {
+    while (state == State::Sleeping && happiness < kMaxHappiness) {
+        happiness += 1.0f;
+        if (sleepTimerTxt) sleepTimerTxt->text = TimerText(kMaxHappiness - happiness);
+        if (sleepTimerBarImg) sleepTimerBarImg->fillAmount = happiness / kMaxHappiness;
+        co_await hk::Wait::Seconds(1.0);
+    }
+    StandOnFloor();
+    if (InteractableObject* bed = interactableObject.Get())
+        bed->SetAnimationState(InteractableObject::AnimationStates::BedIdle, true, 1.0f);
+    if (sleepTimer) sleepTimer->SetActive(false);
+    SetStatus(State::FreeRoam);
+    SetTouchable(true);
+}
+
+// Eating.
+
+void AdultCreature::Feed() {
+    happiness = kMaxHappiness;
+    SetAnimationState(AnimationStates::Feed, true, 1.0f);
+    AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kCharacterFed);
+    feeding = StartRoutine(Feeding());
+}
+
+// The meal lasts one cycle of the feeding animation: its start event set animRunning as it was set, and
+// the end of its first cycle clears it.
+hk::Routine AdultCreature::Feeding() {
+    PlayEating();
+    while (animRunning) co_await hk::Wait::EndOfFrame();
+    if (audioSource) audioSource->Stop();
+    if (canSpawnTrash) GenerateTrash();
+    SetStatus(State::FreeRoam);
+}
+
+// Gossip.
+
+void AdultCreature::StartGossip() {
+    GossipManager& gossip = GossipManager::Instance();
+    gossip.conversation.creatures.emplace_back(this);
+    if (gossip.conversation.creatures.size() > 1) gossip.StartConversation();
+}
+
+// Timed uses of play objects.
+
+void AdultCreature::StartInteraction(std::string_view _creatureAnim, std::string_view _interactableAnim,
+                                     std::string_view _interactableIdleAnim, bool _interactableLoop,
+                                     float _interactableTimeScale) {
+    if (interacting) StopRoutine(interacting);
+    InteractableObject* object = interactableObject.Get();
+    if (!object) return;
+    SeatOn(*object);
+    Object().SetLocalScale({1.0f, 1.0f});
+    object->SetAnimationState(_interactableAnim, true, 1.0f);
+    SetAnimationState(_creatureAnim, true, 1.0f);
+    interacting =
+        StartRoutine(Interact(std::string(_interactableIdleAnim), _interactableLoop, _interactableTimeScale));
+}
+
+hk::Routine AdultCreature::Interact(std::string _animState, bool _animLoop, float _animTimeScale) {
+    const InteractableObject* object = interactableObject.Get();
+    const int seconds = object ? object->interactionTime : 0;
+    for (int t = 0; t < seconds; ++t) {
+        happiness += kUseHappinessPerSecond;
+        co_await hk::Wait::Seconds(1.0);
+    }
+    StandOnFloor();
+    Object().SetLocalRotation(0.0f);
+    if (InteractableObject* used = interactableObject.Get())
+        used->FinishUse(_animState, _animLoop, _animTimeScale);
+    interactableObject.Reset();
+    PlayHappy();
+    SetStatus(State::FreeRoam);
+    Object().SetLocalScale({1.0f, 1.0f});
+    SetTouchable(true);
+}
+
+// The objects that run the visit themselves take over once the adult is seated.
+void AdultCreature::StartInteraction() {
+    InteractableObject* object = interactableObject.Get();
+    if (!object) return;
+    SeatOn(*object);
+    AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kInteractableUsed, object->Object().Name(), 1);
+    object->onCollide.Raise();
+}
+
+}  // namespace herd

@@ -1,0 +1,210 @@
+// How the adult reacts to the player's finger (picked up, carried, let go, falling to the floor line) and
+// to what it touches: play objects it may take, the breeding machine, food carried onto it, the adults it
+// meets, and the drawing order of overlapping things (the lower one on the floor is drawn in front).
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/TriggerBox.h"
+#include "game/core/GameManager.h"
+#include "game/creatures/AdultCreature.h"
+#include "game/creatures/BabyCreature.h"
+#include "game/creatures/Coin.h"
+#include "game/creatures/EggCreature.h"
+#include "game/creatures/Food.h"
+#include "game/creatures/Trash.h"
+#include "game/world/BreedingMachine.h"
+#include "game/world/InteractableObject.h"
+#include "game/world/WorldController.h"
+
+namespace herd {
+
+namespace {
+// The fall leaves at this share of its speed along each axis: 45 degrees up and to the side.
+constexpr float kFallAngleShare = 0.70710677f;
+}  // namespace
+
+// The finger.
+
+void AdultCreature::DragStart(const hk::PointerEventData& /*_event*/) {
+    GetLog().Write(kDraggingLog);
+    // During the other uses the adult is untouchable and hears no touches at all.
+    if (state == State::Sleeping || state == State::Gossiping || state == State::Piano) return;
+    PlayPickedUp();
+    SetStatus(State::Dragged);
+    SetAnimationState(AnimationStates::Carry, false, 1.0f);
+}
+
+void AdultCreature::SetDragPosition(const hk::PointerEventData& _event) {
+    if (state != State::Dragged) return;
+    lastPos = Object().LocalPosition();
+    Object().SetWorldPosition(_event.worldPosition);
+    xVelocity += Object().LocalPosition().x < lastPos.x ? -kDragDrift : kDragDrift;
+    position = Object().LocalPosition();
+}
+
+// Only a carried adult is let go: the release of a refused pickup (sleeping, gossiping, at the piano)
+// must not send the adult falling out of what it is doing.
+void AdultCreature::DragEnded() {
+    if (state != State::Dragged) return;
+    worldOffset = 0.0f;
+    GetLog().Write(kDragEndedLog);
+    if (collision) {
+        if (collisionTag == InteractableObject::kTag && interactableObject) {
+            InteractWithObject();
+            return;
+        }
+        const BreedingMachine* machine = GameManager::Instance().breedingMachine.Get();
+        if (collisionTag == BreedingMachine::kTag && machine && !machine->packed) {
+            DropIntoBreedingMachine();
+            return;
+        }
+    }
+    SetStatus(State::Falling);
+}
+
+// A full machine leaves the adult carried where it was let go; it can be picked up again.
+void AdultCreature::DropIntoBreedingMachine() {
+    BreedingMachine& machine = *GameManager::Instance().breedingMachine;
+    BreedingMachine::CollidedCreature* seat = machine.FreeSlot();
+    if (!seat || !seat->Assign(Object())) return;
+    SetStatus(State::Breeding);
+    machine.creatureAdded.Raise();
+}
+
+// A short arc: up and to the side the adult was carried towards more often, then down below the floor line.
+hk::Routine AdultCreature::Falling() {
+    if (hk::GameObject* floor = GameManager::Instance().floor.Get()) Object().SetParent(floor, true);
+    position = Object().LocalPosition();
+    targetPosition = {position.x + xVelocity, kFloorLine};
+    const float distance = hk::Vec2::Distance(position, targetPosition);
+    const float speed = std::sqrt(distance / kFallGravity) * kFallAngleShare;
+    const float duration = distance > 0.0f ? distance / speed : 0.0f;
+    const hk::Vec2 perSceneUnit = ParentUnitsPerSceneUnit();
+    float t = 0.0f;
+    while (true) {
+        if (t >= duration) {
+            xVelocity = 0.0f;
+            SetStatus(State::FreeRoam);
+            co_return;
+        }
+        const float dt = GetTime().deltaTime;
+        const float below = position.y;
+        const hk::Vec2 step{(xVelocity > 0.0f ? speed : -speed) * dt, dt * (speed - kFallGravity * t)};
+        Object().SetLocalPosition(Object().LocalPosition() +
+                                  hk::Vec2{step.x * perSceneUnit.x, step.y * perSceneUnit.y});
+        t += dt;
+        if (below < targetPosition.y) t = duration;
+        position = Object().LocalPosition();
+        co_await hk::Wait::NextFrame();
+    }
+}
+
+// Contacts.
+
+bool AdultCreature::CheckStateForCollision(const hk::GameObject& _other) const {
+    return _other.CompareTag(kTag) && (state == State::Idle || state == State::FreeRoam);
+}
+
+void AdultCreature::OnTriggerEnter(hk::TriggerBox& _other) {
+    hk::GameObject& other = _other.Object();
+    collisionTag = other.Tag();
+    // An adult that holds a play object ignores new contacts until it leaves the object.
+    if (interactableObject) return;
+    if (other.CompareTag(kTag)) {
+        if (!CheckStateForCollision(other)) return;
+        if (AdultCreature* met = other.GetComponent<AdultCreature>()) MeetingRoll(*met);
+        DrawInFrontOf(other);
+    } else if (other.CompareTag(BabyCreature::kTag) || other.CompareTag(EggCreature::kTag) ||
+               other.CompareTag(Trash::kTag) || other.CompareTag(Coin::kTag)) {
+        DrawInFrontOf(other);
+    } else if (other.CompareTag(Food::kTag)) {
+        Food* food = other.GetComponent<Food>();
+        if (!food || food->foodType != Food::FoodType::Adult || !food->dragged) return;
+        food->thisCollider = Object().GetComponent<hk::TriggerBox>();
+        food->collided = true;
+        food->collidedObj = Object();
+    } else if (other.CompareTag(InteractableObject::kTag)) {
+        if (InteractableObject* object = other.GetComponent<InteractableObject>()) TakeObject(*object);
+    } else if (other.CompareTag(BreedingMachine::kTag)) {
+        const BreedingMachine* machine = other.GetComponent<BreedingMachine>();
+        if (state == State::Dragged && machine && !machine->packed) collision = true;
+    }
+}
+
+// The first of the two to hear the contact finds the other without a roll, unless it still holds one
+// from an earlier contact, and only records its own; the second decides for both.
+void AdultCreature::MeetingRoll(AdultCreature& _other) {
+    const int a = GetRandom().Range(0, kRollRange);
+    interactionChance = a;
+    const int o = _other.interactionChance;
+    const bool gossip = (a > kRollThreshold && o >= 1 && o < kRollThreshold) ||
+                        (a < kRollThreshold && o >= 1 && o != kRollThreshold);
+    if (gossip) {
+        // Only an adult that is itself free to gossip is drawn in: one that is carried, asleep or busy
+        // may still hold a roll from before it was picked up or seated.
+        const bool otherFree = _other.state == State::Idle || _other.state == State::FreeRoam;
+        if (otherFree && _other.checkedInteraction) _other.SetStatus(State::Gossiping);
+        SetStatus(State::Gossiping);
+    }
+    checkedInteraction = true;
+}
+
+void AdultCreature::TakeObject(InteractableObject& _object) {
+    const hk::GameObject* occupant = _object.collidedObj.Get();
+    GetLog().Write(kCollidedObjLog + (occupant ? occupant->Name() : std::string()));
+    if (!_object.Accepts()) return;
+    if (_object.type == InteractableObject::Type::Bed && !canSleep) return;
+    _object.Occupy(Object());
+    collision = true;
+    interactableObject = _object;
+    // A carried adult uses the object when it is let go over it.
+    if (state == State::Dragged) return;
+    if (_object.type == InteractableObject::Type::Bed) {
+        InteractWithObject();
+        return;
+    }
+    const int roll = GetRandom().Range(0, kRollRange);
+    interactionChance = roll;
+    if (roll > kRollThreshold) InteractWithObject();
+}
+
+void AdultCreature::DrawInFrontOf(const hk::GameObject& _other) {
+    if (_other.LocalPosition().y > Object().LocalPosition().y) Object().SetAsLastSibling();
+}
+
+void AdultCreature::OnTriggerStay(hk::TriggerBox& _other) {
+    const hk::GameObject& other = _other.Object();
+    if (collisionTag != other.Tag()) collisionTag = other.Tag();
+    if (state != State::Dragged) return;
+    if (other.CompareTag(BreedingMachine::kTag)) {
+        collision = true;
+        return;
+    }
+    if (!other.CompareTag(kScreenEdgeTag)) return;
+    const bool left = other.Name() == kScreenLeftName;
+    if (!left && other.Name() != kScreenRightName) return;
+    WorldController* world = GameManager::Instance().worldController.Get();
+    if (!world) return;
+    // The carried adult stays under the finger while the world pans beneath it.
+    const hk::Vec2 held = Object().WorldPosition();
+    world->MoveWorld(left ? WorldController::Direction::Left : WorldController::Direction::Right,
+                     worldOffset);
+    Object().SetWorldPosition(held);
+    position = Object().LocalPosition();
+}
+
+void AdultCreature::OnTriggerExit(hk::TriggerBox& _other) {
+    const hk::GameObject& other = _other.Object();
+    if (other.CompareTag(Food::kTag)) return;
+    checkedInteraction = false;
+    interactionChance = 0;
+    if (other.CompareTag(InteractableObject::kTag) || !interactableObject) {
+        collision = false;
+        interactableObject.Reset();
+    }
+    collisionTag.clear();
+}
+
+}  // namespace herd
