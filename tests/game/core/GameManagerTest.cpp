@@ -164,8 +164,10 @@ TEST_F(Launch, SavedProgressIsRebuiltInItsSavedForms) {
         EXPECT_EQ(c.form, forms[i]);
         EXPECT_EQ(c.ID, static_cast<int>(i) + 1);
         EXPECT_EQ(c.skinName, skins[i]);
-        EXPECT_EQ(c.position, hk::Vec2(xs[i], 0));
-        EXPECT_EQ(c.Object().LocalPosition(), hk::Vec2(xs[i], 0));
+        // An adult sets off on its first frame: it is a step of 54 canvas units a second from its spot.
+        const float slack = c.form == Creature::Form::Adult ? 1.0f : 0.0f;
+        EXPECT_LE(hk::Vec2::Distance(c.position, hk::Vec2(xs[i], 0)), slack);
+        EXPECT_LE(hk::Vec2::Distance(c.Object().LocalPosition(), hk::Vec2(xs[i], 0)), slack);
         EXPECT_EQ(c.Object().Parent(), game->floor.Get());
     }
     EXPECT_FLOAT_EQ(static_cast<EggCreature&>(Active(2)).timeToHatch, kHatchSeconds + 3);
@@ -191,7 +193,7 @@ TEST_F(Launch, ACreatureIsPlacedAtItsFirstSpotAgainAfterWalkingAway) {
     rt.RunFrames(3);
     Relaunch();
     EXPECT_EQ(Active(0).form, Creature::Form::Adult);
-    EXPECT_EQ(Active(0).position, first);
+    EXPECT_LE(hk::Vec2::Distance(Active(0).position, first), 1.0f);  // within its first step
     EXPECT_EQ(rt.Platform().Store().GetString("creature3pos"), CreatureData::FormatPosition(first));
 }
 

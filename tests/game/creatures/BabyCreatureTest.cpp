@@ -74,7 +74,8 @@ TEST_F(Baby, TwoFeedsAndATapGrowIt) {
     EXPECT_EQ(Find<BabyCreature>(3), nullptr);
     EXPECT_EQ(game->activeCreatures.size(), herd);
     EXPECT_EQ(adult->Object().Name(), "Unicorn 3 - Adult");
-    EXPECT_EQ(adult->Object().LocalPosition(), hk::Vec2(-400, 0));
+    // Where the baby stood, give or take the adult's first step.
+    EXPECT_LE(hk::Vec2::Distance(adult->Object().LocalPosition(), hk::Vec2(-400, 0)), 1.0f);
     EXPECT_EQ(adult->anims->SkinName(), "C4");
     EXPECT_EQ(rt.Platform().Store().GetInt("creature3"), 2);
 }

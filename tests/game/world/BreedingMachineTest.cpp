@@ -53,7 +53,8 @@ struct Breeding : test::PlayWorld {
     void ExpectReleased(int _id) {
         AdultCreature& a = Adult(_id);
         EXPECT_EQ(a.Object().Parent(), game->floor.Get()) << _id;
-        EXPECT_EQ(a.Object().LocalPosition().y, 0.0f) << _id;
+        // Put down on the ground line; roaming takes its first step at once.
+        EXPECT_NEAR(a.Object().LocalPosition().y, 0.0f, 1.0f) << _id;
         EXPECT_EQ(a.state, State::FreeRoam) << _id;
         EXPECT_TRUE(a.anims->raycastTarget) << _id;
     }

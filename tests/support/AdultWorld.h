@@ -1,0 +1,146 @@
+// The real main scene with a saved game of adults, for the adult's tests: the tutorial done, the chosen
+// play objects and the breeding machine unlocked and unpacked, the world view open so that touches reach
+// the world. Touches go in as pointer input at screen points; the world can be panned to any spot.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Units.h"
+#include "engine/platform/MemoryAnalyticsClient.h"
+#include "game/content/GameScenes.h"
+#include "game/core/CreatureData.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/Preloader.h"
+#include "game/creatures/AdultCreature.h"
+#include "game/ui/MenuManager.h"
+#include "game/world/BreedingMachine.h"
+#include "game/world/InteractableObject.h"
+#include "game/world/WorldController.h"
+#include "tests/support/TestRuntime.h"
+
+namespace herd::test {
+
+class AdultWorld : public ::testing::Test {
+public:
+    using State = Creature::State;
+    using Type = InteractableObject::Type;
+
+    // What the saved game holds before the scene opens.
+    struct Save {
+        std::vector<hk::Vec2> adults;       // record i is an adult at adults[i]
+        std::vector<std::string> unpacked;  // play objects (and the machine) opened for good
+    };
+
+    AdultWorld() { FreshDevice(); }
+
+    // Tears the scene down and starts again from a new install, for the next case of a table.
+    void Reset() {
+        rt.Clear();
+        FreshDevice();
+    }
+
+    void Open(const Save& _save) {
+        auto& store = rt.Platform().Store();
+        store.SetInt(GameData::kCompleteTutorialKey, 1);
+        store.SetInt(GameData::kHasPickedAgeKey, 1);
+        for (size_t i = 0; i < _save.adults.size(); ++i) {
+            CreatureData record;
+            record.ID = static_cast<int>(i);
+            store.SetInt(record.LevelKey(), static_cast<int>(Creature::Form::Adult));
+            store.SetInt(record.PurchasedKey(), 1);
+            store.SetString(record.PositionKey(), CreatureData::FormatPosition(_save.adults[i]));
+        }
+        for (const std::string& name : _save.unpacked) {
+            store.SetInt(
+                name == kMachine ? GameData::kBreedingMachineUnlockedKey : name + GameData::kUnlockedSuffix,
+                1);
+            store.SetInt(GameData::UnpackedKey(name), 1);
+        }
+        const auto content = std::filesystem::path(HK_DATA_DIR) / "content.json";
+        ASSERT_EQ(GameScenes::Open(rt, content), std::nullopt);
+        ASSERT_TRUE(rt.RunUntil([&] { return rt.Scenes().ActiveScene() == Preloader::kMainScene; }, 5.0));
+        rt.RunFrames(2);
+        game = &GameManager::Instance();
+        MenuManager::Instance().DisplayWorldMenu();  // what Play on the main menu does
+        rt.RunFrames(1);
+    }
+
+    AdultCreature& Adult(int _id) const {
+        for (const auto& c : game->activeCreatures)
+            if (auto* adult = dynamic_cast<AdultCreature*>(c.Get()); adult && adult->ID == _id) return *adult;
+        ADD_FAILURE() << "no adult " << _id;
+        std::abort();
+    }
+    InteractableObject& Object(Type _type) const {
+        for (const auto& o : game->interactableObjects)
+            if (o && o->type == _type) return *o;
+        ADD_FAILURE() << "no play object of type " << static_cast<int>(_type);
+        std::abort();
+    }
+    BreedingMachine& Machine() const { return *game->breedingMachine; }
+    hk::GameObject& Floor() const { return *game->floor; }
+    hk::GameObject& Container() const { return *game->worldController->world; }
+
+    // Pans the world so that this floor x is in the middle of the screen.
+    void PanTo(float _floorX) {
+        Container().SetLocalPosition({-_floorX - Floor().LocalPosition().x, Container().LocalPosition().y});
+    }
+    // Puts an adult at a spot on the floor, where it walks on from.
+    static void Place(AdultCreature& _adult, hk::Vec2 _floorSpot) {
+        _adult.Object().SetLocalPosition(_floorSpot);
+        _adult.position = _floorSpot;
+    }
+    // The screen point of a spot on the floor.
+    hk::Vec2 ScreenAt(hk::Vec2 _floorSpot) const {
+        return hk::SceneToScreen(Floor().TransformPoint(_floorSpot));
+    }
+    // The middle of an adult's body on screen, where a finger picks it up.
+    static hk::Vec2 BodyOf(const AdultCreature& _adult) {
+        return hk::SceneToScreen(_adult.Object().WorldPosition() + hk::Vec2{0.0f, kBodyHeight});
+    }
+
+    // One pointer event, then a frame.
+    void Pointer(hk::PointerInput::Type _type, hk::Vec2 _screen) {
+        rt.GetInput().QueuePointer({_type, _screen, 0});
+        rt.RunFrames(1);
+    }
+    void Press(hk::Vec2 _screen) { Pointer(hk::PointerInput::Type::Down, _screen); }
+    void MoveTo(hk::Vec2 _screen) { Pointer(hk::PointerInput::Type::Move, _screen); }
+    void Release(hk::Vec2 _screen) { Pointer(hk::PointerInput::Type::Up, _screen); }
+    // Picks an adult up and carries it, one drag event a frame, until its feet are at the floor spot; the
+    // finger stays down.
+    hk::Vec2 Carry(AdultCreature& _adult, hk::Vec2 _floorSpot, int _steps = 6) {
+        const hk::Vec2 from = BodyOf(_adult);
+        const hk::Vec2 to = ScreenAt(_floorSpot);
+        Press(from);
+        for (int i = 1; i <= _steps; ++i) MoveTo(hk::Vec2::Lerp(from, to, static_cast<float>(i) / _steps));
+        return to;
+    }
+    // Carries an adult to the spot, waits for the contacts there and lets go.
+    void Drop(AdultCreature& _adult, hk::Vec2 _floorSpot) {
+        const hk::Vec2 at = Carry(_adult, _floorSpot);
+        rt.RunFrames(1);
+        Release(at);
+    }
+
+    void FreshDevice() {
+        rt.Platform().SetStore(std::make_unique<hk::MemoryStore>());
+        auto owned = std::make_unique<hk::MemoryAnalyticsClient>();
+        analytics = owned.get();
+        rt.Platform().SetAnalytics(std::move(owned));
+    }
+
+    static constexpr const char* kMachine = "BreedingMachine";
+    static constexpr float kBodyHeight = 80.0f;
+
+    hk::test::TestRuntime rt;
+    hk::MemoryAnalyticsClient* analytics = nullptr;
+    GameManager* game = nullptr;
+};
+
+}  // namespace herd::test
