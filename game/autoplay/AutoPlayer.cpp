@@ -47,6 +47,10 @@ hk::Vec2 BodyOf(const hk::GameObject& _object) {
     return hk::SceneToScreen(_object.WorldPosition() + hk::Vec2{0.0f, kBodyHeight});
 }
 
+// A swipe across the sky, clear of the creatures and the world view's buttons.
+constexpr float kSwipeHeight = 400.0f;
+constexpr float kSwipeLength = 600.0f;
+
 bool OnScreen(hk::Vec2 _p) {
     return _p.x >= 0.0f && _p.x <= hk::kReferenceWidth && _p.y >= 0.0f && _p.y <= hk::kReferenceHeight;
 }
@@ -174,7 +178,7 @@ std::string AutoPlayer::RaiseCreature(int _id) {
     Creature* creature = FindCreature(_id);
     if (!creature) return "creature " + Number(_id) + " to be in the world";
     const hk::Vec2 body = BodyOf(creature->Object());
-    if (!OnScreen(body)) return "creature " + Number(_id) + " to come into view";
+    if (!OnScreen(body)) return PanTowards(body, "creature " + Number(_id));
     if (auto* egg = dynamic_cast<EggCreature*>(creature)) {
         if (!egg->canHatch) return "the egg of creature " + Number(_id) + " to finish counting down";
         // A tap while it hatches would start the hatch over.
@@ -215,13 +219,22 @@ std::string AutoPlayer::CloseShop() {
     return "closed the creature shop";
 }
 
+// The world follows the finger: swiping to the left brings what lies to the right into view.
+std::string AutoPlayer::PanTowards(hk::Vec2 _screen, const std::string& _what) {
+    const float centre = hk::kReferenceWidth * 0.5f;
+    const float way = _screen.x > centre ? -1.0f : 1.0f;
+    const hk::Vec2 from{centre - way * kSwipeLength * 0.5f, kSwipeHeight};
+    Drag(from, from + hk::Vec2{way * kSwipeLength, 0.0f});
+    return "swiped the world to bring " + _what + " into view";
+}
+
 std::string AutoPlayer::UnpackPlayObject(int _objNo) {
     InteractableObject* obj = PlayObject(_objNo);
     if (!obj || !obj->Object().ActiveSelf()) return "play object " + Number(_objNo) + " to be unlocked";
     if (!obj->giftBox || !obj->giftBox->ActiveInHierarchy())
         return "the gift box of play object " + Number(_objNo);
     const hk::Vec2 box = BodyOf(*obj->giftBox);
-    if (!OnScreen(box)) return "play object " + Number(_objNo) + " to come into view";
+    if (!OnScreen(box)) return PanTowards(box, "play object " + Number(_objNo));
     Tap(box);
     return "tapped the gift box of play object " + Number(_objNo);
 }
@@ -256,7 +269,7 @@ std::string AutoPlayer::Breed(int _pair) {
         return "tapped the breeding machine's gift box";
     }
     const hk::Vec2 target = BodyOf(machine->Object());
-    if (!OnScreen(target)) return "the breeding machine to come into view";
+    if (!OnScreen(target)) return PanTowards(target, "the breeding machine");
     // The pair's two kinds, carried in one after the other; the machine keeps the first until the second
     // comes.
     const BreedingPairs& pair = machine->breedingPairs.at(static_cast<size_t>(_pair));

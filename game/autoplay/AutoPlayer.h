@@ -68,6 +68,7 @@ private:
     std::string RaiseCreature(int _id);
     std::string FeedBaby(hk::Vec2 _body, int _id);
     std::string CloseShop();
+    std::string PanTowards(hk::Vec2 _screen, const std::string& _what);
     std::string UnpackPlayObject(int _objNo);
     std::string BuyCreature(int _id);
     std::string Breed(int _pair);
