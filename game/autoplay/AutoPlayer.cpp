@@ -277,13 +277,17 @@ std::string AutoPlayer::Breed(int _pair) {
         Creature* adult = FindCreature(id);
         if (!adult || adult->form != Creature::Form::Adult)
             return "creature " + Number(id) + " to be an adult";
+        if (adult->state == Creature::State::Breeding) continue;  // already seated
         const hk::Vec2 from = BodyOf(adult->Object());
-        if (OnScreen(from) && (from - target).Length() > kBodyHeight) {
-            Drag(from, target);
-            return "carried creature " + Number(id) + " to the breeding machine";
-        }
+        if (!OnScreen(from)) return PanTowards(from, "creature " + Number(id));
+        Drag(from, target);
+        return "carried creature " + Number(id) + " to the breeding machine";
     }
-    return "the breeding machine to breed creature 2";
+    const hk::Button* breed = machine->breedButton.Get();
+    if (!breed || !breed->Object().ActiveInHierarchy() || !breed->Interactable())
+        return "the breeding machine's breed button to show";
+    Tap(ScreenOf(breed->Object()));
+    return "pressed the breeding machine's breed button";
 }
 
 }  // namespace herd
