@@ -6,6 +6,8 @@
 #include "game/content/SettingsLoader.h"
 #include "game/core/Preloader.h"
 #include "game/creatures/CreaturePictures.h"
+#include "game/creatures/PickupPictures.h"
+#include "game/world/EmojiPictures.h"
 #include "game/world/TapFinger.h"
 
 namespace herd {
@@ -15,6 +17,8 @@ void GameScenes::Register(hk::Runtime& _runtime, std::shared_ptr<const Content> 
                           std::shared_ptr<const Settings> _settings) {
     CreaturePictures::Register(_runtime.Pictures());
     TapFinger::RegisterPicture(_runtime.Pictures());
+    PickupPictures::Register(_runtime.Pictures());
+    EmojiPictures::Register(_runtime.Pictures());
     _runtime.Scenes().Register(LoadingScene::kName, LoadingScene::Builder());
     _runtime.Scenes().Register(Preloader::kMainScene,
                                MainScene::Builder(std::move(_content), std::move(_looks), std::move(_worldLooks),

@@ -20,6 +20,7 @@
 #include "game/ui/CreatureTilePictures.h"
 #include "game/ui/MenuFactory.h"
 #include "game/world/BreedingMachine.h"
+#include "game/world/EmojiPictures.h"
 #include "game/world/GossipManager.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/TapFinger.h"
@@ -200,10 +201,11 @@ void BuildManagers(hk::GameObject& _holder, const Content& _content, const Creat
 
     rt.CreateObject(MainScene::kAudioManagerName, &_holder).AddComponent<AudioManager>();
     rt.CreateObject(MainScene::kVideoRewardHelperName, &_holder).AddComponent<VideoRewardHelper>();
-    rt.CreateObject(MainScene::kGossipManagerName, &_holder).AddComponent<GossipManager>();
     hk::GameObject& analytics = rt.CreateObject(MainScene::kAnalyticsManagerName, &_holder);
     analytics.AddComponent<AnalyticsManager>();
     analytics.AddComponent<AnalyticsStartUp>();
+    rt.CreateObject(MainScene::kGossipManagerName, &_holder).AddComponent<GossipManager>().emojiis =
+        EmojiPictures::Names();
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hk {
+class Button;
+}  // namespace hk
 
 namespace herd {
 
@@ -9,6 +14,15 @@ class Coin : public hk::Component {
 public:
     // Contacts tell coins apart by this tag.
     static constexpr const char* kTag = "Coin";
+
+    // The coin is tapped: one coin more, saved at once.
+    void OnClick();
+
+protected:
+    void Start() override;
+
+private:
+    hk::Ref<hk::Button> button;
 };
 
 }  // namespace herd

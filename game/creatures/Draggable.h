@@ -1,15 +1,21 @@
-// An interface item the player drags into the world. The creature it is carried onto records itself on
-// the item, so that letting go knows whom the item was dropped on.
+// An interface item the player drags into the world: it follows the finger and snaps back to its place
+// when let go. The creature it is carried onto records itself on the item, so that letting go knows whom
+// the item was dropped on.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/TriggerBox.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace herd {
 
-class Draggable : public hk::Component {
+class Draggable : public hk::Component,
+                  public hk::IBeginDragHandler,
+                  public hk::IDragHandler,
+                  public hk::IEndDragHandler {
 public:
     // Filled by the creature that accepts the item; cleared when the item leaves it or is dropped.
     bool collided = false;
@@ -17,6 +23,20 @@ public:
     hk::Ref<hk::TriggerBox> thisCollider;
     // True while the player drags the item.
     bool dragged = false;
+
+    void OnBeginDrag(const hk::PointerEventData& _event) override;
+    void OnDrag(const hk::PointerEventData& _event) override;
+    void OnEndDrag(const hk::PointerEventData& _event) override;
+    // Leaving the recorded creature clears the record, except for an adult riding the ferris wheel,
+    // whose seat carries it out of the item's box and back.
+    void OnTriggerExit(hk::TriggerBox& _other) override;
+
+protected:
+    void ClearCollision();
+
+private:
+    // The anchored position the item returns to.
+    hk::Vec2 startPos;
 };
 
 }  // namespace herd

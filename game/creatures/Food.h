@@ -1,7 +1,9 @@
-// A food item of the world view: a baby bottle or adult food. Dropped on a creature of its own form it
-// feeds that creature.
+// A food item of the world view: a baby bottle or adult food. The player drags it out of the menu, centred
+// on the finger; let go over a creature of its own form it feeds that creature, and either way it goes
+// back to its place in the menu, never used up.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "game/creatures/Draggable.h"
 
 namespace herd {
@@ -12,8 +14,20 @@ public:
 
     // Contacts tell food apart by this tag.
     static constexpr const char* kTag = "Food";
+    // At rest the item hangs from its top-right corner; while dragged it is centred on the finger.
+    static constexpr hk::Vec2 kRestPivot{1.0f, 1.0f};
+    static constexpr hk::Vec2 kDragPivot{0.5f, 0.5f};
 
+    // Set on the item.
     FoodType foodType = FoodType::Baby;
+
+    void OnBeginDrag(const hk::PointerEventData& _event) override;
+    void OnEndDrag(const hk::PointerEventData& _event) override;
+    // Leaving the recorded creature, whatever it is doing, clears the record.
+    void OnTriggerExit(hk::TriggerBox& _other) override;
+
+private:
+    void FeedRecordedCreature();
 };
 
 }  // namespace herd

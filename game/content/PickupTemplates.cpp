@@ -1,0 +1,88 @@
+#include "game/content/PickupTemplates.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/physics/TriggerBox.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/creatures/Coin.h"
+#include "game/creatures/CreaturePictures.h"
+#include "game/creatures/PickupPictures.h"
+#include "game/creatures/Trash.h"
+
+namespace herd {
+
+namespace {
+
+using hk::GameObject;
+using hk::Vec2;
+
+// The bottle is drawn two wide to three high.
+constexpr Vec2 kBabyFoodSize{140.0f, 210.0f};
+constexpr Vec2 kAdultFoodSize{190.0f, 190.0f};
+constexpr Vec2 kTrashSize{130.0f, 130.0f};
+constexpr Vec2 kCoinSize{110.0f, 110.0f};
+
+struct Look {
+    const char* picture;
+    Vec2 size;
+};
+constexpr Look kTrashLooks[] = {{PickupPictures::kTrashBag, kTrashSize}};
+
+// Standing on the floor at the object's position: the picture, its trigger volume over it, and a larger
+// invisible touch area round it whose touches go up to the object's own button.
+template <class Pickup>
+Pickup& BuildLying(GameObject& _o, const char* _tag, Look _look) {
+    _o.SetTag(_tag);
+    hk::Image& picture = _o.AddComponent<hk::Image>();
+    picture.picture = _look.picture;
+    hk::RectTransform& rect = hk::RectTransform::On(_o);
+    rect.pivot = {0.5f, 0.0f};
+    rect.sizeDelta = _look.size;
+    _o.AddComponent<hk::TriggerBox>(_look.size, Vec2{0.0f, _look.size.y * 0.5f});
+    _o.AddComponent<hk::Button>().targetGraphic = picture;
+    Pickup& pickup = _o.AddComponent<Pickup>();
+
+    GameObject& touch = _o.GetRuntime().CreateObject(PickupTemplates::kTouchAreaName, &_o);
+    hk::RectTransform& touchRect = hk::RectTransform::On(touch);
+    touchRect.sizeDelta = PickupTemplates::kTouchSize;
+    touchRect.SetAnchoredPosition({});
+    touch.AddComponent<hk::Image>().color = hk::Color{1.0f, 1.0f, 1.0f, 0.0f};
+    return pickup;
+}
+
+}  // namespace
+
+Food& PickupTemplates::AddFood(GameObject& _panel, Food::FoodType _type, Vec2 _restCorner) {
+    const bool baby = _type == Food::FoodType::Baby;
+    GameObject& o = _panel.GetRuntime().CreateObject(baby ? kBabyFoodName : kAdultFoodName, &_panel);
+    o.SetTag(Food::kTag);
+    hk::Image& picture = o.AddComponent<hk::Image>();
+    picture.picture = baby ? CreaturePictures::kBottle : PickupPictures::kApple;
+    hk::RectTransform& rect = hk::RectTransform::On(o);
+    rect.pivot = Food::kRestPivot;
+    rect.sizeDelta = baby ? kBabyFoodSize : kAdultFoodSize;
+    rect.SetAnchoredPosition(_restCorner);
+    // Centred on the object, so while dragged it is under the finger.
+    o.AddComponent<hk::TriggerBox>(rect.sizeDelta);
+    Food& food = o.AddComponent<Food>();
+    food.foodType = _type;
+    o.SetActive(false);
+    return food;
+}
+
+std::vector<hk::Template> PickupTemplates::Trash() {
+    std::vector<hk::Template> looks;
+    for (const Look& look : kTrashLooks)
+        looks.push_back({kTrashName, [look](GameObject& _o) {
+                             herd::Trash& trash = BuildLying<herd::Trash>(_o, herd::Trash::kTag, look);
+                             trash.coin = Coin();
+                         }});
+    return looks;
+}
+
+hk::Template PickupTemplates::Coin() {
+    return {kCoinName, [](GameObject& _o) { BuildLying<herd::Coin>(_o, herd::Coin::kTag, {PickupPictures::kCoin, kCoinSize}); }};
+}
+
+}  // namespace herd

@@ -1,0 +1,42 @@
+#include "game/creatures/Food.h"
+
+#include "engine/ui/RectTransform.h"
+#include "game/creatures/AdultCreature.h"
+#include "game/creatures/BabyCreature.h"
+
+namespace herd {
+
+void Food::OnBeginDrag(const hk::PointerEventData& _event) {
+    hk::RectTransform::On(Object()).pivot = kDragPivot;
+    Draggable::OnBeginDrag(_event);
+}
+
+void Food::OnEndDrag(const hk::PointerEventData& _event) {
+    Draggable::OnEndDrag(_event);
+    hk::RectTransform::On(Object()).pivot = kRestPivot;
+    if (collided) FeedRecordedCreature();
+    ClearCollision();
+}
+
+void Food::OnTriggerExit(hk::TriggerBox& _other) {
+    if (collidedObj && &_other.Object() == collidedObj.Get()) ClearCollision();
+}
+
+void Food::FeedRecordedCreature() {
+    hk::GameObject* creature = collidedObj.Get();
+    if (!creature) return;  // grew up or went away while the food hovered over it
+    switch (foodType) {
+        case FoodType::Baby:
+            // A napping or fully fed baby ignores it.
+            if (auto* baby = creature->GetComponent<BabyCreature>()) baby->OnTap();
+            break;
+        case FoodType::Adult:
+            // An adult that took a play object after the food reached it is busy with the object: feeding
+            // it then would cut the use short and leave the object and the adult half used.
+            if (auto* adult = creature->GetComponent<AdultCreature>(); adult && !adult->interactableObject)
+                adult->SetStatus(Creature::State::Feeding);
+            break;
+    }
+}
+
+}  // namespace herd

@@ -1,0 +1,120 @@
+#include "game/creatures/PickupPictures.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/ui/PicturePainting.h"
+
+namespace herd {
+
+namespace {
+
+using hk::Affine;
+using hk::Color;
+using hk::Rect;
+using hk::Vec2;
+
+constexpr Color kOutline = Color::Rgb(92, 70, 120);
+constexpr Color kShine = Color::Rgb(255, 255, 255, 170);
+constexpr float kLine = 6.0f;  // outline width, in picture pixels
+
+// An ellipse turned by _degrees about its centre, drawn first _grow wider in the outline colour.
+void Ellipse(hk::DrawList& _list, Vec2 _center, Vec2 _radii, float _degrees, Color _top, Color _bottom,
+             float _grow = 0.0f) {
+    const Affine at = Affine::Make(_center, _degrees, {1.0f, 1.0f});
+    if (_grow > 0.0f) _list.AddEllipse(at, {}, {_radii.x + _grow, _radii.y + _grow}, kOutline, kOutline);
+    _list.AddEllipse(at, {}, _radii, _top, _bottom);
+}
+
+// A four-pointed twinkle: two thin diamonds crossed.
+void Twinkle(hk::DrawList& _list, Vec2 _c, float _r, Color _color) {
+    const float t = _r * 0.22f;
+    const std::array<Vec2, 4> upright{Vec2{_c.x, _c.y - _r}, Vec2{_c.x + t, _c.y}, Vec2{_c.x, _c.y + _r},
+                                      Vec2{_c.x - t, _c.y}};
+    const std::array<Vec2, 4> across{Vec2{_c.x - _r, _c.y}, Vec2{_c.x, _c.y - t}, Vec2{_c.x + _r, _c.y},
+                                     Vec2{_c.x, _c.y + t}};
+    _list.AddPolygon(upright, _color);
+    _list.AddPolygon(across, _color);
+}
+
+// A red apple with a dimple at the top, a brown stalk, a green leaf and a gleam on its cheek.
+void PaintApple(hk::DrawList& _list, Vec2 _size) {
+    const float w = _size.x, h = _size.y;
+    const Color skin = Color::Rgb(255, 96, 96);
+    const Color skinShade = Color::Rgb(206, 36, 62);
+    const Color stalk = Color::Rgb(132, 88, 52);
+    const Color leaf = Color::Rgb(130, 222, 100);
+    const Color leafShade = Color::Rgb(62, 168, 72);
+    const Vec2 stalkTop{w * 0.56f, h * 0.06f}, stalkFoot{w * 0.5f, h * 0.3f};
+    PicturePainting::Stroke(_list, stalkTop, stalkFoot, w * 0.07f + 2 * kLine, kOutline, kOutline);
+    PicturePainting::Stroke(_list, stalkTop, stalkFoot, w * 0.07f, stalk, stalk);
+    Ellipse(_list, {w * 0.68f, h * 0.16f}, {w * 0.15f, h * 0.065f}, -28.0f, leaf, leafShade, kLine);
+    // Two round cheeks over a rounder bottom make the apple's outline.
+    const struct {
+        Vec2 center, radii;
+    } lobes[] = {{{w * 0.36f, h * 0.52f}, {w * 0.3f, h * 0.3f}},
+                 {{w * 0.64f, h * 0.52f}, {w * 0.3f, h * 0.3f}},
+                 {{w * 0.5f, h * 0.64f}, {w * 0.36f, h * 0.3f}}};
+    for (const auto& lobe : lobes) Ellipse(_list, lobe.center, {lobe.radii.x + kLine, lobe.radii.y + kLine}, 0.0f, kOutline, kOutline);
+    for (const auto& lobe : lobes) Ellipse(_list, lobe.center, lobe.radii, 0.0f, skin, skinShade);
+    Ellipse(_list, {w * 0.3f, h * 0.48f}, {w * 0.06f, h * 0.12f}, 18.0f, kShine, kShine);
+}
+
+// A plump green bin bag tied at the top with a yellow band, its ears sticking up.
+void PaintTrashBag(hk::DrawList& _list, Vec2 _size) {
+    const float w = _size.x, h = _size.y;
+    const Color bag = Color::Rgb(112, 190, 120);
+    const Color bagShade = Color::Rgb(52, 128, 84);
+    const Color band = Color::Rgb(255, 214, 72);
+    const Color fold = Color::Rgb(40, 104, 70, 150);
+    Ellipse(_list, {w * 0.38f, h * 0.14f}, {w * 0.12f, h * 0.07f}, 35.0f, bag, bag, kLine);
+    Ellipse(_list, {w * 0.62f, h * 0.14f}, {w * 0.12f, h * 0.07f}, -35.0f, bag, bag, kLine);
+    const std::array<Vec2, 4> neckOuter{Vec2{w * 0.42f - kLine, h * 0.2f}, Vec2{w * 0.58f + kLine, h * 0.2f},
+                                        Vec2{w * 0.7f + kLine, h * 0.42f}, Vec2{w * 0.3f - kLine, h * 0.42f}};
+    _list.AddPolygon(neckOuter, kOutline);
+    Ellipse(_list, {w * 0.5f, h * 0.66f}, {w * 0.42f + kLine, h * 0.31f + kLine}, 0.0f, kOutline, kOutline);
+    _list.AddRoundedRect({}, Rect{w * 0.1f - kLine, h * 0.62f, w * 0.8f + 2 * kLine, h * 0.36f + kLine}, w * 0.16f,
+                         kOutline, kOutline);
+    const std::array<Vec2, 4> neck{Vec2{w * 0.42f, h * 0.2f}, Vec2{w * 0.58f, h * 0.2f}, Vec2{w * 0.7f, h * 0.44f},
+                                   Vec2{w * 0.3f, h * 0.44f}};
+    _list.AddPolygon(neck, bag, bag);
+    Ellipse(_list, {w * 0.5f, h * 0.66f}, {w * 0.42f, h * 0.31f}, 0.0f, bag, bagShade);
+    _list.AddRoundedRect({}, Rect{w * 0.1f, h * 0.62f, w * 0.8f, h * 0.36f}, w * 0.16f, Color::Lerp(bag, bagShade, 0.6f),
+                         bagShade);
+    // Creases running down from the knot.
+    PicturePainting::Stroke(_list, {w * 0.45f, h * 0.32f}, {w * 0.36f, h * 0.58f}, kLine * 0.8f, fold, fold);
+    PicturePainting::Stroke(_list, {w * 0.55f, h * 0.32f}, {w * 0.64f, h * 0.58f}, kLine * 0.8f, fold, fold);
+    PicturePainting::OutlinedBox(_list, Rect{w * 0.38f, h * 0.2f, w * 0.24f, h * 0.07f}, h * 0.03f, kLine, kOutline,
+                                 band, band);
+    Ellipse(_list, {w * 0.28f, h * 0.64f}, {w * 0.05f, h * 0.14f}, 14.0f, kShine, kShine);
+}
+
+// A shiny gold coin: a thick rim, a sunken face with a raised star and a twinkle on the rim.
+void PaintCoin(hk::DrawList& _list, Vec2 _size) {
+    const float w = _size.x, h = _size.y;
+    const Vec2 c{w * 0.5f, h * 0.5f};
+    const float r = std::min(w, h) * 0.5f;
+    const Color rim = Color::Rgb(255, 222, 90);
+    const Color rimShade = Color::Rgb(232, 156, 28);
+    const Color face = Color::Rgb(240, 172, 40);
+    const Color faceLight = Color::Rgb(255, 214, 84);
+    const Color starDark = Color::Rgb(196, 120, 20);
+    const Color starLight = Color::Rgb(255, 248, 196);
+    PicturePainting::OutlinedCircle(_list, c, r - kLine, kLine, kOutline, rim, rimShade);
+    // The face shades the other way from the rim, so it looks pressed in.
+    PicturePainting::Circle(_list, c, r * 0.72f, face, faceLight);
+    PicturePainting::Star(_list, {c.x, c.y + r * 0.03f}, r * 0.5f, r * 0.21f, starDark);
+    PicturePainting::Star(_list, c, r * 0.44f, r * 0.18f, starLight);
+    Ellipse(_list, {c.x - r * 0.5f, c.y - r * 0.42f}, {r * 0.1f, r * 0.2f}, 40.0f, kShine, kShine);
+    Twinkle(_list, {c.x + r * 0.58f, c.y - r * 0.62f}, r * 0.3f, Color::Rgb(255, 255, 255));
+}
+
+}  // namespace
+
+void PickupPictures::Register(hk::PictureLibrary& _library) {
+    _library.Register(kApple, {170.0f, 170.0f}, PaintApple);
+    _library.Register(kTrashBag, {150.0f, 150.0f}, PaintTrashBag);
+    _library.Register(kCoin, {140.0f, 140.0f}, PaintCoin);
+}
+
+}  // namespace herd

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/content/PickupTemplates.h"
+#include "game/creatures/Coin.h"
+#include "game/creatures/Trash.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/MenuWorldView.h"
+#include "tests/support/CreatureWorld.h"
+
+namespace herd {
+namespace {
+
+using hk::Vec2;
+
+struct PickupTrash : test::CreatureWorld {
+    static constexpr Vec2 kSpot{200.0f, 30.0f};
+
+    void SetUp() override {
+        SkipTutorial();
+        rt.Platform().Store().SetInt("Coins", 7);
+        Start();
+        // The world view's coin count, which a picked-up coin refreshes.
+        auto& menus = rt.CreateObject("MenuManager").AddComponent<MenuManager>();
+        auto& view = rt.CreateObject("WorldView").AddComponent<MenuWorldView>();
+        coinsText = &rt.CreateObject("CoinsText", &view.Object()).AddComponent<hk::Text>();
+        view.coinsTxt = *coinsText;
+        menus.worldViewMenu = view;
+        rt.RunFrames(1);
+    }
+
+    // Dropped where an adult stood, as a meal leaves it.
+    Trash& Drop() {
+        hk::GameObject& item = rt.Instantiate(PickupTemplates::Trash().front(), game->floor.Get(),
+                                              [](hk::GameObject& _o) { _o.SetLocalPosition(kSpot); });
+        game->activeTrash.emplace_back(item);
+        rt.RunFrames(1);
+        return *item.GetComponent<Trash>();
+    }
+
+    std::vector<Coin*> Coins() const { return game->floor->GetComponentsInChildren<Coin>(); }
+    std::vector<Trash*> Trashes() const { return game->floor->GetComponentsInChildren<Trash>(); }
+
+    // Fingers going down together at scene points in one frame and lifting together in the next.
+    void TapWith(const std::vector<Vec2>& _fingers) {
+        for (auto type : {hk::PointerInput::Type::Down, hk::PointerInput::Type::Up}) {
+            int id = 0;
+            for (Vec2 at : _fingers) rt.GetInput().QueuePointer({type, hk::SceneToScreen(at), id++});
+            rt.RunFrames(1);
+        }
+    }
+    // The middle of what a lying item shows, and a spot near the top corner of its touch area, where a
+    // coin that took the place of a trash item does not reach.
+    static Vec2 Middle(const hk::Component& _item) {
+        return hk::RectTransform::On(_item.Object()).WorldCenter();
+    }
+    static Vec2 Beside(const hk::Component& _item) {
+        return Middle(_item) + Vec2{PickupTemplates::kTouchSize.x * 0.45f, PickupTemplates::kTouchSize.y * 0.47f};
+    }
+
+    hk::Text* coinsText = nullptr;
+};
+
+TEST_F(PickupTrash, TappedTrashLeavesOneCoinWorthOneSavedCoin) {
+    struct Case {
+        const char* what;
+        std::function<std::vector<Vec2>(const hk::Component&)> fingers;
+    };
+    const Case cases[] = {
+        {"a tap on the bag", [](const hk::Component& _c) { return std::vector<Vec2>{Middle(_c)}; }},
+        {"a tap beside it", [](const hk::Component& _c) { return std::vector<Vec2>{Beside(_c)}; }},
+        {"two fingers at once", [](const hk::Component& _c) { return std::vector<Vec2>{Middle(_c), Beside(_c)}; }},
+    };
+    int total = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        analytics->events.clear();
+        Trash& trash = Drop();
+        TapWith(c.fingers(trash));
+        EXPECT_TRUE(Trashes().empty());
+        EXPECT_TRUE(game->activeTrash.empty());
+        ASSERT_EQ(Coins().size(), 1u);
+        Coin& coin = *Coins().front();
+        EXPECT_EQ(coin.Object().Parent(), game->floor.Get());
+        EXPECT_EQ(coin.Object().LocalPosition(), kSpot);
+        EXPECT_EQ(coin.Object().LocalScale(), Vec2(1.0f, 1.0f));
+        EXPECT_EQ(coin.Object().Tag(), Coin::kTag);
+        EXPECT_EQ(game->coins, total);  // the trash itself pays nothing
+
+        rt.RunFrames(1);  // the coin starts listening to its button
+        TapWith(c.fingers(coin));
+        total += 1;
+        EXPECT_TRUE(Coins().empty());
+        EXPECT_EQ(game->coins, total);
+        EXPECT_EQ(rt.Platform().Store().GetInt("Coins"), total);
+        EXPECT_EQ(coinsText->text, std::to_string(total));
+        EXPECT_EQ(EventsNamed({AnalyticsEvents::kRubbishPickedUp, AnalyticsEvents::kCoinPickedUp}),
+                  (std::vector<test::Event>{{"Rubbish_Pickedup", {}}, {"Coin_Pickedup", {}}}));
+    }
+}
+
+}  // namespace
+}  // namespace herd
