@@ -49,15 +49,12 @@ void PaintApple(hk::DrawList& _list, Vec2 _size) {
     PicturePainting::Stroke(_list, stalkTop, stalkFoot, w * 0.07f + 2 * kLine, kOutline, kOutline);
     PicturePainting::Stroke(_list, stalkTop, stalkFoot, w * 0.07f, stalk, stalk);
     Ellipse(_list, {w * 0.68f, h * 0.16f}, {w * 0.15f, h * 0.065f}, -28.0f, leaf, leafShade, kLine);
-    // Two round cheeks over a rounder bottom make the apple's outline.
-    const struct {
-        Vec2 center, radii;
-    } lobes[] = {{{w * 0.36f, h * 0.52f}, {w * 0.3f, h * 0.3f}},
-                 {{w * 0.64f, h * 0.52f}, {w * 0.3f, h * 0.3f}},
-                 {{w * 0.5f, h * 0.64f}, {w * 0.36f, h * 0.3f}}};
-    for (const auto& lobe : lobes) Ellipse(_list, lobe.center, {lobe.radii.x + kLine, lobe.radii.y + kLine}, 0.0f, kOutline, kOutline);
-    for (const auto& lobe : lobes) Ellipse(_list, lobe.center, lobe.radii, 0.0f, skin, skinShade);
-    Ellipse(_list, {w * 0.3f, h * 0.48f}, {w * 0.06f, h * 0.12f}, 18.0f, kShine, kShine);
+    // Two tall cheeks side by side, shaded alike, make the dimples at the top and the bottom.
+    const Vec2 cheeks[] = {{w * 0.37f, h * 0.58f}, {w * 0.63f, h * 0.58f}};
+    const Vec2 radii{w * 0.31f, h * 0.36f};
+    for (Vec2 cheek : cheeks) Ellipse(_list, cheek, {radii.x + kLine, radii.y + kLine}, 0.0f, kOutline, kOutline);
+    for (Vec2 cheek : cheeks) Ellipse(_list, cheek, radii, 0.0f, skin, skinShade);
+    Ellipse(_list, {w * 0.28f, h * 0.5f}, {w * 0.06f, h * 0.13f}, 18.0f, kShine, kShine);
 }
 
 // A plump green bin bag tied at the top with a yellow band, its ears sticking up.
@@ -72,15 +69,12 @@ void PaintTrashBag(hk::DrawList& _list, Vec2 _size) {
     const std::array<Vec2, 4> neckOuter{Vec2{w * 0.42f - kLine, h * 0.2f}, Vec2{w * 0.58f + kLine, h * 0.2f},
                                         Vec2{w * 0.7f + kLine, h * 0.42f}, Vec2{w * 0.3f - kLine, h * 0.42f}};
     _list.AddPolygon(neckOuter, kOutline);
-    Ellipse(_list, {w * 0.5f, h * 0.66f}, {w * 0.42f + kLine, h * 0.31f + kLine}, 0.0f, kOutline, kOutline);
-    _list.AddRoundedRect({}, Rect{w * 0.1f - kLine, h * 0.62f, w * 0.8f + 2 * kLine, h * 0.36f + kLine}, w * 0.16f,
-                         kOutline, kOutline);
     const std::array<Vec2, 4> neck{Vec2{w * 0.42f, h * 0.2f}, Vec2{w * 0.58f, h * 0.2f}, Vec2{w * 0.7f, h * 0.44f},
                                    Vec2{w * 0.3f, h * 0.44f}};
-    _list.AddPolygon(neck, bag, bag);
-    Ellipse(_list, {w * 0.5f, h * 0.66f}, {w * 0.42f, h * 0.31f}, 0.0f, bag, bagShade);
-    _list.AddRoundedRect({}, Rect{w * 0.1f, h * 0.62f, w * 0.8f, h * 0.36f}, w * 0.16f, Color::Lerp(bag, bagShade, 0.6f),
-                         bagShade);
+    PicturePainting::OutlinedBox(_list, Rect{w * 0.1f, h * 0.36f, w * 0.8f, h * 0.58f}, w * 0.3f, kLine, kOutline, bag,
+                                 bagShade);
+    // The neck shades into the body below it.
+    _list.AddPolygon(neck, bag, Color::Lerp(bag, bagShade, 0.14f));
     // Creases running down from the knot.
     PicturePainting::Stroke(_list, {w * 0.45f, h * 0.32f}, {w * 0.36f, h * 0.58f}, kLine * 0.8f, fold, fold);
     PicturePainting::Stroke(_list, {w * 0.55f, h * 0.32f}, {w * 0.64f, h * 0.58f}, kLine * 0.8f, fold, fold);

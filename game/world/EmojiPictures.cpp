@@ -26,6 +26,18 @@ Vec2 OnCircle(Vec2 _centre, float _radius, float _degrees) {
     return {_centre.x + std::cos(a) * _radius, _centre.y + std::sin(a) * _radius};
 }
 
+// A thick curved line along a circle, from one angle to another (degrees, clockwise on screen from the
+// right), as round-ended strokes that overlap so no seam shows between them.
+void Curve(hk::DrawList& _list, Vec2 _centre, float _radius, float _thickness, float _from, float _to, Color _color) {
+    constexpr int kPieces = 14;
+    Vec2 last = OnCircle(_centre, _radius, _from);
+    for (int i = 1; i <= kPieces; ++i) {
+        const Vec2 next = OnCircle(_centre, _radius, _from + (_to - _from) * static_cast<float>(i) / kPieces);
+        Paint::Stroke(_list, last, next, _thickness, _color, _color);
+        last = next;
+    }
+}
+
 void Tilted(hk::DrawList& _list, Vec2 _centre, Vec2 _radii, float _degrees, Color _top, Color _bottom) {
     _list.AddEllipse(Affine::Make(_centre, _degrees, {1.0f, 1.0f}), {}, _radii, _top, _bottom);
 }
@@ -34,7 +46,7 @@ void Tilted(hk::DrawList& _list, Vec2 _centre, Vec2 _radii, float _degrees, Colo
 void Face(hk::DrawList& _list, Vec2 _c, float _r) {
     for (float side : {-1.0f, 1.0f})
         _list.AddEllipse({}, {_c.x + side * _r * 0.34f, _c.y - _r * 0.18f}, {_r * 0.1f, _r * 0.16f}, kInk, kInk);
-    Paint::Arc(_list, {_c.x, _c.y + _r * 0.02f}, _r * 0.5f, _r * 0.12f, 25.0f, 155.0f, kInk, kInk);
+    Curve(_list, {_c.x, _c.y + _r * 0.02f}, _r * 0.5f, _r * 0.12f, 30.0f, 150.0f, kInk);
     const Color cheek = Color::Rgb(255, 120, 140, 120);
     for (float side : {-1.0f, 1.0f})
         _list.AddEllipse({}, {_c.x + side * _r * 0.58f, _c.y + _r * 0.22f}, {_r * 0.14f, _r * 0.09f}, cheek, cheek);
@@ -61,7 +73,7 @@ void PaintStar(hk::DrawList& _list, Vec2 _s) {
     const float r = _s.x * 0.47f;
     Paint::Star(_list, c, r + kLine * 1.6f, r * 0.45f + kLine, kOutline);
     Paint::Star(_list, c, r, r * 0.45f, Color::Rgb(255, 214, 60));
-    Paint::Star(_list, {c.x - r * 0.06f, c.y - r * 0.06f}, r * 0.55f, r * 0.25f, Color::Rgb(255, 240, 140));
+    Tilted(_list, {c.x - r * 0.2f, c.y - r * 0.12f}, {r * 0.09f, r * 0.18f}, 30.0f, kShine, kShine);
 }
 
 void PaintSmile(hk::DrawList& _list, Vec2 _s) {
@@ -103,11 +115,12 @@ void PaintRainbow(hk::DrawList& _list, Vec2 _s) {
     const Vec2 c{w * 0.5f, h * 0.76f};
     constexpr Color bands[] = {Color::Rgb(255, 90, 90), Color::Rgb(255, 170, 60), Color::Rgb(255, 230, 80),
                                Color::Rgb(110, 210, 100), Color::Rgb(90, 170, 255), Color::Rgb(170, 110, 240)};
-    const float band = w * 0.055f, outer = w * 0.44f;
+    const float band = w * 0.055f, outer = w * 0.42f;
     const float inner = outer - band * static_cast<float>(std::size(bands));
-    Paint::Arc(_list, c, (outer + inner) * 0.5f, outer - inner + 2 * kLine, 180.0f, 360.0f, kOutline, kOutline);
+    Curve(_list, c, (outer + inner) * 0.5f, outer - inner + 2 * kLine, 180.0f, 360.0f, kOutline);
+    // Outside in, each band a little wider than its place, so the next one covers the join.
     for (size_t i = 0; i < std::size(bands); ++i)
-        Paint::Arc(_list, c, outer - band * (static_cast<float>(i) + 0.5f), band, 180.0f, 360.0f, bands[i], bands[i]);
+        Curve(_list, c, outer - band * (static_cast<float>(i) + 0.5f), band * 1.3f, 180.0f, 360.0f, bands[i]);
     // A puff of cloud at each foot.
     for (float x : {w * 0.17f, w * 0.83f}) {
         for (Vec2 puff : {Vec2{x - w * 0.08f, c.y + h * 0.02f}, Vec2{x + w * 0.08f, c.y + h * 0.02f}, Vec2{x, c.y - h * 0.04f}})
