@@ -1,5 +1,6 @@
 #include "game/creatures/Food.h"
 
+#include "engine/physics/TriggerBox.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/AdultCreature.h"
 #include "game/creatures/BabyCreature.h"
@@ -7,19 +8,25 @@
 namespace herd {
 
 void Food::OnBeginDrag(const hk::PointerEventData& _event) {
-    hk::RectTransform::On(Object()).pivot = kDragPivot;
+    SetPivot(kDragPivot);
     Draggable::OnBeginDrag(_event);
 }
 
 void Food::OnEndDrag(const hk::PointerEventData& _event) {
     Draggable::OnEndDrag(_event);
-    hk::RectTransform::On(Object()).pivot = kRestPivot;
+    SetPivot(kRestPivot);
     if (collided) FeedRecordedCreature();
     ClearCollision();
 }
 
 void Food::OnTriggerExit(hk::TriggerBox& _other) {
     if (collidedObj && &_other.Object() == collidedObj.Get()) ClearCollision();
+}
+
+void Food::SetPivot(hk::Vec2 _pivot) {
+    hk::RectTransform& rect = hk::RectTransform::On(Object());
+    rect.pivot = _pivot;
+    if (auto* box = Object().GetComponent<hk::TriggerBox>()) box->SetOffset(rect.LocalRect().Center());
 }
 
 void Food::FeedRecordedCreature() {

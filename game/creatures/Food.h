@@ -27,6 +27,9 @@ public:
     void OnTriggerExit(hk::TriggerBox& _other) override;
 
 private:
+    // Moves the picture about the object's position; the trigger volume goes with it, so what the
+    // creatures feel is where the food shows.
+    void SetPivot(hk::Vec2 _pivot);
     void FeedRecordedCreature();
 };
 
