@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/anim/SkeletonAnimator.h"
+#include "engine/physics/TriggerBox.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/PickupTemplates.h"
+#include "game/core/GameData.h"
 #include "game/creatures/AdultCreature.h"
 #include "game/creatures/Food.h"
 #include "game/world/InteractableObject.h"
@@ -50,21 +52,26 @@ struct PickupFood : test::CreatureWorld {
     // The middle of a creature's body.
     static Vec2 Body(const Creature& _c) { return _c.Object().WorldPosition() + Vec2{0.0f, 90.0f}; }
 
-    // Presses the food where it rests and carries it, a finger move a frame, through each stop (held
-    // there for a few frames), then lets go at the last.
+    // A finger presses the food where it rests, carries it a move a frame to each stop in turn (held
+    // there for a few frames; a stop may follow a moving creature), and lets go at the last one.
     void Drag(const Food& _food, const std::vector<std::function<Vec2()>>& _stops) {
-        Vec2 at = Shown(_food);
-        Send(hk::PointerInput::Type::Down, at);
-        for (const auto& stop : _stops) {
-            const Vec2 from = at;
-            for (int step = 1; step <= 6; ++step) {
-                at = Vec2::Lerp(from, stop(), static_cast<float>(step) / 6.0f);
-                Send(hk::PointerInput::Type::Move, at);
-            }
-            rt.RunFrames(3);
-        }
-        Send(hk::PointerInput::Type::Up, at);
+        Press(_food);
+        for (const auto& stop : _stops) CarryTo(stop);
+        Release();
     }
+    void Press(const Food& _food) {
+        finger = Shown(_food);
+        Send(hk::PointerInput::Type::Down, finger);
+    }
+    void CarryTo(const std::function<Vec2()>& _stop) {
+        const Vec2 from = finger;
+        for (int step = 1; step <= 6; ++step) {
+            finger = Vec2::Lerp(from, _stop(), static_cast<float>(step) / 6.0f);
+            Send(hk::PointerInput::Type::Move, finger);
+        }
+        rt.RunFrames(3);
+    }
+    void Release() { Send(hk::PointerInput::Type::Up, finger); }
     void Send(hk::PointerInput::Type _type, Vec2 _scene) {
         rt.GetInput().QueuePointer({_type, hk::SceneToScreen(_scene), 0});
         rt.RunFrames(1);
@@ -83,6 +90,7 @@ struct PickupFood : test::CreatureWorld {
 
     Food* babyFood = nullptr;
     Food* adultFood = nullptr;
+    Vec2 finger;
 };
 
 TEST_F(PickupFood, BabyFoodCarriedOntoTheBabyFeedsItOnlyWhenLetGoThere) {
@@ -149,24 +157,42 @@ TEST_F(PickupFood, AdultFoodFeedsTheAdultItIsLetGoOver) {
     ExpectAtRest(*adultFood, kAdultFoodCorner);
 }
 
-// An adult holding a play object (one whose play roll failed beside it, say) is not to be fed: not when
-// the food reaches it while it holds the object, nor when it takes the object under the hovering food.
-TEST_F(PickupFood, AdultFoodDoesNothingForAnAdultHoldingAPlayObject) {
+// An adult that failed its play roll beside a swing holds the swing while it walks on: adult food is not
+// for it then, whether the food reached it before or after it took the swing, and food carried through
+// the swing's area and away never frees the swing.
+TEST_F(PickupFood, AdultFoodDoesNothingForAnAdultHoldingAPlayObjectAndNeverFreesTheObject) {
     for (bool takenFirst : {true, false}) {
-        SCOPED_TRACE(takenFirst ? "object taken before the food came" : "object taken under the food");
+        SCOPED_TRACE(takenFirst ? "swing taken before the food came" : "swing taken under the food");
         rt.Clear();
+        rt.Platform().Store().SetInt(GameData::UnpackedKey("Swing"), 1);
         StartWith({{3, Creature::Form::Adult}});
         AdultCreature& adult = *Find<AdultCreature>(3);
-        auto& object = rt.CreateObject("Swing", game->floor.Get()).AddComponent<InteractableObject>();
-        object.type = InteractableObject::Type::Swing;
-        if (takenFirst) adult.interactableObject = object;
-        const State before = adult.state;
-        Drag(*adultFood, {[&] {
-                              if (!takenFirst) adult.interactableObject = object;
-                              return Body(adult);
-                          }});
-        EXPECT_EQ(adult.state, before);
+        InteractableObject* swing = nullptr;
+        const auto placeSwing = [&] {
+            hk::GameObject& o = rt.CreateObject("Swing", game->floor.Get());
+            o.SetTag(InteractableObject::kTag);
+            o.SetLocalPosition(adult.Object().LocalPosition());
+            o.AddComponent<hk::TriggerBox>(Vec2{700.0f, 400.0f}, Vec2{0.0f, 200.0f});
+            swing = &o.AddComponent<InteractableObject>();
+            swing->type = InteractableObject::Type::Swing;
+            swing->packed = false;  // as its saved key says, before it starts
+            rt.GetRandom().ScriptInts({10});  // the play roll fails
+            rt.RunFrames(2);
+            ASSERT_EQ(adult.interactableObject.Get(), swing);
+        };
+        if (takenFirst) placeSwing();
+        Press(*adultFood);
+        CarryTo([&] { return Body(adult); });
+        EXPECT_EQ(adultFood->collided, !takenFirst);
+        if (!takenFirst) placeSwing();
+        Release();
+        EXPECT_EQ(adult.state, State::FreeRoam);
         ExpectAtRest(*adultFood, kAdultFoodCorner);
+
+        Drag(*adultFood, {[&] { return Body(adult); }, [] { return Vec2{0.0f, 420.0f}; }});
+        EXPECT_EQ(swing->collidedObj.Get(), &adult.Object());
+        EXPECT_TRUE(swing->collided);
+        EXPECT_EQ(adult.interactableObject.Get(), swing);
     }
 }
 

@@ -17,6 +17,10 @@ using State = Creature::State;
 // Adults far enough apart not to meet on their own while a test runs, and the gossip manager with the
 // game's emoji.
 struct Gossip : test::CreatureWorld {
+    // A turn in frames of the fixed step; the next speaker's bubble goes up in the frame the last one's
+    // comes down.
+    static constexpr int kTurn = static_cast<int>(GossipManager::kTurnSeconds * 60.0);
+
     void SetUp() override {
         gossip = &rt.CreateObject("GossipManager").AddComponent<GossipManager>();
         gossip->emojiis = EmojiPictures::Names();
@@ -95,10 +99,10 @@ TEST_F(Gossip, ALoneGossiperWaitsThenEachSpeaksTwoSecondsInTheOrderTheyJoined) {
     EXPECT_EQ(turns[0].emoji, EmojiPictures::kSun);
     EXPECT_EQ(turns[1].emoji, EmojiPictures::kHeart);
     EXPECT_EQ(turns[0].fromFrame, 0);
-    EXPECT_EQ(turns[0].toFrame, 120);
-    EXPECT_EQ(turns[1].fromFrame, 121);
-    EXPECT_EQ(turns[1].toFrame, 241);
-    EXPECT_EQ(end, 241);
+    EXPECT_EQ(turns[0].toFrame, kTurn);
+    EXPECT_EQ(turns[1].fromFrame, kTurn);
+    EXPECT_EQ(turns[1].toFrame, 2 * kTurn);
+    EXPECT_EQ(end, 2 * kTurn);
     ExpectAllRoamingAgain();
     EXPECT_EQ(adults[2]->state, State::FreeRoam);
 }
@@ -108,8 +112,8 @@ TEST_F(Gossip, ALateJoinerSpeaksBeforeTheConversationEnds) {
         const char* what;
         int joinFrame;  // frames after the conversation began
     };
-    // The second of two speakers has its bubble up from frame 121 to 241.
-    for (const Case& c : {Case{"while the first speaks", 60}, Case{"while the last speaker has its bubble up", 200}}) {
+    // The second of two speakers has its bubble up for the second turn.
+    for (const Case& c : {Case{"while the first speaks", kTurn / 2}, Case{"while the last speaker has its bubble up", kTurn * 3 / 2}}) {
         SCOPED_TRACE(c.what);
         adults[0]->SetStatus(State::Gossiping);
         adults[1]->SetStatus(State::Gossiping);
@@ -118,8 +122,8 @@ TEST_F(Gossip, ALateJoinerSpeaksBeforeTheConversationEnds) {
             if (_frame == c.joinFrame) adults[2]->SetStatus(State::Gossiping);
         });
         ASSERT_EQ(Order(turns), (std::vector<int>{1, 2, 3}));
-        EXPECT_EQ(turns[2].fromFrame, 242);
-        EXPECT_EQ(end, 362);
+        EXPECT_EQ(turns[2].fromFrame, 2 * kTurn);
+        EXPECT_EQ(end, 3 * kTurn);
         ExpectAllRoamingAgain();
     }
 }
