@@ -63,8 +63,8 @@ Food& PickupTemplates::AddFood(GameObject& _panel, Food::FoodType _type, Vec2 _r
     rect.pivot = Food::kRestPivot;
     rect.sizeDelta = baby ? kBabyFoodSize : kAdultFoodSize;
     rect.SetAnchoredPosition(_restCorner);
-    // Centred on the object, so while dragged it is under the finger.
-    o.AddComponent<hk::TriggerBox>(rect.sizeDelta);
+    // Over the picture; the food keeps it there while its pivot changes.
+    o.AddComponent<hk::TriggerBox>(rect.sizeDelta, rect.LocalRect().Center());
     Food& food = o.AddComponent<Food>();
     food.foodType = _type;
     o.SetActive(false);

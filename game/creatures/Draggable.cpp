@@ -6,13 +6,21 @@
 namespace herd {
 
 void Draggable::OnBeginDrag(const hk::PointerEventData& /*_event*/) {
+    // A second finger taking hold of an item already on the move must not make where it is now its place.
+    if (!dragged) startPos = hk::RectTransform::On(Object()).AnchoredPosition();
     dragged = true;
-    startPos = hk::RectTransform::On(Object()).AnchoredPosition();
 }
 
 void Draggable::OnDrag(const hk::PointerEventData& _event) { Object().SetWorldPosition(_event.worldPosition); }
 
-void Draggable::OnEndDrag(const hk::PointerEventData& /*_event*/) {
+void Draggable::OnEndDrag(const hk::PointerEventData& /*_event*/) { SnapBack(); }
+
+void Draggable::OnDisable() {
+    if (dragged) SnapBack();
+    ClearCollision();
+}
+
+void Draggable::SnapBack() {
     hk::RectTransform::On(Object()).SetAnchoredPosition(startPos);
     dragged = false;
 }

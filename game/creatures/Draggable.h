@@ -32,6 +32,11 @@ public:
     void OnTriggerExit(hk::TriggerBox& _other) override;
 
 protected:
+    // An item hidden in the middle of a drag (its menu closed under the other hand) hears no end of it:
+    // it goes back to its place then, and forgets whom it was over.
+    void OnDisable() override;
+    // Back to its place in the menu; the drag is over.
+    virtual void SnapBack();
     void ClearCollision();
 
 private:

@@ -14,9 +14,13 @@ void Food::OnBeginDrag(const hk::PointerEventData& _event) {
 
 void Food::OnEndDrag(const hk::PointerEventData& _event) {
     Draggable::OnEndDrag(_event);
-    SetPivot(kRestPivot);
     if (collided) FeedRecordedCreature();
     ClearCollision();
+}
+
+void Food::SnapBack() {
+    Draggable::SnapBack();
+    SetPivot(kRestPivot);
 }
 
 void Food::OnTriggerExit(hk::TriggerBox& _other) {

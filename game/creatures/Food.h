@@ -26,6 +26,9 @@ public:
     // Leaving the recorded creature, whatever it is doing, clears the record.
     void OnTriggerExit(hk::TriggerBox& _other) override;
 
+protected:
+    void SnapBack() override;
+
 private:
     // Moves the picture about the object's position; the trigger volume goes with it, so what the
     // creatures feel is where the food shows.

@@ -120,6 +120,24 @@ TEST_F(PickupFood, BabyFoodCarriedOntoTheBabyFeedsItOnlyWhenLetGoThere) {
     }
 }
 
+// The other hand closes the world view (a menu opens over it) while the bottle hovers over the baby: the
+// bottle is back in its corner when the world view shows again, and a later drop elsewhere feeds nobody.
+TEST_F(PickupFood, ADragCutShortByTheMenuClosingLeavesTheFoodInItsPlace) {
+    StartWith({{3, Creature::Form::Baby}});
+    BabyCreature& baby = *Find<BabyCreature>(3);
+    hk::GameObject& panel = *babyFood->Object().Parent();
+    Press(*babyFood);
+    CarryTo([&] { return Body(baby); });
+    ASSERT_TRUE(babyFood->collided);
+    panel.SetActive(false);
+    Release();
+    panel.SetActive(true);
+    rt.RunFrames(2);
+    ExpectAtRest(*babyFood, kBabyFoodCorner);
+    Drag(*babyFood, {[&] { return Body(baby) + Vec2{0.0f, 450.0f}; }});
+    EXPECT_EQ(baby.stage, Stages::FeedingOne);
+}
+
 // The whole of a baby's meals as the player gives them: two drags of the bottle and a tap.
 TEST_F(PickupFood, TwoBottlesAndATapGrowABabyAndANappingBabyRefusesTheBottle) {
     StartWith({{3, Creature::Form::Baby}});
