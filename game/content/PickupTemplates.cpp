@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/Coin.h"
-#include "game/creatures/CreaturePictures.h"
 #include "game/creatures/PickupPictures.h"
 #include "game/creatures/Trash.h"
 
@@ -17,9 +16,6 @@ namespace {
 using hk::GameObject;
 using hk::Vec2;
 
-// The bottle is drawn two wide to three high.
-constexpr Vec2 kBabyFoodSize{140.0f, 210.0f};
-constexpr Vec2 kAdultFoodSize{190.0f, 190.0f};
 constexpr Vec2 kTrashSize{130.0f, 130.0f};
 constexpr Vec2 kCoinSize{110.0f, 110.0f};
 
@@ -52,24 +48,6 @@ Pickup& BuildLying(GameObject& _o, const char* _tag, Look _look) {
 }
 
 }  // namespace
-
-Food& PickupTemplates::AddFood(GameObject& _panel, Food::FoodType _type, Vec2 _restCorner) {
-    const bool baby = _type == Food::FoodType::Baby;
-    GameObject& o = _panel.GetRuntime().CreateObject(baby ? kBabyFoodName : kAdultFoodName, &_panel);
-    o.SetTag(Food::kTag);
-    hk::Image& picture = o.AddComponent<hk::Image>();
-    picture.picture = baby ? CreaturePictures::kBottle : PickupPictures::kApple;
-    hk::RectTransform& rect = hk::RectTransform::On(o);
-    rect.pivot = Food::kRestPivot;
-    rect.sizeDelta = baby ? kBabyFoodSize : kAdultFoodSize;
-    rect.SetAnchoredPosition(_restCorner);
-    // Over the picture; the food keeps it there while its pivot changes.
-    o.AddComponent<hk::TriggerBox>(rect.sizeDelta, rect.LocalRect().Center());
-    Food& food = o.AddComponent<Food>();
-    food.foodType = _type;
-    o.SetActive(false);
-    return food;
-}
 
 std::vector<hk::Template> PickupTemplates::Trash() {
     std::vector<hk::Template> looks;

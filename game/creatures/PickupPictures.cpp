@@ -37,26 +37,6 @@ void Twinkle(hk::DrawList& _list, Vec2 _c, float _r, Color _color) {
     _list.AddPolygon(across, _color);
 }
 
-// A red apple with a dimple at the top, a brown stalk, a green leaf and a gleam on its cheek.
-void PaintApple(hk::DrawList& _list, Vec2 _size) {
-    const float w = _size.x, h = _size.y;
-    const Color skin = Color::Rgb(255, 96, 96);
-    const Color skinShade = Color::Rgb(206, 36, 62);
-    const Color stalk = Color::Rgb(132, 88, 52);
-    const Color leaf = Color::Rgb(130, 222, 100);
-    const Color leafShade = Color::Rgb(62, 168, 72);
-    const Vec2 stalkTop{w * 0.56f, h * 0.06f}, stalkFoot{w * 0.5f, h * 0.3f};
-    PicturePainting::Stroke(_list, stalkTop, stalkFoot, w * 0.07f + 2 * kLine, kOutline, kOutline);
-    PicturePainting::Stroke(_list, stalkTop, stalkFoot, w * 0.07f, stalk, stalk);
-    Ellipse(_list, {w * 0.68f, h * 0.16f}, {w * 0.15f, h * 0.065f}, -28.0f, leaf, leafShade, kLine);
-    // Two tall cheeks side by side, shaded alike, make the dimples at the top and the bottom.
-    const Vec2 cheeks[] = {{w * 0.37f, h * 0.58f}, {w * 0.63f, h * 0.58f}};
-    const Vec2 radii{w * 0.31f, h * 0.36f};
-    for (Vec2 cheek : cheeks) Ellipse(_list, cheek, {radii.x + kLine, radii.y + kLine}, 0.0f, kOutline, kOutline);
-    for (Vec2 cheek : cheeks) Ellipse(_list, cheek, radii, 0.0f, skin, skinShade);
-    Ellipse(_list, {w * 0.28f, h * 0.5f}, {w * 0.06f, h * 0.13f}, 18.0f, kShine, kShine);
-}
-
 // A plump green bin bag tied at the top with a yellow band, its ears sticking up.
 void PaintTrashBag(hk::DrawList& _list, Vec2 _size) {
     const float w = _size.x, h = _size.y;
@@ -106,7 +86,6 @@ void PaintCoin(hk::DrawList& _list, Vec2 _size) {
 }  // namespace
 
 void PickupPictures::Register(hk::PictureLibrary& _library) {
-    _library.Register(kApple, {170.0f, 170.0f}, PaintApple);
     _library.Register(kTrashBag, {150.0f, 150.0f}, PaintTrashBag);
     _library.Register(kCoin, {140.0f, 140.0f}, PaintCoin);
 }

@@ -1,6 +1,5 @@
-// The pictures of the things the player drags or collects, painted from shapes: the adults' food (an
-// apple), the trash bag adults leave behind and the gold coin it turns into. The baby's food is its
-// bottle (CreaturePictures::kBottle).
+// The pictures of what the player collects in the world, painted from shapes: the trash bag adults leave
+// behind and the shiny gold coin it turns into.
 #pragma once
 
 #include "engine/core/PictureLibrary.h"
@@ -9,7 +8,6 @@ namespace herd {
 
 class PickupPictures {
 public:
-    static constexpr const char* kApple = "Apple";
     static constexpr const char* kTrashBag = "TrashBag";
     static constexpr const char* kCoin = "Coin";
 

@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/physics/TriggerBox.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/content/PickupTemplates.h"
 #include "game/core/GameData.h"
+#include "game/core/GameManager.h"
 #include "game/creatures/AdultCreature.h"
+#include "game/creatures/BabyCreature.h"
 #include "game/creatures/Food.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/ui/MenuMain.h"
+#include "game/ui/MenuWorldView.h"
 #include "game/world/InteractableObject.h"
-#include "tests/support/CreatureWorld.h"
+#include "tests/support/MainSceneRun.h"
 
 namespace herd {
 namespace {
@@ -22,35 +26,46 @@ using hk::Vec2;
 using Stages = BabyCreature::Stages;
 using State = Creature::State;
 
-// The world with the food items in a corner of a panel over it, as the world view shows them, and a
-// finger that drags them about.
-struct PickupFood : test::CreatureWorld {
-    static constexpr Vec2 kBabyFoodCorner{900.0f, 520.0f};
-    static constexpr Vec2 kAdultFoodCorner{700.0f, 520.0f};
-
+// The real main scene opened on saved creatures and played from the main menu: the food is the world
+// view's, and a finger drags it about.
+struct PickupFood : test::MainSceneRun {
     void StartWith(std::initializer_list<std::pair<int, Creature::Form>> _owned) {
-        SkipTutorial();
-        int x = -600;
+        GameData::SetCompleteTutorial(true);
+        // In the middle of the screen, clear of the corner the food rests in.
+        float x = -150.0f;
         for (auto [id, form] : _owned) {
-            Own(id, form, (std::to_string(x) + ",0").c_str());
-            x += 500;
+            Own(id, form, x);
+            x += 450.0f;
         }
-        Start();
-        hk::GameObject& canvas = rt.CreateObject("WorldViewCanvas");
-        canvas.AddComponent<hk::Canvas>();
-        hk::GameObject& panel = rt.CreateObject("Panel", &canvas);
-        hk::RectTransform::On(panel).FillParent();
-        babyFood = &PickupTemplates::AddFood(panel, Food::FoodType::Baby, kBabyFoodCorner);
-        adultFood = &PickupTemplates::AddFood(panel, Food::FoodType::Adult, kAdultFoodCorner);
-        babyFood->Object().SetActive(true);
-        adultFood->Object().SetActive(true);
-        rt.RunFrames(1);
+        Open();
+        Tap(menus->mainMenu->playBtn.Get());
+        MenuWorldView& view = *menus->worldViewMenu;
+        babyFood = view.babyFood.Get();
+        adultFood = view.adultFood.Get();
+        babyFoodCorner = Corner(*babyFood);
+        adultFoodCorner = Corner(*adultFood);
     }
 
+    template <class Form>
+    static Form* Find(int _id) {
+        for (const auto& c : GameManager::Instance().activeCreatures)
+            if (c && c->ID == _id)
+                if (auto* f = dynamic_cast<Form*>(c.Get())) return f;
+        return nullptr;
+    }
+    static Vec2 Corner(const Food& _food) { return _food.Object().GetComponent<hk::RectTransform>()->AnchoredPosition(); }
     // Where the food shows now, in scene space.
     static Vec2 Shown(const Food& _food) { return hk::RectTransform::On(_food.Object()).WorldCenter(); }
     // The middle of a creature's body.
     static Vec2 Body(const Creature& _c) { return _c.Object().WorldPosition() + Vec2{0.0f, 90.0f}; }
+    // A finger's tap on the middle of a creature's body.
+    void TapOn(const Creature& _c) {
+        Send(hk::PointerInput::Type::Down, Body(_c));
+        Send(hk::PointerInput::Type::Up, Body(_c));
+    }
+    size_t Sent(const char* _event) const {
+        return static_cast<size_t>(std::count_if(events->begin(), events->end(), [&](const auto& _e) { return _e.name == _event; }));
+    }
 
     // A finger presses the food where it rests, carries it a move a frame to each stop in turn (held
     // there for a few frames; a stop may follow a moving creature), and lets go at the last one.
@@ -90,10 +105,11 @@ struct PickupFood : test::CreatureWorld {
 
     Food* babyFood = nullptr;
     Food* adultFood = nullptr;
+    Vec2 babyFoodCorner, adultFoodCorner;
     Vec2 finger;
 };
 
-TEST_F(PickupFood, BabyFoodCarriedOntoTheBabyFeedsItOnlyWhenLetGoThere) {
+TEST_F(PickupFood, BabyFoodCarriedOntoABabyFeedsItOnlyWhenLetGoThere) {
     struct Case {
         const char* what;
         std::vector<Vec2> offsets;  // from the baby's body, one per stop
@@ -101,46 +117,51 @@ TEST_F(PickupFood, BabyFoodCarriedOntoTheBabyFeedsItOnlyWhenLetGoThere) {
     };
     const Case cases[] = {
         {"let go over the baby", {{0, 0}}, true},
-        {"let go beside the baby", {{350, 0}}, false},
+        {"let go above the baby", {{0, 330}}, false},
         {"carried over the baby and away", {{0, 0}, {0, 450}}, false},
         {"carried away and back", {{0, 450}, {0, 0}}, true},
     };
+    // A baby of its own for each case.
+    StartWith({{1, Creature::Form::Baby}, {2, Creature::Form::Baby}, {3, Creature::Form::Baby},
+               {4, Creature::Form::Baby}});
+    int id = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        rt.Clear();
-        analytics->events.clear();
-        StartWith({{3, Creature::Form::Baby}});
-        BabyCreature& baby = *Find<BabyCreature>(3);
+        BabyCreature& baby = *Find<BabyCreature>(id++);
         std::vector<std::function<Vec2()>> stops;
         for (Vec2 offset : c.offsets) stops.push_back([&baby, offset] { return Body(baby) + offset; });
+        const size_t fedBefore = Sent(AnalyticsEvents::kEggFeedOne);
         Drag(*babyFood, stops);
         EXPECT_EQ(baby.stage, c.fed ? Stages::Napping : Stages::FeedingOne);
-        EXPECT_EQ(EventsNamed({AnalyticsEvents::kEggFeedOne}).size(), c.fed ? 1u : 0u);
-        ExpectAtRest(*babyFood, kBabyFoodCorner);
+        EXPECT_EQ(Sent(AnalyticsEvents::kEggFeedOne) - fedBefore, c.fed ? 1u : 0u);
+        ExpectAtRest(*babyFood, babyFoodCorner);
     }
 }
 
-// The other hand closes the world view (a menu opens over it) while the bottle hovers over the baby: the
-// bottle is back in its corner when the world view shows again, and a later drop elsewhere feeds nobody.
+// The other hand goes home to the main menu while the bottle hovers over the baby: the bottle is back in
+// its corner when the world view shows again, and a later drop elsewhere feeds nobody.
 TEST_F(PickupFood, ADragCutShortByTheMenuClosingLeavesTheFoodInItsPlace) {
     StartWith({{3, Creature::Form::Baby}});
     BabyCreature& baby = *Find<BabyCreature>(3);
-    hk::GameObject& panel = *babyFood->Object().Parent();
     Press(*babyFood);
     CarryTo([&] { return Body(baby); });
     ASSERT_TRUE(babyFood->collided);
-    panel.SetActive(false);
+    const hk::Vec2 home = ScreenCentre(menus->worldViewMenu->mainMenuBtn->Object());
+    for (auto type : {hk::PointerInput::Type::Down, hk::PointerInput::Type::Up}) {
+        rt.GetInput().QueuePointer({type, home, 1});  // the other hand
+        rt.RunFrames(1);
+    }
+    ASSERT_FALSE(babyFood->Object().ActiveInHierarchy());
     Release();
-    panel.SetActive(true);
-    rt.RunFrames(2);
-    ExpectAtRest(*babyFood, kBabyFoodCorner);
+    Tap(menus->mainMenu->playBtn.Get());
+    ExpectAtRest(*babyFood, babyFoodCorner);
     Drag(*babyFood, {[&] { return Body(baby) + Vec2{0.0f, 450.0f}; }});
     EXPECT_EQ(baby.stage, Stages::FeedingOne);
 }
 
 // The whole of a baby's meals as the player gives them: two drags of the bottle and a tap.
 TEST_F(PickupFood, TwoBottlesAndATapGrowABabyAndANappingBabyRefusesTheBottle) {
-    StartWith({{3, Creature::Form::Baby}});
+    StartWith({{2, Creature::Form::Adult}, {3, Creature::Form::Baby}});
     BabyCreature& baby = *Find<BabyCreature>(3);
     const auto onBaby = std::vector<std::function<Vec2()>>{[&] { return Body(baby); }};
     Drag(*babyFood, onBaby);
@@ -149,17 +170,17 @@ TEST_F(PickupFood, TwoBottlesAndATapGrowABabyAndANappingBabyRefusesTheBottle) {
     EXPECT_EQ(baby.stage, Stages::Napping);
     EXPECT_FALSE(baby.canTap);
     EXPECT_EQ(baby.anims->State().Current(0)->AnimationName(), BabyCreature::AnimationStates::Nap);
-    ExpectAtRest(*babyFood, kBabyFoodCorner);
+    ExpectAtRest(*babyFood, babyFoodCorner);
 
     ASSERT_TRUE(rt.RunUntil([&] { return baby.stage == Stages::FeedingTwo; }, 5.0));
     Drag(*adultFood, onBaby);  // the wrong food
     EXPECT_EQ(baby.stage, Stages::FeedingTwo);
     Drag(*babyFood, onBaby);
     EXPECT_EQ(baby.stage, Stages::Grow);
-    Tap(baby);
+    TapOn(baby);
     EXPECT_NE(Find<AdultCreature>(3), nullptr);
-    EXPECT_EQ(EventsNamed({AnalyticsEvents::kEggFeedOne, AnalyticsEvents::kEggFeedTwo, AnalyticsEvents::kEggGrown}).size(),
-              3u);
+    for (const char* event : {AnalyticsEvents::kEggFeedOne, AnalyticsEvents::kEggFeedTwo, AnalyticsEvents::kEggGrown})
+        EXPECT_EQ(Sent(event), 1u) << event;
 }
 
 TEST_F(PickupFood, AdultFoodFeedsTheAdultItIsLetGoOver) {
@@ -172,28 +193,28 @@ TEST_F(PickupFood, AdultFoodFeedsTheAdultItIsLetGoOver) {
     EXPECT_EQ(baby.stage, Stages::FeedingOne);
     Drag(*adultFood, {[&] { return Body(adult); }});
     EXPECT_EQ(adult.state, State::Feeding);
-    ExpectAtRest(*adultFood, kAdultFoodCorner);
+    EXPECT_EQ(Sent(AnalyticsEvents::kCharacterFed), 1u);
+    ExpectAtRest(*adultFood, adultFoodCorner);
 }
 
 // An adult that failed its play roll beside a swing holds the swing while it walks on: adult food is not
 // for it then, whether the food reached it before or after it took the swing, and food carried through
 // the swing's area and away never frees the swing.
 TEST_F(PickupFood, AdultFoodDoesNothingForAnAdultHoldingAPlayObjectAndNeverFreesTheObject) {
-    for (bool takenFirst : {true, false}) {
+    StartWith({{2, Creature::Form::Adult}, {3, Creature::Form::Adult}});
+    for (int id : {2, 3}) {
+        const bool takenFirst = id == 2;
         SCOPED_TRACE(takenFirst ? "swing taken before the food came" : "swing taken under the food");
-        rt.Clear();
-        rt.Platform().Store().SetInt(GameData::UnpackedKey("Swing"), 1);
-        StartWith({{3, Creature::Form::Adult}});
-        AdultCreature& adult = *Find<AdultCreature>(3);
+        AdultCreature& adult = *Find<AdultCreature>(id);
         InteractableObject* swing = nullptr;
         const auto placeSwing = [&] {
-            hk::GameObject& o = rt.CreateObject("Swing", game->floor.Get());
+            hk::GameObject& o = rt.CreateObject("TestSwing", GameManager::Instance().floor.Get());
             o.SetTag(InteractableObject::kTag);
             o.SetLocalPosition(adult.Object().LocalPosition());
-            o.AddComponent<hk::TriggerBox>(Vec2{700.0f, 400.0f}, Vec2{0.0f, 200.0f});
+            o.AddComponent<hk::TriggerBox>(Vec2{300.0f, 400.0f}, Vec2{0.0f, 200.0f});
             swing = &o.AddComponent<InteractableObject>();
             swing->type = InteractableObject::Type::Swing;
-            swing->packed = false;  // as its saved key says, before it starts
+            swing->packed = false;
             rt.GetRandom().ScriptInts({10});  // the play roll fails
             rt.RunFrames(2);
             ASSERT_EQ(adult.interactableObject.Get(), swing);
@@ -205,7 +226,7 @@ TEST_F(PickupFood, AdultFoodDoesNothingForAnAdultHoldingAPlayObjectAndNeverFrees
         if (!takenFirst) placeSwing();
         Release();
         EXPECT_EQ(adult.state, State::FreeRoam);
-        ExpectAtRest(*adultFood, kAdultFoodCorner);
+        ExpectAtRest(*adultFood, adultFoodCorner);
 
         Drag(*adultFood, {[&] { return Body(adult); }, [] { return Vec2{0.0f, 420.0f}; }});
         EXPECT_EQ(swing->collidedObj.Get(), &adult.Object());

@@ -7,31 +7,32 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/PickupTemplates.h"
+#include "game/core/GameManager.h"
 #include "game/creatures/Coin.h"
 #include "game/creatures/Trash.h"
-#include "game/ui/MenuManager.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/ui/MenuMain.h"
 #include "game/ui/MenuWorldView.h"
-#include "tests/support/CreatureWorld.h"
+#include "tests/support/MainSceneRun.h"
 
 namespace herd {
 namespace {
 
+using Event = hk::AnalyticsClient::Event;
 using hk::Vec2;
 
-struct PickupTrash : test::CreatureWorld {
+// The real main scene played from the main menu, so a coin refreshes the world view's own count.
+struct PickupTrash : test::MainSceneRun {
     static constexpr Vec2 kSpot{200.0f, 30.0f};
 
     void SetUp() override {
-        SkipTutorial();
-        rt.Platform().Store().SetInt("Coins", 7);
-        Start();
-        // The world view's coin count, which a picked-up coin refreshes.
-        auto& menus = rt.CreateObject("MenuManager").AddComponent<MenuManager>();
-        auto& view = rt.CreateObject("WorldView").AddComponent<MenuWorldView>();
-        coinsText = &rt.CreateObject("CoinsText", &view.Object()).AddComponent<hk::Text>();
-        view.coinsTxt = *coinsText;
-        menus.worldViewMenu = view;
-        rt.RunFrames(1);
+        GameData::SetCompleteTutorial(true);
+        GameData::SetCoins(7);
+        Open();
+        Tap(menus->mainMenu->playBtn.Get());
+        game = &GameManager::Instance();
+        coinsText = menus->worldViewMenu->coinsTxt.Get();
+        ASSERT_EQ(coinsText->text, "7");
     }
 
     // Dropped where an adult stood, as a meal leaves it.
@@ -41,6 +42,12 @@ struct PickupTrash : test::CreatureWorld {
         game->activeTrash.emplace_back(item);
         rt.RunFrames(1);
         return *item.GetComponent<Trash>();
+    }
+    std::vector<Event> PickupEvents() const {
+        std::vector<Event> out;
+        for (const auto& e : *events)
+            if (e.name == AnalyticsEvents::kRubbishPickedUp || e.name == AnalyticsEvents::kCoinPickedUp) out.push_back(e);
+        return out;
     }
 
     std::vector<Coin*> Coins() const { return game->floor->GetComponentsInChildren<Coin>(); }
@@ -63,6 +70,7 @@ struct PickupTrash : test::CreatureWorld {
         return Middle(_item) + Vec2{PickupTemplates::kTouchSize.x * 0.45f, PickupTemplates::kTouchSize.y * 0.47f};
     }
 
+    GameManager* game = nullptr;
     hk::Text* coinsText = nullptr;
 };
 
@@ -79,7 +87,7 @@ TEST_F(PickupTrash, TappedTrashLeavesOneCoinWorthOneSavedCoin) {
     int total = 7;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        analytics->events.clear();
+        events->clear();
         Trash& trash = Drop();
         TapWith(c.fingers(trash));
         EXPECT_TRUE(Trashes().empty());
@@ -99,8 +107,7 @@ TEST_F(PickupTrash, TappedTrashLeavesOneCoinWorthOneSavedCoin) {
         EXPECT_EQ(game->coins, total);
         EXPECT_EQ(rt.Platform().Store().GetInt("Coins"), total);
         EXPECT_EQ(coinsText->text, std::to_string(total));
-        EXPECT_EQ(EventsNamed({AnalyticsEvents::kRubbishPickedUp, AnalyticsEvents::kCoinPickedUp}),
-                  (std::vector<test::Event>{{"Rubbish_Pickedup", {}}, {"Coin_Pickedup", {}}}));
+        EXPECT_EQ(PickupEvents(), (std::vector<Event>{{"Rubbish_Pickedup", {}}, {"Coin_Pickedup", {}}}));
     }
 }
 
