@@ -17,6 +17,7 @@
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuWorldView.h"
 #include "game/world/InteractableObject.h"
+#include "tests/support/HeadlessShot.h"
 #include "tests/support/MainSceneRun.h"
 
 namespace herd {
@@ -164,7 +165,10 @@ TEST_F(PickupFood, TwoBottlesAndATapGrowABabyAndANappingBabyRefusesTheBottle) {
     StartWith({{2, Creature::Form::Adult}, {3, Creature::Form::Baby}});
     BabyCreature& baby = *Find<BabyCreature>(3);
     const auto onBaby = std::vector<std::function<Vec2()>>{[&] { return Body(baby); }};
-    Drag(*babyFood, onBaby);
+    Press(*babyFood);
+    CarryTo(onBaby.front());
+    hk::test::HeadlessShot(rt, "bottle_over_baby.png");
+    Release();
     ASSERT_EQ(baby.stage, Stages::Napping);
     Drag(*babyFood, onBaby);
     EXPECT_EQ(baby.stage, Stages::Napping);

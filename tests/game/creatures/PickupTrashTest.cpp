@@ -13,6 +13,7 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuWorldView.h"
+#include "tests/support/HeadlessShot.h"
 #include "tests/support/MainSceneRun.h"
 
 namespace herd {
@@ -89,6 +90,7 @@ TEST_F(PickupTrash, TappedTrashLeavesOneCoinWorthOneSavedCoin) {
         SCOPED_TRACE(c.what);
         events->clear();
         Trash& trash = Drop();
+        hk::test::HeadlessShot(rt, "trash.png");
         TapWith(c.fingers(trash));
         EXPECT_TRUE(Trashes().empty());
         EXPECT_TRUE(game->activeTrash.empty());
@@ -101,6 +103,7 @@ TEST_F(PickupTrash, TappedTrashLeavesOneCoinWorthOneSavedCoin) {
         EXPECT_EQ(game->coins, total);  // the trash itself pays nothing
 
         rt.RunFrames(1);  // the coin starts listening to its button
+        hk::test::HeadlessShot(rt, "coin.png");
         TapWith(c.fingers(coin));
         total += 1;
         EXPECT_TRUE(Coins().empty());
