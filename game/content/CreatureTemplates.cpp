@@ -8,11 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/PickupTemplates.h"
 #include "game/creatures/AdultCreature.h"
 #include "game/creatures/BabyCreature.h"
 #include "game/creatures/CreaturePictures.h"
 #include "game/creatures/EggCreature.h"
-#include "game/creatures/Trash.h"
 
 namespace herd {
 
@@ -35,8 +35,9 @@ const float kBubbleBodyMiddle = kBubbleSize.y * (0.5f - CreaturePictures::kBubbl
 const Vec2 kTimerTextSize{180.0f, 54.0f};
 const float kTimerFontSize = 46.0f;
 const Vec2 kTimerBarSize{150.0f, 18.0f};
-// Both icons are drawn about two wide to three high.
+// Both icons are drawn about two wide to three high; the gossip emoji are round.
 const Vec2 kIconSize{68.0f, 96.0f};
+const Vec2 kEmojiSize{90.0f, 90.0f};
 constexpr Color kTimerTextColor = Color::Rgb(92, 70, 120);
 constexpr Color kBarBack = Color::Rgb(222, 214, 238);
 constexpr Color kBarFill = Color::Rgb(255, 150, 200);
@@ -46,15 +47,6 @@ constexpr const char* kTimerTextName = "TimerText";
 constexpr const char* kTimerBarName = "TimerBar";
 constexpr const char* kTimerBarFillName = "TimerBarFill";
 constexpr const char* kIconName = "Icon";
-
-// Trash lies flat on the floor; its trigger volume lets adults walking over it draw in front or behind.
-struct TrashLook {
-    const char* picture;
-    Vec2 size;
-};
-constexpr TrashLook kTrashLooks[] = {{CreaturePictures::kAppleCore, {54.0f, 78.0f}},
-                                     {CreaturePictures::kBananaPeel, {84.0f, 60.0f}}};
-constexpr const char* kTrashTemplateName = "Trash";
 
 hk::SkeletonAnimator& AddSkeleton(GameObject& _parent, const char* _name,
                                   const std::shared_ptr<const hk::SkeletonData>& _data) {
@@ -141,19 +133,9 @@ void BuildBaby(GameObject& _o, const CreatureLooks& _looks) {
     baby.speechBubbleIcon = AddImage(bubble, kIconName, {0.0f, kBubbleBodyMiddle}, kIconSize);
 }
 
-hk::Template TrashTemplate(TrashLook _look) {
-    return {kTrashTemplateName, [_look](GameObject& _o) {
-                _o.SetTag(Trash::kTag);
-                _o.AddComponent<hk::TriggerBox>(_look.size, Vec2{0.0f, _look.size.y * 0.5f});
-                _o.AddComponent<Trash>();
-                hk::Image& picture = AddImage(_o, _look.picture, {0.0f, _look.size.y * 0.5f}, _look.size);
-                picture.picture = _look.picture;
-            }};
-}
-
 void BuildAdult(GameObject& _o, const CreatureLooks& _looks) {
     auto& adult = AddBody<AdultCreature>(_o, kAdultBox, _looks.adult);
-    for (const TrashLook& look : kTrashLooks) adult.trash.push_back(TrashTemplate(look));
+    adult.trash = PickupTemplates::Trash();
 
     GameObject& timer = AddBubble(_o, kAdultBubbleSpot, CreatureTemplates::kSleepTimerName);
     const Countdown countdown = AddCountdown(timer);
@@ -163,7 +145,7 @@ void BuildAdult(GameObject& _o, const CreatureLooks& _looks) {
 
     GameObject& bubble = AddBubble(_o, kAdultBubbleSpot);
     adult.gossipStats.speechBubble = bubble;
-    adult.gossipStats.sprite = AddImage(bubble, kIconName, {0.0f, kBubbleBodyMiddle}, kIconSize);
+    adult.gossipStats.sprite = AddImage(bubble, kIconName, {0.0f, kBubbleBodyMiddle}, kEmojiSize);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/Coin.h"
+#include "game/creatures/CreaturePictures.h"
 #include "game/creatures/PickupPictures.h"
 #include "game/creatures/Trash.h"
 
@@ -23,7 +24,10 @@ struct Look {
     const char* picture;
     Vec2 size;
 };
-constexpr Look kTrashLooks[] = {{PickupPictures::kTrashBag, kTrashSize}};
+// An adult leaves one of these after a meal, each as likely.
+constexpr Look kTrashLooks[] = {{PickupPictures::kTrashBag, kTrashSize},
+                                {CreaturePictures::kAppleCore, {72.0f, 104.0f}},
+                                {CreaturePictures::kBananaPeel, {112.0f, 80.0f}}};
 
 // Standing on the floor at the object's position: the picture, its trigger volume over it, and a larger
 // invisible touch area round it whose touches go up to the object's own button.

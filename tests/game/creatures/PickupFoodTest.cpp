@@ -201,42 +201,36 @@ TEST_F(PickupFood, AdultFoodFeedsTheAdultItIsLetGoOver) {
     ExpectAtRest(*adultFood, adultFoodCorner);
 }
 
-// An adult that failed its play roll beside a swing holds the swing while it walks on: adult food is not
-// for it then, whether the food reached it before or after it took the swing, and food carried through
-// the swing's area and away never frees the swing.
-TEST_F(PickupFood, AdultFoodDoesNothingForAnAdultHoldingAPlayObjectAndNeverFreesTheObject) {
-    StartWith({{2, Creature::Form::Adult}, {3, Creature::Form::Adult}});
-    for (int id : {2, 3}) {
-        const bool takenFirst = id == 2;
-        SCOPED_TRACE(takenFirst ? "swing taken before the food came" : "swing taken under the food");
-        AdultCreature& adult = *Find<AdultCreature>(id);
-        InteractableObject* swing = nullptr;
-        const auto placeSwing = [&] {
-            hk::GameObject& o = rt.CreateObject("TestSwing", GameManager::Instance().floor.Get());
-            o.SetTag(InteractableObject::kTag);
-            o.SetLocalPosition(adult.Object().LocalPosition());
-            o.AddComponent<hk::TriggerBox>(Vec2{300.0f, 400.0f}, Vec2{0.0f, 200.0f});
-            swing = &o.AddComponent<InteractableObject>();
-            swing->type = InteractableObject::Type::Swing;
-            swing->packed = false;
-            rt.GetRandom().ScriptInts({10});  // the play roll fails
-            rt.RunFrames(2);
-            ASSERT_EQ(adult.interactableObject.Get(), swing);
-        };
-        if (takenFirst) placeSwing();
-        Press(*adultFood);
-        CarryTo([&] { return Body(adult); });
-        EXPECT_EQ(adultFood->collided, !takenFirst);
-        if (!takenFirst) placeSwing();
-        Release();
-        EXPECT_EQ(adult.state, State::FreeRoam);
-        ExpectAtRest(*adultFood, adultFoodCorner);
+// Food hovering over a roaming adult is handed to it; if the adult takes a play object meanwhile (here a
+// swing whose play roll it failed, which it holds while it walks on) it is busy with the object and is
+// not fed when the food is let go. Food carried through the swing's area and away never frees the swing.
+// (That an adult holding an object is never handed food at all is the adult's own rule.)
+TEST_F(PickupFood, AdultFoodDoesNothingForAnAdultThatTookAPlayObjectAndNeverFreesTheObject) {
+    StartWith({{3, Creature::Form::Adult}});
+    AdultCreature& adult = *Find<AdultCreature>(3);
+    Press(*adultFood);
+    CarryTo([&] { return Body(adult); });
+    ASSERT_TRUE(adultFood->collided);
 
-        Drag(*adultFood, {[&] { return Body(adult); }, [] { return Vec2{0.0f, 420.0f}; }});
-        EXPECT_EQ(swing->collidedObj.Get(), &adult.Object());
-        EXPECT_TRUE(swing->collided);
-        EXPECT_EQ(adult.interactableObject.Get(), swing);
-    }
+    hk::GameObject& o = rt.CreateObject("TestSwing", GameManager::Instance().floor.Get());
+    o.SetTag(InteractableObject::kTag);
+    o.SetLocalPosition(adult.Object().LocalPosition());
+    o.AddComponent<hk::TriggerBox>(Vec2{300.0f, 400.0f}, Vec2{0.0f, 200.0f});
+    InteractableObject& swing = o.AddComponent<InteractableObject>();
+    swing.type = InteractableObject::Type::Swing;
+    swing.packed = false;
+    rt.GetRandom().ScriptInts({10});  // the play roll fails
+    rt.RunFrames(2);
+    ASSERT_EQ(adult.interactableObject.Get(), &swing);
+    Release();
+    EXPECT_EQ(adult.state, State::FreeRoam);
+    EXPECT_EQ(Sent(AnalyticsEvents::kCharacterFed), 0u);
+    ExpectAtRest(*adultFood, adultFoodCorner);
+
+    Drag(*adultFood, {[&] { return Body(adult); }, [] { return Vec2{0.0f, 420.0f}; }});
+    EXPECT_EQ(swing.collidedObj.Get(), &adult.Object());
+    EXPECT_TRUE(swing.collided);
+    EXPECT_EQ(adult.interactableObject.Get(), &swing);
 }
 
 }  // namespace

@@ -36,9 +36,10 @@ struct PickupTrash : test::MainSceneRun {
         ASSERT_EQ(coinsText->text, "7");
     }
 
-    // Dropped where an adult stood, as a meal leaves it.
-    Trash& Drop() {
-        hk::GameObject& item = rt.Instantiate(PickupTemplates::Trash().front(), game->floor.Get(),
+    // Dropped where an adult stood, as a meal leaves it: one of the kinds an adult may leave.
+    Trash& Drop(size_t _kind) {
+        const std::vector<hk::Template> kinds = PickupTemplates::Trash();
+        hk::GameObject& item = rt.Instantiate(kinds[_kind % kinds.size()], game->floor.Get(),
                                               [](hk::GameObject& _o) { _o.SetLocalPosition(kSpot); });
         game->activeTrash.emplace_back(item);
         rt.RunFrames(1);
@@ -86,10 +87,11 @@ TEST_F(PickupTrash, TappedTrashLeavesOneCoinWorthOneSavedCoin) {
         {"two fingers at once", [](const hk::Component& _c) { return std::vector<Vec2>{Middle(_c), Beside(_c)}; }},
     };
     int total = 7;
+    size_t kind = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         events->clear();
-        Trash& trash = Drop();
+        Trash& trash = Drop(kind++);
         hk::test::HeadlessShot(rt, "trash.png");
         TapWith(c.fingers(trash));
         EXPECT_TRUE(Trashes().empty());
