@@ -51,6 +51,10 @@ hk::Vec2 BodyOf(const hk::GameObject& _object) {
 constexpr float kSwipeHeight = 400.0f;
 constexpr float kSwipeLength = 600.0f;
 
+// Where a carried adult is held at the side of the screen, and for how many frames.
+constexpr float kEdgeInset = 40.0f;
+constexpr int kEdgeHoldMoves = 120;
+
 bool OnScreen(hk::Vec2 _p) {
     return _p.x >= 0.0f && _p.x <= hk::kReferenceWidth && _p.y >= 0.0f && _p.y <= hk::kReferenceHeight;
 }
@@ -269,7 +273,6 @@ std::string AutoPlayer::Breed(int _pair) {
         return "tapped the breeding machine's gift box";
     }
     const hk::Vec2 target = BodyOf(machine->Object());
-    if (!OnScreen(target)) return PanTowards(target, "the breeding machine");
     // The pair's two kinds, carried in one after the other; the machine keeps the first until the second
     // comes.
     const BreedingPairs& pair = machine->breedingPairs.at(static_cast<size_t>(_pair));
@@ -280,6 +283,13 @@ std::string AutoPlayer::Breed(int _pair) {
         if (adult->state == Creature::State::Breeding) continue;  // already seated
         const hk::Vec2 from = BodyOf(adult->Object());
         if (!OnScreen(from)) return PanTowards(from, "creature " + Number(id));
+        if (!OnScreen(target)) {
+            // Held against the screen's edge, a carried adult pans the world towards the machine.
+            const hk::Vec2 edge{target.x > from.x ? hk::kReferenceWidth - kEdgeInset : kEdgeInset, from.y};
+            Drag(from, edge);
+            gesture.insert(gesture.end() - 1, kEdgeHoldMoves, {hk::PointerInput::Type::Move, edge, 0});
+            return "carried creature " + Number(id) + " to the screen's edge, towards the breeding machine";
+        }
         Drag(from, target);
         return "carried creature " + Number(id) + " to the breeding machine";
     }
