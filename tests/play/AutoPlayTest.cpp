@@ -56,8 +56,8 @@ TEST_F(AutoPlay, HatchesTheFirstEggByTappingAndTellsWhereItStops) {
 
 // From an empty store through the whole tour to Cloud Jumper, then a relaunch on the same store rebuilds
 // the world as it was left. It needs the world view's food, the shop, adults that can be carried and the
-// breeding machine at work; enable it once those have landed.
-TEST_F(AutoPlay, DISABLED_PlaysTheTourFromAnEmptyStoreAndTheWorldIsRebuiltAsSaved) {
+// breeding machine at work.
+TEST_F(AutoPlay, PlaysTheTourFromAnEmptyStoreAndTheWorldIsRebuiltAsSaved) {
     Open();
     AutoPlayer& player = Join(240.0);
     ASSERT_TRUE(Play(player, 3600.0));
