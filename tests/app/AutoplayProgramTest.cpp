@@ -1,0 +1,24 @@
+// The self-playing tour as the program runs it: from an empty data folder to the end of the tour, with
+// the progress left in the save for the next launch.
+#include <gtest/gtest.h>
+
+#include "tests/app/ProgramRunner.h"
+
+namespace hk {
+namespace {
+
+TEST(AutoplayProgram, PlaysTheTourOnAnEmptyDataFolderAndSavesItsEnd) {
+    test::ScratchFolder scratch;
+    const std::string data = (scratch / "data").string();
+    const test::ProgramResult run =
+        test::RunHerdkeeper({"--headless", "--autoplay", "--data-dir", data}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Cloud Jumper unlocked"), std::string::npos) << run.out;
+    const test::ProgramResult dump = test::RunHerdkeeper({"save", "dump", "--data-dir", data}, scratch);
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_NE(dump.out.find("TutorialStep=7\n"), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find("CloudJumperUnlocked=1\n"), std::string::npos) << dump.out;
+}
+
+}  // namespace
+}  // namespace hk
