@@ -64,7 +64,9 @@ std::vector<hk::Template> PickupTemplates::Trash() {
 }
 
 hk::Template PickupTemplates::Coin() {
-    return {kCoinName, [](GameObject& _o) { BuildLying<herd::Coin>(_o, herd::Coin::kTag, {PickupPictures::kCoin, kCoinSize}); }};
+    return {kCoinName, [](GameObject& _o) {
+                BuildLying<herd::Coin>(_o, herd::Coin::kTag, {PickupPictures::kCoin, kCoinSize});
+            }};
 }
 
 }  // namespace herd

@@ -11,7 +11,9 @@ void Draggable::OnBeginDrag(const hk::PointerEventData& /*_event*/) {
     dragged = true;
 }
 
-void Draggable::OnDrag(const hk::PointerEventData& _event) { Object().SetWorldPosition(_event.worldPosition); }
+void Draggable::OnDrag(const hk::PointerEventData& _event) {
+    Object().SetWorldPosition(_event.worldPosition);
+}
 
 void Draggable::OnEndDrag(const hk::PointerEventData& /*_event*/) { SnapBack(); }
 

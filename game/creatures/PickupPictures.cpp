@@ -49,17 +49,17 @@ void PaintTrashBag(hk::DrawList& _list, Vec2 _size) {
     const std::array<Vec2, 4> neckOuter{Vec2{w * 0.42f - kLine, h * 0.2f}, Vec2{w * 0.58f + kLine, h * 0.2f},
                                         Vec2{w * 0.7f + kLine, h * 0.42f}, Vec2{w * 0.3f - kLine, h * 0.42f}};
     _list.AddPolygon(neckOuter, kOutline);
-    const std::array<Vec2, 4> neck{Vec2{w * 0.42f, h * 0.2f}, Vec2{w * 0.58f, h * 0.2f}, Vec2{w * 0.7f, h * 0.44f},
-                                   Vec2{w * 0.3f, h * 0.44f}};
-    PicturePainting::OutlinedBox(_list, Rect{w * 0.1f, h * 0.36f, w * 0.8f, h * 0.58f}, w * 0.3f, kLine, kOutline, bag,
-                                 bagShade);
+    const std::array<Vec2, 4> neck{Vec2{w * 0.42f, h * 0.2f}, Vec2{w * 0.58f, h * 0.2f},
+                                   Vec2{w * 0.7f, h * 0.44f}, Vec2{w * 0.3f, h * 0.44f}};
+    PicturePainting::OutlinedBox(_list, Rect{w * 0.1f, h * 0.36f, w * 0.8f, h * 0.58f}, w * 0.3f, kLine,
+                                 kOutline, bag, bagShade);
     // The neck shades into the body below it.
     _list.AddPolygon(neck, bag, Color::Lerp(bag, bagShade, 0.14f));
     // Creases running down from the knot.
     PicturePainting::Stroke(_list, {w * 0.45f, h * 0.32f}, {w * 0.36f, h * 0.58f}, kLine * 0.8f, fold, fold);
     PicturePainting::Stroke(_list, {w * 0.55f, h * 0.32f}, {w * 0.64f, h * 0.58f}, kLine * 0.8f, fold, fold);
-    PicturePainting::OutlinedBox(_list, Rect{w * 0.38f, h * 0.2f, w * 0.24f, h * 0.07f}, h * 0.03f, kLine, kOutline,
-                                 band, band);
+    PicturePainting::OutlinedBox(_list, Rect{w * 0.38f, h * 0.2f, w * 0.24f, h * 0.07f}, h * 0.03f, kLine,
+                                 kOutline, band, band);
     Ellipse(_list, {w * 0.28f, h * 0.64f}, {w * 0.05f, h * 0.14f}, 14.0f, kShine, kShine);
 }
 

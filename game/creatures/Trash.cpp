@@ -22,7 +22,8 @@ void Trash::OnClick() {
     AudioManager::Instance().PlayButtonClick();
     AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kRubbishPickedUp);
     GameManager& game = GameManager::Instance();
-    std::erase_if(game.activeTrash, [this](const hk::Ref<hk::GameObject>& _t) { return _t.Get() == &Object(); });
+    std::erase_if(game.activeTrash,
+                  [this](const hk::Ref<hk::GameObject>& _t) { return _t.Get() == &Object(); });
     if (coin) {
         const hk::Vec2 spot = Object().LocalPosition();
         hk::GameObject* floor = game.floor ? game.floor.Get() : Object().Parent();

@@ -28,7 +28,8 @@ Vec2 OnCircle(Vec2 _centre, float _radius, float _degrees) {
 
 // A thick curved line along a circle, from one angle to another (degrees, clockwise on screen from the
 // right), as round-ended strokes that overlap so no seam shows between them.
-void Curve(hk::DrawList& _list, Vec2 _centre, float _radius, float _thickness, float _from, float _to, Color _color) {
+void Curve(hk::DrawList& _list, Vec2 _centre, float _radius, float _thickness, float _from, float _to,
+           Color _color) {
     constexpr int kPieces = 14;
     Vec2 last = OnCircle(_centre, _radius, _from);
     for (int i = 1; i <= kPieces; ++i) {
@@ -45,11 +46,13 @@ void Tilted(hk::DrawList& _list, Vec2 _centre, Vec2 _radii, float _degrees, Colo
 // Two eyes and a smile, for the faces.
 void Face(hk::DrawList& _list, Vec2 _c, float _r) {
     for (float side : {-1.0f, 1.0f})
-        _list.AddEllipse({}, {_c.x + side * _r * 0.34f, _c.y - _r * 0.18f}, {_r * 0.1f, _r * 0.16f}, kInk, kInk);
+        _list.AddEllipse({}, {_c.x + side * _r * 0.34f, _c.y - _r * 0.18f}, {_r * 0.1f, _r * 0.16f}, kInk,
+                         kInk);
     Curve(_list, {_c.x, _c.y + _r * 0.02f}, _r * 0.5f, _r * 0.12f, 30.0f, 150.0f, kInk);
     const Color cheek = Color::Rgb(255, 120, 140, 120);
     for (float side : {-1.0f, 1.0f})
-        _list.AddEllipse({}, {_c.x + side * _r * 0.58f, _c.y + _r * 0.22f}, {_r * 0.14f, _r * 0.09f}, cheek, cheek);
+        _list.AddEllipse({}, {_c.x + side * _r * 0.58f, _c.y + _r * 0.22f}, {_r * 0.14f, _r * 0.09f}, cheek,
+                         cheek);
 }
 
 void PaintHeart(hk::DrawList& _list, Vec2 _s) {
@@ -59,7 +62,8 @@ void PaintHeart(hk::DrawList& _list, Vec2 _s) {
         const float r = w * 0.22f + _grow;
         Paint::Circle(_list, {w * 0.3f, h * 0.36f}, r, _top, _bottom);
         Paint::Circle(_list, {w * 0.7f, h * 0.36f}, r, _top, _bottom);
-        const std::array<Vec2, 3> point{Vec2{w * 0.09f - _grow, h * 0.44f}, Vec2{w * 0.91f + _grow, h * 0.44f},
+        const std::array<Vec2, 3> point{Vec2{w * 0.09f - _grow, h * 0.44f},
+                                        Vec2{w * 0.91f + _grow, h * 0.44f},
                                         Vec2{w * 0.5f, h * 0.9f + _grow * 1.4f}};
         _list.AddPolygon(point, Color::Lerp(_top, _bottom, 0.4f), _bottom);
     };
@@ -93,7 +97,8 @@ void PaintMusic(hk::DrawList& _list, Vec2 _s) {
     const auto notes = [&](float _grow, Color _top, Color _bottom) {
         for (int i = 0; i < 2; ++i) {
             Tilted(_list, heads[i], {w * 0.15f + _grow, h * 0.11f + _grow}, -22.0f, _top, _bottom);
-            Paint::Stroke(_list, {tops[i].x, heads[i].y - h * 0.04f}, tops[i], stem + 2 * _grow, _top, _bottom);
+            Paint::Stroke(_list, {tops[i].x, heads[i].y - h * 0.04f}, tops[i], stem + 2 * _grow, _top,
+                          _bottom);
         }
         Paint::Stroke(_list, tops[0], tops[1], beam + 2 * _grow, _top, _top);
     };
@@ -105,16 +110,20 @@ void PaintFlower(hk::DrawList& _list, Vec2 _s) {
     const Vec2 c{_s.x * 0.5f, _s.y * 0.5f};
     const float petal = _s.x * 0.17f, reach = _s.x * 0.29f;
     const Color top = Color::Rgb(255, 160, 210), bottom = Color::Rgb(240, 90, 160);
-    for (int i = 0; i < 5; ++i) Paint::Circle(_list, OnCircle(c, reach, -90.0f + 72.0f * i), petal + kLine, kOutline, kOutline);
-    for (int i = 0; i < 5; ++i) Paint::Circle(_list, OnCircle(c, reach, -90.0f + 72.0f * i), petal, top, bottom);
-    Paint::OutlinedCircle(_list, c, _s.x * 0.15f, kLine, kOutline, Color::Rgb(255, 236, 110), Color::Rgb(255, 190, 50));
+    for (int i = 0; i < 5; ++i)
+        Paint::Circle(_list, OnCircle(c, reach, -90.0f + 72.0f * i), petal + kLine, kOutline, kOutline);
+    for (int i = 0; i < 5; ++i)
+        Paint::Circle(_list, OnCircle(c, reach, -90.0f + 72.0f * i), petal, top, bottom);
+    Paint::OutlinedCircle(_list, c, _s.x * 0.15f, kLine, kOutline, Color::Rgb(255, 236, 110),
+                          Color::Rgb(255, 190, 50));
 }
 
 void PaintRainbow(hk::DrawList& _list, Vec2 _s) {
     const float w = _s.x, h = _s.y;
     const Vec2 c{w * 0.5f, h * 0.76f};
-    constexpr Color bands[] = {Color::Rgb(255, 90, 90), Color::Rgb(255, 170, 60), Color::Rgb(255, 230, 80),
-                               Color::Rgb(110, 210, 100), Color::Rgb(90, 170, 255), Color::Rgb(170, 110, 240)};
+    constexpr Color bands[] = {Color::Rgb(255, 90, 90),  Color::Rgb(255, 170, 60),
+                               Color::Rgb(255, 230, 80), Color::Rgb(110, 210, 100),
+                               Color::Rgb(90, 170, 255), Color::Rgb(170, 110, 240)};
     const float band = w * 0.055f, outer = w * 0.42f;
     const float inner = outer - band * static_cast<float>(std::size(bands));
     Curve(_list, c, (outer + inner) * 0.5f, outer - inner + 2 * kLine, 180.0f, 360.0f, kOutline);
@@ -123,9 +132,11 @@ void PaintRainbow(hk::DrawList& _list, Vec2 _s) {
         Curve(_list, c, outer - band * (static_cast<float>(i) + 0.5f), band * 1.3f, 180.0f, 360.0f, bands[i]);
     // A puff of cloud at each foot.
     for (float x : {w * 0.17f, w * 0.83f}) {
-        for (Vec2 puff : {Vec2{x - w * 0.08f, c.y + h * 0.02f}, Vec2{x + w * 0.08f, c.y + h * 0.02f}, Vec2{x, c.y - h * 0.04f}})
+        for (Vec2 puff : {Vec2{x - w * 0.08f, c.y + h * 0.02f}, Vec2{x + w * 0.08f, c.y + h * 0.02f},
+                          Vec2{x, c.y - h * 0.04f}})
             Paint::Circle(_list, puff, w * 0.1f + kLine, kOutline, kOutline);
-        for (Vec2 puff : {Vec2{x - w * 0.08f, c.y + h * 0.02f}, Vec2{x + w * 0.08f, c.y + h * 0.02f}, Vec2{x, c.y - h * 0.04f}})
+        for (Vec2 puff : {Vec2{x - w * 0.08f, c.y + h * 0.02f}, Vec2{x + w * 0.08f, c.y + h * 0.02f},
+                          Vec2{x, c.y - h * 0.04f}})
             Paint::Circle(_list, puff, w * 0.1f, Color::Rgb(255, 255, 255), Color::Rgb(226, 236, 250));
     }
 }

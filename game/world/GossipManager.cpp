@@ -29,7 +29,8 @@ bool GossipManager::LastHasSpoken() const {
 void GossipManager::ShowBubble(AdultCreature& _speaker, bool _show) {
     AdultCreature::GossipStats& stats = _speaker.gossipStats;
     if (_show && stats.sprite && !emojiis.empty())
-        stats.sprite->picture = emojiis[static_cast<size_t>(GetRandom().Range(0, static_cast<int>(emojiis.size())))];
+        stats.sprite->picture =
+            emojiis[static_cast<size_t>(GetRandom().Range(0, static_cast<int>(emojiis.size())))];
     if (stats.speechBubble) stats.speechBubble->SetActive(_show);
 }
 

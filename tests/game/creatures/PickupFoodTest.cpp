@@ -54,7 +54,9 @@ struct PickupFood : test::MainSceneRun {
                 if (auto* f = dynamic_cast<Form*>(c.Get())) return f;
         return nullptr;
     }
-    static Vec2 Corner(const Food& _food) { return _food.Object().GetComponent<hk::RectTransform>()->AnchoredPosition(); }
+    static Vec2 Corner(const Food& _food) {
+        return _food.Object().GetComponent<hk::RectTransform>()->AnchoredPosition();
+    }
     // Where the food shows now, in scene space.
     static Vec2 Shown(const Food& _food) { return hk::RectTransform::On(_food.Object()).WorldCenter(); }
     // The middle of a creature's body.
@@ -65,7 +67,8 @@ struct PickupFood : test::MainSceneRun {
         Send(hk::PointerInput::Type::Up, Body(_c));
     }
     size_t Sent(const char* _event) const {
-        return static_cast<size_t>(std::count_if(events->begin(), events->end(), [&](const auto& _e) { return _e.name == _event; }));
+        return static_cast<size_t>(
+            std::count_if(events->begin(), events->end(), [&](const auto& _e) { return _e.name == _event; }));
     }
 
     // A finger presses the food where it rests, carries it a move a frame to each stop in turn (held
@@ -123,7 +126,9 @@ TEST_F(PickupFood, BabyFoodCarriedOntoABabyFeedsItOnlyWhenLetGoThere) {
         {"carried away and back", {{0, 450}, {0, 0}}, true},
     };
     // A baby of its own for each case.
-    StartWith({{1, Creature::Form::Baby}, {2, Creature::Form::Baby}, {3, Creature::Form::Baby},
+    StartWith({{1, Creature::Form::Baby},
+               {2, Creature::Form::Baby},
+               {3, Creature::Form::Baby},
                {4, Creature::Form::Baby}});
     int id = 1;
     for (const Case& c : cases) {
@@ -183,7 +188,8 @@ TEST_F(PickupFood, TwoBottlesAndATapGrowABabyAndANappingBabyRefusesTheBottle) {
     EXPECT_EQ(baby.stage, Stages::Grow);
     TapOn(baby);
     EXPECT_NE(Find<AdultCreature>(3), nullptr);
-    for (const char* event : {AnalyticsEvents::kEggFeedOne, AnalyticsEvents::kEggFeedTwo, AnalyticsEvents::kEggGrown})
+    for (const char* event :
+         {AnalyticsEvents::kEggFeedOne, AnalyticsEvents::kEggFeedTwo, AnalyticsEvents::kEggGrown})
         EXPECT_EQ(Sent(event), 1u) << event;
 }
 

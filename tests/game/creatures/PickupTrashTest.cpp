@@ -48,7 +48,8 @@ struct PickupTrash : test::MainSceneRun {
     std::vector<Event> PickupEvents() const {
         std::vector<Event> out;
         for (const auto& e : *events)
-            if (e.name == AnalyticsEvents::kRubbishPickedUp || e.name == AnalyticsEvents::kCoinPickedUp) out.push_back(e);
+            if (e.name == AnalyticsEvents::kRubbishPickedUp || e.name == AnalyticsEvents::kCoinPickedUp)
+                out.push_back(e);
         return out;
     }
 
@@ -69,7 +70,8 @@ struct PickupTrash : test::MainSceneRun {
         return hk::RectTransform::On(_item.Object()).WorldCenter();
     }
     static Vec2 Beside(const hk::Component& _item) {
-        return Middle(_item) + Vec2{PickupTemplates::kTouchSize.x * 0.45f, PickupTemplates::kTouchSize.y * 0.47f};
+        return Middle(_item) +
+               Vec2{PickupTemplates::kTouchSize.x * 0.45f, PickupTemplates::kTouchSize.y * 0.47f};
     }
 
     GameManager* game = nullptr;
@@ -84,7 +86,10 @@ TEST_F(PickupTrash, TappedTrashLeavesOneCoinWorthOneSavedCoin) {
     const Case cases[] = {
         {"a tap on the bag", [](const hk::Component& _c) { return std::vector<Vec2>{Middle(_c)}; }},
         {"a tap beside it", [](const hk::Component& _c) { return std::vector<Vec2>{Beside(_c)}; }},
-        {"two fingers at once", [](const hk::Component& _c) { return std::vector<Vec2>{Middle(_c), Beside(_c)}; }},
+        {"two fingers at once",
+         [](const hk::Component& _c) {
+             return std::vector<Vec2>{Middle(_c), Beside(_c)};
+         }},
     };
     int total = 7;
     size_t kind = 0;

@@ -113,7 +113,8 @@ TEST_F(Gossip, ALateJoinerSpeaksBeforeTheConversationEnds) {
         int joinFrame;  // frames after the conversation began
     };
     // The second of two speakers has its bubble up for the second turn.
-    for (const Case& c : {Case{"while the first speaks", kTurn / 2}, Case{"while the last speaker has its bubble up", kTurn * 3 / 2}}) {
+    for (const Case& c : {Case{"while the first speaks", kTurn / 2},
+                          Case{"while the last speaker has its bubble up", kTurn * 3 / 2}}) {
         SCOPED_TRACE(c.what);
         adults[0]->SetStatus(State::Gossiping);
         adults[1]->SetStatus(State::Gossiping);
