@@ -28,12 +28,13 @@ struct Visit {
             for (auto& o : _objects) One(*o);
             return;
         }
-        std::vector<GameObject*> order;
+        // Each key looked up once: the sort compares every sibling many times over, every frame.
+        std::vector<std::pair<int, GameObject*>> order;
         order.reserve(_objects.size());
-        for (auto& o : _objects) order.push_back(o.get());
+        for (auto& o : _objects) order.emplace_back(SortKey(*o), o.get());
         std::stable_sort(order.begin(), order.end(),
-                         [](const GameObject* _a, const GameObject* _b) { return SortKey(*_a) < SortKey(*_b); });
-        for (GameObject* o : order) One(*o);
+                         [](const auto& _a, const auto& _b) { return _a.first < _b.first; });
+        for (auto& [key, o] : order) One(*o);
     }
     void One(GameObject& _o) const {
         if (!_o.ActiveSelf()) return;
