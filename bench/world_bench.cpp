@@ -1,7 +1,8 @@
 // One frame of the real main scene with a herd of roaming adults: the world view open, the bed unpacked,
 // the adults spread over the walking range as roaming leaves them (most of them out of sight). A frame is
 // everything but turning the draw list into pixels: physics steps, pointer events, updates, routines and
-// building the draw list. The adult count is the argument: 10 is a full herd, 1,000 a stress world.
+// building the draw list. The adult count is the argument: 10 is a full herd, 1,000 a stress world, 0 the
+// world alone.
 // Prints nanoseconds per adult per frame.
 #include <benchmark/benchmark.h>
 
@@ -80,11 +81,12 @@ void BM_WorldFrame(benchmark::State& _state) {
     for (auto _ : _state) rt.Frame(kFrameSeconds);
     const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
     const auto frames = static_cast<double>(_state.iterations());
-    _state.counters["ns_per_adult"] = elapsed.count() / (frames * adults);
+    if (adults > 0) _state.counters["ns_per_adult"] = elapsed.count() / (frames * adults);
     _state.counters["draw_commands"] = static_cast<double>(rt.GetDrawList().Size());
     _state.counters["touching_pairs"] = static_cast<double>(TouchingPairs(rt));
 }
-BENCHMARK(BM_WorldFrame)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// 0 is the world without adults, what every frame costs whoever lives in it.
+BENCHMARK(BM_WorldFrame)->Arg(0)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
