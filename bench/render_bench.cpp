@@ -15,7 +15,8 @@ namespace {
 void BuildScene(hk::DrawList& _list, int _shapes) {
     _list.Clear();
     _list.AddRect({0, 0, 1920, 1080}, hk::Color::Rgb(120, 200, 255));
-    _list.AddRoundedRect({}, {0, 760, 1920, 320}, 0, hk::Color::Rgb(120, 210, 100), hk::Color::Rgb(70, 150, 70));
+    _list.AddRoundedRect({}, {0, 760, 1920, 320}, 0, hk::Color::Rgb(120, 210, 100),
+                         hk::Color::Rgb(70, 150, 70));
     for (int i = 0; i < _shapes; ++i) {
         const float x = static_cast<float>((i * 137) % 1800), y = static_cast<float>((i * 71) % 900);
         if (i % 2 == 0)
@@ -27,7 +28,8 @@ void BuildScene(hk::DrawList& _list, int _shapes) {
     }
     for (int i = 0; i < 6; ++i)
         _list.AddText({100.0f + i * 300, 60, 280, 80}, "Coins " + std::to_string(i * 10), 48, hk::Color{});
-    for (int i = 0; i < 4; ++i) _list.AddPicture({200.0f + i * 400, 500, 128, 128}, "dot", hk::Color{}, i * 15.0f);
+    for (int i = 0; i < 4; ++i)
+        _list.AddPicture({200.0f + i * 400, 500, 128, 128}, "dot", hk::Color{}, i * 15.0f);
 }
 
 void RenderFrame(benchmark::State& _state) {
@@ -35,7 +37,8 @@ void RenderFrame(benchmark::State& _state) {
     {
         hk::PictureLibrary pictures;
         pictures.Register("dot", {128, 128}, [](hk::DrawList& _l, hk::Vec2 _size) {
-            _l.AddEllipse({}, _size * 0.5f, _size * 0.5f, hk::Color::Rgb(255, 220, 90), hk::Color::Rgb(250, 160, 40));
+            _l.AddEllipse({}, _size * 0.5f, _size * 0.5f, hk::Color::Rgb(255, 220, 90),
+                          hk::Color::Rgb(250, 160, 40));
         });
         hk::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32));
         hk::RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));

@@ -19,15 +19,21 @@ int RunApp(int _argc, char** _argv) {
     CommandLine command = ParseCommandLine(args);
     switch (command.mode) {
         case CommandLine::Mode::Error:
-            std::fprintf(stderr, "herdkeeper: %s\n%.*s", command.error.c_str(), static_cast<int>(kUsage.size()),
-                         kUsage.data());
+            std::fprintf(stderr, "herdkeeper: %s\n%.*s", command.error.c_str(),
+                         static_cast<int>(kUsage.size()), kUsage.data());
             return kExitUsage;
-        case CommandLine::Mode::Help: std::fwrite(kUsage.data(), 1, kUsage.size(), stdout); return 0;
-        case CommandLine::Mode::Version: std::printf("herdkeeper %s\n", HK_VERSION); return 0;
+        case CommandLine::Mode::Help:
+            std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+            return 0;
+        case CommandLine::Mode::Version:
+            std::printf("herdkeeper %s\n", HK_VERSION);
+            return 0;
         case CommandLine::Mode::SaveDump:
         case CommandLine::Mode::SaveExport:
-        case CommandLine::Mode::SaveImport: return RunSaveCommand(command);
-        case CommandLine::Mode::Play: break;
+        case CommandLine::Mode::SaveImport:
+            return RunSaveCommand(command);
+        case CommandLine::Mode::Play:
+            break;
     }
     PlaySession session(std::move(command.options));
     return session.Run();

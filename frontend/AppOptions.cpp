@@ -109,7 +109,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> _args) {
             return Fail(std::string(arg) + " needs " + std::string(_what));
         };
 
-        if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "--headless" || arg == "--autoplay") {
+        if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "--headless" ||
+            arg == "--autoplay") {
             if (reader.HasStrayValue()) return Fail(std::string(arg) + " takes no value");
             if (arg == "--headless")
                 o.headless = true;
@@ -132,7 +133,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> _args) {
         } else if (arg == "--seed") {
             if (auto f = needValue("a number")) return *f;
             uint64_t seed = 0;
-            if (!ParseNumber(value, seed)) return Fail("--seed needs a whole number, not '" + std::string(value) + "'");
+            if (!ParseNumber(value, seed))
+                return Fail("--seed needs a whole number, not '" + std::string(value) + "'");
             o.seed = seed;
         } else if (arg == "--frames") {
             if (auto f = needValue("a number")) return *f;

@@ -12,7 +12,7 @@ namespace hk {
 
 // The options the game is started with (see GameStart.h).
 struct AppOptions {
-    std::filesystem::path dataDir;       // empty: the player's default data folder
+    std::filesystem::path dataDir;  // empty: the player's default data folder
     // The game's data files; not named on the command line, they are the ones in the source data folder
     // (filled in before the game starts, see PlaySession).
     std::filesystem::path contentFile;   // creature records, levels, prices, times
@@ -25,7 +25,15 @@ struct AppOptions {
 };
 
 struct CommandLine {
-    enum class Mode { Play = 0, Help = 1, Version = 2, SaveDump = 3, SaveExport = 4, SaveImport = 5, Error = 6 };
+    enum class Mode {
+        Play = 0,
+        Help = 1,
+        Version = 2,
+        SaveDump = 3,
+        SaveExport = 4,
+        SaveImport = 5,
+        Error = 6
+    };
     Mode mode = Mode::Play;
     AppOptions options;
     std::filesystem::path saveFile;  // save export / import

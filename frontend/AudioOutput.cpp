@@ -25,9 +25,9 @@ bool AudioOutput::Open(std::string& _error) {
     wanted.userdata = this;
     // The mixer can make any rate and channel count, so take what the device likes best; the sample
     // format stays float so the callback need not convert.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &spec_,
-                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE |
-                                      SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    device_ = SDL_OpenAudioDevice(
+        nullptr, 0, &wanted, &spec_,
+        SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (device_ == 0) {
         _error = std::string("no sound: ") + SDL_GetError();
         return false;
@@ -51,8 +51,8 @@ void AudioOutput::Callback(void* _self, Uint8* _stream, int _bytes) {
     std::memset(_stream, 0, static_cast<size_t>(_bytes));
     const int channels = self.spec_.channels > 0 ? self.spec_.channels : 1;
     if (self.source_)
-        self.source_(reinterpret_cast<float*>(_stream), _bytes / static_cast<int>(sizeof(float) * channels), channels,
-                     self.spec_.freq);
+        self.source_(reinterpret_cast<float*>(_stream), _bytes / static_cast<int>(sizeof(float) * channels),
+                     channels, self.spec_.freq);
 }
 
 }  // namespace hk

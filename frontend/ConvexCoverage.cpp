@@ -69,7 +69,8 @@ ConvexCoverage::Row ConvexCoverage::Compute(int _row) {
                    : std::array<int, 4>{row.first, row.last, 0, -1};
     for (int sub = 0; sub < kSubRows; ++sub) {
         if (rights[sub] <= lefts[sub]) continue;
-        for (int range = 0; range < 4; range += 2) Accumulate(lefts[sub], rights[sub], dirty_[range], dirty_[range + 1]);
+        for (int range = 0; range < 4; range += 2)
+            Accumulate(lefts[sub], rights[sub], dirty_[range], dirty_[range + 1]);
     }
     return row;
 }

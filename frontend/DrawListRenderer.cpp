@@ -61,7 +61,9 @@ void DrawListRenderer::Render(const DrawList& _list, const Letterbox& _box) {
 
     for (const DrawList::Command& c : _list.Commands()) {
         switch (c.kind) {
-            case DrawList::Command::Kind::Polygon: AddPolygon(_list.Points(c), c.color, c.color2, _box); break;
+            case DrawList::Command::Kind::Polygon:
+                AddPolygon(_list.Points(c), c.color, c.color2, _box);
+                break;
             case DrawList::Command::Kind::Text:
                 FlushPolygons();
                 DrawText(c, _box);
@@ -76,14 +78,16 @@ void DrawListRenderer::Render(const DrawList& _list, const Letterbox& _box) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void DrawListRenderer::AddPolygon(std::span<const Vec2> _points, Color _top, Color _bottom, const Letterbox& _box) {
+void DrawListRenderer::AddPolygon(std::span<const Vec2> _points, Color _top, Color _bottom,
+                                  const Letterbox& _box) {
     outline_.clear();
     // Repeated corners (two arcs of a round end meeting) would give the rim a corner with no direction.
     for (Vec2 p : _points) {
         const Vec2 out = _box.ToOutput(p);
         if (outline_.empty() || Vec2::Distance(out, outline_.back()) > kSamePoint) outline_.push_back(out);
     }
-    while (outline_.size() > 1 && Vec2::Distance(outline_.front(), outline_.back()) <= kSamePoint) outline_.pop_back();
+    while (outline_.size() > 1 && Vec2::Distance(outline_.front(), outline_.back()) <= kSamePoint)
+        outline_.pop_back();
     if (outline_.size() < 3) return;
     if (path_ == PolygonPath::Runs)
         runs_.Fill(outline_, _top, _bottom);
@@ -119,7 +123,8 @@ void DrawListRenderer::AddTriangles(Color _top, Color _bottom) {
             const Vec2 e0 = Normalised(outline_[i] - prev), e1 = Normalised(next - outline_[i]);
             const Vec2 n0{e0.y * outward, -e0.x * outward}, n1{e1.y * outward, -e1.x * outward};
             const Vec2 normal = Normalised(n0 + n1);
-            // Stretch along the corner's bisector so the rim keeps its width, but not without limit at a spike.
+            // Stretch along the corner's bisector so the rim keeps its width, but not without limit at a
+            // spike.
             const float cosHalf = std::max(normal.x * n1.x + normal.y * n1.y, 0.35f);
             const Vec2 shift = normal * (kRimHalfWidth / cosHalf);
             inner -= shift;
@@ -143,14 +148,14 @@ void DrawListRenderer::AddTriangles(Color _top, Color _bottom) {
 
 void DrawListRenderer::FlushPolygons() {
     if (!indices_.empty())
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
 }
 
-void DrawListRenderer::Copy(SDL_Texture* _texture, const SDL_Rect* _src, const SDL_FRect& _dst, float _degrees,
-                            SDL_FPoint _pivot) {
+void DrawListRenderer::Copy(SDL_Texture* _texture, const SDL_Rect* _src, const SDL_FRect& _dst,
+                            float _degrees, SDL_FPoint _pivot) {
     // The software renderer turns every rotated copy through scratch surfaces, so unturned ones go the
     // direct way.
     if (_degrees == 0.0f)
@@ -167,8 +172,8 @@ void DrawListRenderer::DrawText(const DrawList::Command& _c, const Letterbox& _b
     if (!texture) return;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const Vec2 at = TextCache::Place({box.x, box.y, box.w, box.h}, {static_cast<float>(w), static_cast<float>(h)},
-                                     _c.align);
+    const Vec2 at = TextCache::Place({box.x, box.y, box.w, box.h},
+                                     {static_cast<float>(w), static_cast<float>(h)}, _c.align);
     const SDL_FRect dst{std::round(at.x), std::round(at.y), static_cast<float>(w), static_cast<float>(h)};
     const SDL_FPoint pivot{box.x + box.w * 0.5f - dst.x, box.y + box.h * 0.5f - dst.y};
     SDL_SetTextureAlphaMod(texture, ToByte(_c.color.a));

@@ -40,7 +40,8 @@ private:
     void AddPolygon(std::span<const Vec2> _points, Color _top, Color _bottom, const Letterbox& _box);
     void AddTriangles(Color _top, Color _bottom);
     void FlushPolygons();
-    void Copy(SDL_Texture* _texture, const SDL_Rect* _src, const SDL_FRect& _dst, float _degrees, SDL_FPoint _pivot);
+    void Copy(SDL_Texture* _texture, const SDL_Rect* _src, const SDL_FRect& _dst, float _degrees,
+              SDL_FPoint _pivot);
     void DrawText(const DrawList::Command& _c, const Letterbox& _box);
     void DrawPicture(const DrawList::Command& _c, const Letterbox& _box);
 

@@ -11,7 +11,8 @@ Letterbox Letterbox::Fit(Vec2 _outputSize) {
     // A window shrunk to nothing still maps somewhere finite.
     const Vec2 size{std::max(_outputSize.x, 1.0f), std::max(_outputSize.y, 1.0f)};
     box.scale = std::min(size.x / kReferenceWidth, size.y / kReferenceHeight);
-    box.offset = {(size.x - kReferenceWidth * box.scale) * 0.5f, (size.y - kReferenceHeight * box.scale) * 0.5f};
+    box.offset = {(size.x - kReferenceWidth * box.scale) * 0.5f,
+                  (size.y - kReferenceHeight * box.scale) * 0.5f};
     return box;
 }
 

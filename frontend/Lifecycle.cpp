@@ -4,17 +4,27 @@ namespace hk {
 
 bool Lifecycle::Handle(const SDL_Event& _event) {
     switch (_event.type) {
-        case SDL_APP_WILLENTERBACKGROUND: EnterBackground(); return true;
-        case SDL_APP_DIDENTERFOREGROUND: ReturnToForeground(); return true;
+        case SDL_APP_WILLENTERBACKGROUND:
+            EnterBackground();
+            return true;
+        case SDL_APP_DIDENTERFOREGROUND:
+            ReturnToForeground();
+            return true;
         case SDL_WINDOWEVENT:
             switch (_event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: EnterBackground(); return true;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    EnterBackground();
+                    return true;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN: ReturnToForeground(); return true;
-                default: return false;
+                case SDL_WINDOWEVENT_SHOWN:
+                    ReturnToForeground();
+                    return true;
+                default:
+                    return false;
             }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -15,7 +15,8 @@ std::vector<uint8_t> CoverageOf(SDL_Surface* _text) {
     if (!argb) return {};
     SDL_LockSurface(argb.get());
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = static_cast<const uint32_t*>(argb->pixels) + static_cast<size_t>(y) * (argb->pitch / 4);
+        const auto* row =
+            static_cast<const uint32_t*>(argb->pixels) + static_cast<size_t>(y) * (argb->pitch / 4);
         for (int x = 0; x < argb->w; ++x) coverage[static_cast<size_t>(y) * argb->w + x] = row[x] >> 24;
     }
     SDL_UnlockSurface(argb.get());
@@ -48,8 +49,8 @@ PixelCanvas PictureCache::Paint(const PictureLibrary::Picture& _picture) {
                 SurfacePtr text = text_.Render(c.text, style);
                 if (!text) break;
                 const Rect box{c.rect.x * scale, c.rect.y * scale, c.rect.w * scale, c.rect.h * scale};
-                const Vec2 at = TextCache::Place(box, {static_cast<float>(text->w), static_cast<float>(text->h)},
-                                                 c.align);
+                const Vec2 at = TextCache::Place(
+                    box, {static_cast<float>(text->w), static_cast<float>(text->h)}, c.align);
                 const std::vector<uint8_t> coverage = CoverageOf(text.get());
                 canvas.BlendCoverage(coverage, text->w, text->h, text->w, static_cast<int>(std::lround(at.x)),
                                      static_cast<int>(std::lround(at.y)), c.color);
@@ -72,8 +73,8 @@ SDL_Texture* PictureCache::Get(SDL_Renderer* _renderer, const std::string& _name
 
     PixelCanvas pixels = Paint(*picture);
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.Pixels().data()),
-                                                          pixels.Width(), pixels.Height(), 32, pixels.Width() * 4,
-                                                          SDL_PIXELFORMAT_RGBA32));
+                                                          pixels.Width(), pixels.Height(), 32,
+                                                          pixels.Width() * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return nullptr;
     slot.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
     if (slot) {

@@ -12,7 +12,8 @@ uint8_t ToByte(float _v) { return static_cast<uint8_t>(std::lround(std::clamp(_v
 }  // namespace
 
 PixelCanvas::PixelCanvas(int _width, int _height)
-    : width_(std::max(_width, 1)), height_(std::max(_height, 1)),
+    : width_(std::max(_width, 1)),
+      height_(std::max(_height, 1)),
       pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
 
 Color PixelCanvas::PixelAt(int _x, int _y) const {
@@ -45,8 +46,8 @@ void PixelCanvas::FillConvex(std::span<const Vec2> _points, Color _top, Color _b
     }
 }
 
-void PixelCanvas::BlendCoverage(std::span<const uint8_t> _coverage, int _w, int _h, int _pitch, int _x, int _y,
-                                Color _color) {
+void PixelCanvas::BlendCoverage(std::span<const uint8_t> _coverage, int _w, int _h, int _pitch, int _x,
+                                int _y, Color _color) {
     for (int row = std::max(0, -_y); row < _h && _y + row < height_; ++row) {
         for (int col = std::max(0, -_x); col < _w && _x + col < width_; ++col) {
             const size_t at = static_cast<size_t>(row) * _pitch + col;

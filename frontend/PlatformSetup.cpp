@@ -23,7 +23,8 @@ std::unique_ptr<PreferenceStore> OpenSaveStore(const std::filesystem::path& _fol
     return store;
 }
 
-bool InstallServices(Runtime& _runtime, const AppOptions& _options, SDL_Renderer* _renderer, std::string& _error) {
+bool InstallServices(Runtime& _runtime, const AppOptions& _options, SDL_Renderer* _renderer,
+                     std::string& _error) {
     const std::filesystem::path folder = DataFolderFor(_options);
     auto store = OpenSaveStore(folder, _runtime.GetLog(), _error);
     if (!store) return false;

@@ -17,8 +17,10 @@ namespace hk {
 // The folder the options name, or the player's default one.
 std::filesystem::path DataFolderFor(const AppOptions& _options);
 // The save store in _folder, made if missing; nullptr with _error naming what failed.
-std::unique_ptr<PreferenceStore> OpenSaveStore(const std::filesystem::path& _folder, Log& _log, std::string& _error);
+std::unique_ptr<PreferenceStore> OpenSaveStore(const std::filesystem::path& _folder, Log& _log,
+                                               std::string& _error);
 // Installs every real service into the runtime; false with _error set when the save store cannot be used.
-bool InstallServices(Runtime& _runtime, const AppOptions& _options, SDL_Renderer* _renderer, std::string& _error);
+bool InstallServices(Runtime& _runtime, const AppOptions& _options, SDL_Renderer* _renderer,
+                     std::string& _error);
 
 }  // namespace hk

@@ -40,7 +40,8 @@ int RunSaveCommand(const CommandLine& _command) {
                 return Fail("refused " + _command.saveFile.string() + ", nothing was changed: " + error);
             store->Checkpoint();
             return 0;
-        default: return Fail("not a save command");
+        default:
+            return Fail("not a save command");
     }
 }
 

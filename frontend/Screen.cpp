@@ -8,14 +8,16 @@ namespace hk {
 
 std::unique_ptr<Screen> Screen::OpenWindow(std::string& _error) {
     auto screen = std::make_unique<Screen>();
-    screen->window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                                           kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    screen->window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           kWindowWidth, kWindowHeight,
+                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!screen->window_) {
         _error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
     screen->renderer_.reset(SDL_CreateRenderer(screen->window_.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!screen->renderer_) screen->renderer_.reset(SDL_CreateRenderer(screen->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!screen->renderer_)
+        screen->renderer_.reset(SDL_CreateRenderer(screen->window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!screen->renderer_) {
         _error = std::string("cannot draw into the window: ") + SDL_GetError();
         return nullptr;
@@ -51,7 +53,8 @@ Vec2 Screen::WindowSize() const {
 
 bool Screen::SavePng(const std::filesystem::path& _file, std::string& _error) const {
     if (!surface_ || IMG_SavePNG(surface_.get(), _file.string().c_str()) != 0) {
-        _error = "cannot write the screenshot " + _file.string() + ": " + (surface_ ? IMG_GetError() : "no surface");
+        _error = "cannot write the screenshot " + _file.string() + ": " +
+                 (surface_ ? IMG_GetError() : "no surface");
         return false;
     }
     return true;

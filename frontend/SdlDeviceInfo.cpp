@@ -6,7 +6,8 @@ namespace hk {
 
 Vec2 SdlDeviceInfo::ScreenSize() const {
     int w = 0, h = 0;
-    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return screenSize;
+    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+        return screenSize;
     const Rect canvas = Letterbox::Fit({static_cast<float>(w), static_cast<float>(h)}).CanvasRect();
     return {canvas.w, canvas.h};
 }

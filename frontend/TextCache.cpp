@@ -11,9 +11,12 @@ constexpr int kMaxPixelSize = 512;
 
 int WrappedAlign(DrawList::Align _align) {
     switch (_align) {
-        case DrawList::Align::Left: return TTF_WRAPPED_ALIGN_LEFT;
-        case DrawList::Align::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        case DrawList::Align::Center: break;
+        case DrawList::Align::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case DrawList::Align::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case DrawList::Align::Center:
+            break;
     }
     return TTF_WRAPPED_ALIGN_CENTER;
 }
@@ -32,8 +35,8 @@ bool TextCache::Open(std::string& _error) {
 
 std::string TextCache::Key(const std::string& _text, const Style& _style) {
     const uint32_t rgb = (uint32_t{_style.color.r} << 16) | (uint32_t{_style.color.g} << 8) | _style.color.b;
-    return std::to_string(_style.pixelSize) + (_style.bold ? "b" : "r") + std::to_string(_style.wrapWidth) + "/" +
-           std::to_string(static_cast<int>(_style.align)) + "#" + std::to_string(rgb) + ":" + _text;
+    return std::to_string(_style.pixelSize) + (_style.bold ? "b" : "r") + std::to_string(_style.wrapWidth) +
+           "/" + std::to_string(static_cast<int>(_style.align)) + "#" + std::to_string(rgb) + ":" + _text;
 }
 
 SurfacePtr TextCache::Render(const std::string& _text, const Style& _style) {
@@ -73,9 +76,12 @@ SDL_Texture* TextCache::Get(SDL_Renderer* _renderer, const std::string& _text, c
 Vec2 TextCache::Place(Rect _box, Vec2 _size, DrawList::Align _align) {
     const float y = _box.y + (_box.h - _size.y) * 0.5f;
     switch (_align) {
-        case DrawList::Align::Left: return {_box.x, y};
-        case DrawList::Align::Right: return {_box.x + _box.w - _size.x, y};
-        case DrawList::Align::Center: break;
+        case DrawList::Align::Left:
+            return {_box.x, y};
+        case DrawList::Align::Right:
+            return {_box.x + _box.w - _size.x, y};
+        case DrawList::Align::Center:
+            break;
     }
     return {_box.x + (_box.w - _size.x) * 0.5f, y};
 }

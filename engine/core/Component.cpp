@@ -29,7 +29,7 @@ RoutineHandle Component::StartRoutine(Routine _routine) {
     }
     Runtime& rt = GetRuntime();
     const auto phase = rt.CurrentPhase() == Runtime::Phase::EndOfFrame ? RoutineScheduler::Phase::EndOfFrame
-                                                                         : RoutineScheduler::Phase::Frame;
+                                                                       : RoutineScheduler::Phase::Frame;
     RoutineHandle h = rt.Routines().Adopt(this, std::move(_routine), phase);
     if (h.Running()) {
         std::erase_if(routines_, [](const RoutineHandle& r) { return !r.Running(); });

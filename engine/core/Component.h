@@ -69,7 +69,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;         // received OnEnable and not yet OnDisable
+    bool live_ = false;  // received OnEnable and not yet OnDisable
     bool startQueued_ = false;
     bool destroyQueued_ = false;
     size_t liveIndex_ = 0;

@@ -58,7 +58,8 @@ Vec2* DrawList::NewPolygon(uint32_t _pointCount, Color _top, Color _bottom) {
     return points_.data() + c.firstPoint;
 }
 
-void DrawList::AddRoundedRect(const Affine& _toScreen, Rect _local, float _radius, Color _top, Color _bottom) {
+void DrawList::AddRoundedRect(const Affine& _toScreen, Rect _local, float _radius, Color _top,
+                              Color _bottom) {
     const float r = std::clamp(_radius, 0.0f, std::min(_local.w, _local.h) * 0.5f);
     if (r <= 0.0f) {
         Vec2* out = NewPolygon(4, _top, _bottom);
@@ -82,8 +83,8 @@ void DrawList::AddEllipse(const Affine& _toScreen, Vec2 _center, Vec2 _radii, Co
     for (Vec2 u : Circles().ellipse) *out++ = _toScreen.Apply(_center + Vec2{u.x * _radii.x, u.y * _radii.y});
 }
 
-void DrawList::AddText(Rect _screen, std::string _text, float _fontSize, Color _color, Align _align, bool _bold,
-                       float _rotation) {
+void DrawList::AddText(Rect _screen, std::string _text, float _fontSize, Color _color, Align _align,
+                       bool _bold, float _rotation) {
     Command c;
     c.kind = Command::Kind::Text;
     c.rect = _screen;

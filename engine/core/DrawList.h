@@ -41,7 +41,9 @@ public:
         points_.clear();
     }
     const std::vector<Command>& Commands() const { return commands_; }
-    std::span<const Vec2> Points(const Command& _c) const { return {points_.data() + _c.firstPoint, _c.pointCount}; }
+    std::span<const Vec2> Points(const Command& _c) const {
+        return {points_.data() + _c.firstPoint, _c.pointCount};
+    }
     size_t Size() const { return commands_.size(); }
 
     void AddPolygon(std::span<const Vec2> _points, Color _top, Color _bottom);
@@ -53,8 +55,8 @@ public:
     void AddEllipse(const Affine& _toScreen, Vec2 _center, Vec2 _radii, Color _top, Color _bottom);
     void AddText(Rect _screen, std::string _text, float _fontSize, Color _color, Align _align = Align::Center,
                  bool _bold = false, float _rotation = 0.0f);
-    void AddPicture(Rect _screen, std::string _name, Color _tint, float _rotation = 0.0f, float _fillAmount = 1.0f,
-                    FillMethod _fillMethod = FillMethod::Horizontal);
+    void AddPicture(Rect _screen, std::string _name, Color _tint, float _rotation = 0.0f,
+                    float _fillAmount = 1.0f, FillMethod _fillMethod = FillMethod::Horizontal);
 
 private:
     // Room for a polygon's points at the end of the list, for the caller to fill in.

@@ -11,9 +11,22 @@ namespace hk {
 
 enum class Key {
     Back = 0,  // Escape on the desktop, the back key on phones
-    Num0 = 10, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    Space = 30, Enter = 31,
-    Left = 40, Right = 41, Up = 42, Down = 43,
+    Num0 = 10,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    Space = 30,
+    Enter = 31,
+    Left = 40,
+    Right = 41,
+    Up = 42,
+    Down = 43,
 };
 
 struct PointerInput {

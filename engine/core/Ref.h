@@ -30,7 +30,8 @@ public:
     Ref(T* _target) : target_(_target), token_(_target ? _target->Token() : std::weak_ptr<const char>{}) {}
     Ref(T& _target) : Ref(&_target) {}
     template <class U>
-    Ref(const Ref<U>& _other) : target_(_other.Get()), token_(_other.Get() ? _other.Get()->Token() : std::weak_ptr<const char>{}) {}
+    Ref(const Ref<U>& _other)
+        : target_(_other.Get()), token_(_other.Get() ? _other.Get()->Token() : std::weak_ptr<const char>{}) {}
 
     T* Get() const { return token_.expired() ? nullptr : target_; }
     T* operator->() const { return Get(); }

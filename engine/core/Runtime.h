@@ -35,7 +35,18 @@ namespace hk {
 
 class Runtime {
 public:
-    enum class Phase { Idle = 0, Input = 1, Physics = 2, Events = 3, Update = 4, Routines = 5, EndOfFrame = 6, Draw = 7, Destroy = 8, SceneLoad = 9 };
+    enum class Phase {
+        Idle = 0,
+        Input = 1,
+        Physics = 2,
+        Events = 3,
+        Update = 4,
+        Routines = 5,
+        EndOfFrame = 6,
+        Draw = 7,
+        Destroy = 8,
+        SceneLoad = 9
+    };
 
     Runtime();
     ~Runtime();

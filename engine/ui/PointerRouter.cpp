@@ -144,7 +144,8 @@ void PointerRouter::Hover(Pointer& _p, GameObject* _hit) {
             Execute<IPointerExitHandler>(o.Get(), [&](IPointerExitHandler& _h) { _h.OnPointerExit(data); });
     for (auto& o : now)
         if (o && !contains(old, o))
-            Execute<IPointerEnterHandler>(o.Get(), [&](IPointerEnterHandler& _h) { _h.OnPointerEnter(data); });
+            Execute<IPointerEnterHandler>(o.Get(),
+                                          [&](IPointerEnterHandler& _h) { _h.OnPointerEnter(data); });
 }
 
 void PointerRouter::Press(Pointer& _p, GameObject* _hit) {
@@ -157,9 +158,8 @@ void PointerRouter::Press(Pointer& _p, GameObject* _hit) {
     Hover(_p, _hit);
     if (Selected() && Selected() != FindInParents<Selectable>(_hit)) Select(nullptr);
 
-    GameObject* press = Execute<IPointerDownHandler>(FindHandler<IPointerDownHandler>(_hit), [&](IPointerDownHandler& _h) {
-        _h.OnPointerDown(Data(_p));
-    });
+    GameObject* press = Execute<IPointerDownHandler>(
+        FindHandler<IPointerDownHandler>(_hit), [&](IPointerDownHandler& _h) { _h.OnPointerDown(Data(_p)); });
     _p.press = press ? press : FindHandler<IPointerClickHandler>(_hit);
     _p.drag = FindHandler<IDragHandler>(_hit);
 }

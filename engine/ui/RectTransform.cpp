@@ -36,7 +36,8 @@ void RectTransform::LayoutScene(Runtime& _runtime) {
         for (const GameObject* o = rect->Object().Parent(); o; o = o->Parent()) ++depth;
         tops.emplace_back(depth, rect);
     }
-    std::stable_sort(tops.begin(), tops.end(), [](const auto& _a, const auto& _b) { return _a.first < _b.first; });
+    std::stable_sort(tops.begin(), tops.end(),
+                     [](const auto& _a, const auto& _b) { return _a.first < _b.first; });
     for (auto& [depth, rect] : tops) {
         const GameObject* parent = rect->Object().Parent();
         rect->LayoutTree(nullptr, ScreenFromScene() * (parent ? parent->WorldMatrix() : Affine{}));

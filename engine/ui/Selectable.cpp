@@ -7,11 +7,16 @@ namespace hk {
 
 Color Selectable::ColorBlock::For(State _state) const {
     switch (_state) {
-        case State::Normal: return normalColor;
-        case State::Highlighted: return highlightedColor;
-        case State::Pressed: return pressedColor;
-        case State::Selected: return selectedColor;
-        case State::Disabled: return disabledColor;
+        case State::Normal:
+            return normalColor;
+        case State::Highlighted:
+            return highlightedColor;
+        case State::Pressed:
+            return pressedColor;
+        case State::Selected:
+            return selectedColor;
+        case State::Disabled:
+            return disabledColor;
     }
     return Color{};
 }

@@ -49,8 +49,12 @@ private:
     void UpdateVisuals();
     void UpdateDrag(Vec2 _screen);
     RectTransform* DragArea() const;
-    bool Horizontal() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft; }
-    bool Reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    bool Horizontal() const {
+        return direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+    }
+    bool Reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
 
     float minValue_ = 0.0f;
     float maxValue_ = 1.0f;

@@ -5,7 +5,8 @@
 
 namespace herd {
 
-void VideoRewardHelper::WatchVideo(RewardType _rewardType, Callback /*_videoWatched*/, Callback _videoFailed) {
+void VideoRewardHelper::WatchVideo(RewardType _rewardType, Callback /*_videoWatched*/,
+                                   Callback _videoFailed) {
     lastRequestedVideo = _rewardType;
     lastVideoRewardType = _rewardType;
     if (_videoFailed) _videoFailed();

@@ -19,7 +19,8 @@ constexpr hk::Color kHeart = hk::Color::Rgb(255, 255, 255);
 constexpr hk::Color kHeartShade = hk::Color::Rgb(255, 214, 232);
 
 // The skeleton in its setup pose, fitted into the picture's box without stretching.
-void PaintSkeleton(hk::DrawList& _list, hk::Vec2 _size, const WorldLooks::Data& _data, const std::string& _skin) {
+void PaintSkeleton(hk::DrawList& _list, hk::Vec2 _size, const WorldLooks::Data& _data,
+                   const std::string& _skin) {
     hk::Skeleton skeleton(_data);
     skeleton.SetSkin(_skin);
     skeleton.SetToSetupPose();
@@ -39,7 +40,8 @@ void PaintSkeleton(hk::DrawList& _list, hk::Vec2 _size, const WorldLooks::Data& 
     if (!(extent.x > 0.0f) || !(extent.y > 0.0f)) return;
     const float scale = std::min(_size.x / extent.x, _size.y / extent.y) * (1.0f - 2.0f * kPortraitMargin);
     const hk::Vec2 middle = (low + high) * 0.5f;
-    const hk::Affine fit{scale, 0, 0, -scale, _size.x * 0.5f - middle.x * scale, _size.y * 0.5f - middle.y * scale};
+    const hk::Affine fit{
+        scale, 0, 0, -scale, _size.x * 0.5f - middle.x * scale, _size.y * 0.5f - middle.y * scale};
     skeleton.Draw(_list, fit);
 }
 
@@ -54,7 +56,9 @@ void PaintHeart(hk::DrawList& _list, hk::Vec2 _size) {
 
 }  // namespace
 
-std::string BreedingPictures::AdultPortrait(int _kind) { return kAdultPortraitPrefix + std::to_string(_kind); }
+std::string BreedingPictures::AdultPortrait(int _kind) {
+    return kAdultPortraitPrefix + std::to_string(_kind);
+}
 
 std::string BreedingPictures::EggPortrait(int _kind) { return kEggPortraitPrefix + std::to_string(_kind); }
 

@@ -78,7 +78,8 @@ hk::Image& AddImage(GameObject& _parent, const char* _name, Vec2 _center, Vec2 _
 }
 
 // Hidden until the form shows it.
-GameObject& AddBubble(GameObject& _parent, Vec2 _spot, const char* _name = CreatureTemplates::kSpeechBubbleName) {
+GameObject& AddBubble(GameObject& _parent, Vec2 _spot,
+                      const char* _name = CreatureTemplates::kSpeechBubbleName) {
     hk::Image& bubble = AddImage(_parent, _name, _spot, kBubbleSize);
     bubble.picture = CreaturePictures::kSpeechBubble;
     bubble.Object().SetActive(false);
@@ -153,8 +154,9 @@ void BuildAdult(GameObject& _o, const CreatureLooks& _looks) {
 CreatureLooks::Result CreatureLooks::Load(const std::filesystem::path& _directory) {
     hk::SkeletonLibrary library(_directory);
     auto looks = std::make_shared<CreatureLooks>();
-    for (auto [field, file] : {std::pair{&looks->egg, kEggFile}, std::pair{&looks->hatchEffect, kHatchEffectFile},
-                               std::pair{&looks->baby, kBabyFile}, std::pair{&looks->adult, kAdultFile}}) {
+    for (auto [field, file] :
+         {std::pair{&looks->egg, kEggFile}, std::pair{&looks->hatchEffect, kHatchEffectFile},
+          std::pair{&looks->baby, kBabyFile}, std::pair{&looks->adult, kAdultFile}}) {
         const hk::SkeletonJson::Result& loaded = library.Load(file);
         if (!loaded) return {nullptr, loaded.error};
         *field = loaded.data;

@@ -13,7 +13,8 @@
 namespace herd {
 
 void GameScenes::Register(hk::Runtime& _runtime, std::shared_ptr<const Content> _content,
-                          std::shared_ptr<const CreatureLooks> _looks, std::shared_ptr<const WorldLooks> _worldLooks,
+                          std::shared_ptr<const CreatureLooks> _looks,
+                          std::shared_ptr<const WorldLooks> _worldLooks,
                           std::shared_ptr<const Settings> _settings) {
     CreaturePictures::Register(_runtime.Pictures());
     TapFinger::RegisterPicture(_runtime.Pictures());
@@ -21,12 +22,11 @@ void GameScenes::Register(hk::Runtime& _runtime, std::shared_ptr<const Content> 
     EmojiPictures::Register(_runtime.Pictures());
     _runtime.Scenes().Register(LoadingScene::kName, LoadingScene::Builder());
     _runtime.Scenes().Register(Preloader::kMainScene,
-                               MainScene::Builder(std::move(_content), std::move(_looks), std::move(_worldLooks),
-                                                  std::move(_settings)));
+                               MainScene::Builder(std::move(_content), std::move(_looks),
+                                                  std::move(_worldLooks), std::move(_settings)));
 }
 
-std::optional<std::string> GameScenes::Open(hk::Runtime& _runtime,
-                                            const std::filesystem::path& _contentFile,
+std::optional<std::string> GameScenes::Open(hk::Runtime& _runtime, const std::filesystem::path& _contentFile,
                                             const std::filesystem::path& _settingsFile) {
     ContentLoader::Result loaded = ContentLoader::LoadFile(_contentFile);
     if (!loaded.content) return loaded.error;

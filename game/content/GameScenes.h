@@ -23,7 +23,8 @@ public:
     static constexpr const char* kSettingsFile = HK_DATA_DIR "/settings.json";
 
     static void Register(hk::Runtime& _runtime, std::shared_ptr<const Content> _content,
-                         std::shared_ptr<const CreatureLooks> _looks, std::shared_ptr<const WorldLooks> _worldLooks,
+                         std::shared_ptr<const CreatureLooks> _looks,
+                         std::shared_ptr<const WorldLooks> _worldLooks,
                          std::shared_ptr<const Settings> _settings);
     // The refusal message (naming the file, the field and what was expected) when the content, the
     // settings or a skeleton cannot be used; nothing is opened then.

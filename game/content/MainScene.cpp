@@ -58,8 +58,10 @@ struct ScreenFinger {
     hk::Vec2 spot;
     float rotation;
 };
-constexpr ScreenFinger kCreatureSelectButtonFinger{"CreatureSelectButtonTapFinger", {760.0f, -230.0f}, 180.0f};
-constexpr ScreenFinger kMinigameSelectButtonFinger{"MinigameSelectButtonTapFinger", {560.0f, -230.0f}, 180.0f};
+constexpr ScreenFinger kCreatureSelectButtonFinger{
+    "CreatureSelectButtonTapFinger", {760.0f, -230.0f}, 180.0f};
+constexpr ScreenFinger kMinigameSelectButtonFinger{
+    "MinigameSelectButtonTapFinger", {560.0f, -230.0f}, 180.0f};
 constexpr ScreenFinger kCreatureSelectFinger{"CreatureSelectTapFinger", {-420.0f, -40.0f}, 0.0f};
 constexpr ScreenFinger kMinigameFinger{"MinigameTapFinger", {-300.0f, -60.0f}, 0.0f};
 constexpr ScreenFinger kDanceBattleFinger{"DanceBattleTapFinger", {300.0f, -60.0f}, 0.0f};
@@ -129,7 +131,8 @@ void BuildWorld(hk::GameObject& _holder, const Content& _content, Parts& _parts)
     _parts.floor = floor;
 }
 
-void BuildPlayObjects(hk::GameObject& _holder, const Content& _content, const WorldLooks& _looks, Parts& _parts) {
+void BuildPlayObjects(hk::GameObject& _holder, const Content& _content, const WorldLooks& _looks,
+                      Parts& _parts) {
     BreedingPictures::Register(_holder.GetRuntime().Pictures(), _looks, _content.creatures);
     for (const Content::PlayObject& entry : _content.interactableObjects)
         _parts.interactableObjects.emplace_back(WorldBuilder::BuildPlayObject(*_parts.floor, entry, _looks));
@@ -180,8 +183,8 @@ void BuildTutorial(hk::GameObject& _holder, Parts& _parts) {
     tutorial.danceBattleTapFinger = Finger(rt, kDanceBattleFinger, canvas);
 }
 
-void BuildManagers(hk::GameObject& _holder, const Content& _content, const CreatureData::CreatureLevels& _forms,
-                   Parts& _parts) {
+void BuildManagers(hk::GameObject& _holder, const Content& _content,
+                   const CreatureData::CreatureLevels& _forms, Parts& _parts) {
     hk::Runtime& rt = _holder.GetRuntime();
     auto& game = rt.CreateObject(MainScene::kGameManagerName, &_holder).AddComponent<GameManager>();
     game.worldController = _parts.worldController;

@@ -33,12 +33,18 @@ struct Layout {
 
 Layout LayoutOf(Type _type) {
     switch (_type) {
-        case Type::Bed: return {{460.0f, 340.0f}, {20.0f, 104.0f}};
-        case Type::Bath: return {{430.0f, 240.0f}, {-30.0f, 125.0f}};
-        case Type::Swing: return {{600.0f, 580.0f}, {}, "seat"};
-        case Type::BallCapsule: return {{440.0f, 520.0f}, {0.0f, 100.0f}};
-        case Type::Treadmill: return {{520.0f, 320.0f}, {-30.0f, 92.0f}};
-        default: return {{320.0f, 320.0f}, {}};
+        case Type::Bed:
+            return {{460.0f, 340.0f}, {20.0f, 104.0f}};
+        case Type::Bath:
+            return {{430.0f, 240.0f}, {-30.0f, 125.0f}};
+        case Type::Swing:
+            return {{600.0f, 580.0f}, {}, "seat"};
+        case Type::BallCapsule:
+            return {{440.0f, 520.0f}, {0.0f, 100.0f}};
+        case Type::Treadmill:
+            return {{520.0f, 320.0f}, {-30.0f, 92.0f}};
+        default:
+            return {{320.0f, 320.0f}, {}};
     }
 }
 
@@ -88,16 +94,18 @@ void AddTrigger(GameObject& _o, const char* _tag, Vec2 _box) {
 }
 
 void BuildHint(GameObject& _machine, BreedingMachine::BreedingHint& _hint) {
-    hk::Image& board = PanelBuilder::Shape(_machine, WorldBuilder::kHintName, kHintSpot, kHintSize, kHintColors,
-                                           kHintSize.y * 0.3f);
+    hk::Image& board = PanelBuilder::Shape(_machine, WorldBuilder::kHintName, kHintSpot, kHintSize,
+                                           kHintColors, kHintSize.y * 0.3f);
     board.raycastTarget = false;
     GameObject& panel = board.Object();
     _hint.breeder1 = PanelBuilder::Picture(panel, kBreeder1Name, {-kHintColumn, 0.0f}, kPortraitSize, {});
     _hint.breeder2 = PanelBuilder::Picture(panel, kBreeder2Name, {0.0f, 0.0f}, kPortraitSize, {});
     _hint.egg = PanelBuilder::Picture(panel, kEggName, {kHintColumn, 0.0f}, kPortraitSize, {});
     const Vec2 signSize{80.0f, 120.0f};
-    PanelBuilder::Label(panel, kPlusName, {-kHintColumn * 0.5f, 0.0f}, signSize, "+", kSignFontSize, kSignInk, true);
-    PanelBuilder::Label(panel, kEqualsName, {kHintColumn * 0.5f, 0.0f}, signSize, "=", kSignFontSize, kSignInk, true);
+    PanelBuilder::Label(panel, kPlusName, {-kHintColumn * 0.5f, 0.0f}, signSize, "+", kSignFontSize, kSignInk,
+                        true);
+    PanelBuilder::Label(panel, kEqualsName, {kHintColumn * 0.5f, 0.0f}, signSize, "=", kSignFontSize,
+                        kSignInk, true);
     panel.SetActive(false);
     _hint.hintObj = panel;
 }
@@ -180,8 +188,9 @@ BreedingMachine& WorldBuilder::BuildBreedingMachine(GameObject& _floor, const Co
     GameObject& seat2 = rt.CreateObject(kSeat2Name, &shown);
     seat2.SetLocalPosition(kSeat2);
     machine.creature2.location = seat2;
-    machine.breedButton = PanelBuilder::PictureButton(shown, kBreedButtonName, kBreedButtonSpot, kBreedButtonSize,
-                                                      kBreedButtonColors, BreedingPictures::kBreedHeart);
+    machine.breedButton =
+        PanelBuilder::PictureButton(shown, kBreedButtonName, kBreedButtonSpot, kBreedButtonSize,
+                                    kBreedButtonColors, BreedingPictures::kBreedHeart);
     BuildHint(shown, machine.hint);
     return machine;
 }

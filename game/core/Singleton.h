@@ -18,7 +18,8 @@ template <class T>
 class Singleton : public hk::Component {
 public:
     static constexpr const char* kMissingWarningStart = "An instance of ";
-    static constexpr const char* kMissingWarningEnd = " was needed in the scene, but there is none, so one was created";
+    static constexpr const char* kMissingWarningEnd =
+        " was needed in the scene, but there is none, so one was created";
 
     static T& Instance() {
         std::lock_guard<std::mutex> lock(padlock_);

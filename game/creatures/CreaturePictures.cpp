@@ -26,15 +26,16 @@ void PaintBubble(hk::DrawList& _list, Vec2 _size) {
                                         Vec2{cx + tailW + kLine, bodyH - radius * 0.5f}, Vec2{cx, _size.y}};
     _list.AddPolygon(tailOuter, kOutline);
     _list.AddRoundedRect({}, Rect{0, 0, _size.x, bodyH}, radius, kOutline, kOutline);
-    _list.AddRoundedRect({}, Rect{kLine, kLine, _size.x - 2 * kLine, bodyH - 2 * kLine}, radius - kLine, kBubbleTop,
-                         kBubbleBottom);
+    _list.AddRoundedRect({}, Rect{kLine, kLine, _size.x - 2 * kLine, bodyH - 2 * kLine}, radius - kLine,
+                         kBubbleTop, kBubbleBottom);
     const std::array<Vec2, 3> tailInner{Vec2{cx - tailW, bodyH - kLine - radius * 0.5f},
                                         Vec2{cx + tailW, bodyH - kLine - radius * 0.5f},
                                         Vec2{cx, _size.y - kLine * 1.8f}};
     _list.AddPolygon(tailInner, kBubbleBottom);
 }
 
-// A milk bottle standing upright: a round teat, a ring, a tall glass half full of milk with marks and a heart.
+// A milk bottle standing upright: a round teat, a ring, a tall glass half full of milk with marks and a
+// heart.
 void PaintBottle(hk::DrawList& _list, Vec2 _size) {
     const float w = _size.x, h = _size.y;
     const Color teat = Color::Rgb(255, 180, 100);
@@ -46,8 +47,8 @@ void PaintBottle(hk::DrawList& _list, Vec2 _size) {
     const Color milkShade = Color::Rgb(238, 236, 226);
     const Color heart = Color::Rgb(255, 110, 160);
     const auto outlined = [&](Rect _r, float _radius, Color _top, Color _bottom) {
-        _list.AddRoundedRect({}, Rect{_r.x - kLine, _r.y - kLine, _r.w + 2 * kLine, _r.h + 2 * kLine}, _radius + kLine,
-                             kOutline, kOutline);
+        _list.AddRoundedRect({}, Rect{_r.x - kLine, _r.y - kLine, _r.w + 2 * kLine, _r.h + 2 * kLine},
+                             _radius + kLine, kOutline, kOutline);
         _list.AddRoundedRect({}, _r, _radius, _top, _bottom);
     };
     // The teat: a small tip on a dome.
@@ -60,13 +61,14 @@ void PaintBottle(hk::DrawList& _list, Vec2 _size) {
     outlined({w * 0.18f, h * 0.26f, w * 0.64f, h * 0.12f}, h * 0.03f, ring, ringShade);
     // Marks up the side of the glass.
     for (float y : {0.5f, 0.62f, 0.74f})
-        _list.AddRoundedRect({}, Rect{w * 0.26f, h * y, w * 0.1f, kLine * 0.8f}, kLine * 0.4f, kOutline, kOutline);
+        _list.AddRoundedRect({}, Rect{w * 0.26f, h * y, w * 0.1f, kLine * 0.8f}, kLine * 0.4f, kOutline,
+                             kOutline);
     // A heart: two round lobes over a point.
     const float hx = w * 0.56f, hy = h * 0.72f, r = w * 0.075f;
     _list.AddEllipse({}, {hx - r * 0.9f, hy}, {r, r}, heart, heart);
     _list.AddEllipse({}, {hx + r * 0.9f, hy}, {r, r}, heart, heart);
-    const std::array<Vec2, 3> point{Vec2{hx - r * 1.85f, hy + r * 0.25f}, Vec2{hx + r * 1.85f, hy + r * 0.25f},
-                                    Vec2{hx, hy + r * 2.2f}};
+    const std::array<Vec2, 3> point{Vec2{hx - r * 1.85f, hy + r * 0.25f},
+                                    Vec2{hx + r * 1.85f, hy + r * 0.25f}, Vec2{hx, hy + r * 2.2f}};
     _list.AddPolygon(point, heart);
 }
 
@@ -76,17 +78,18 @@ void PaintGrowArrow(hk::DrawList& _list, Vec2 _size) {
     const Color top = Color::Rgb(120, 230, 110);
     const Color bottom = Color::Rgb(40, 170, 70);
     const auto arrow = [&](float _grow, Color _top, Color _bottom) {
-        const std::array<Vec2, 3> head{Vec2{w * 0.5f, h * 0.04f - _grow}, Vec2{w * 0.92f + _grow, h * 0.5f + _grow * 0.5f},
+        const std::array<Vec2, 3> head{Vec2{w * 0.5f, h * 0.04f - _grow},
+                                       Vec2{w * 0.92f + _grow, h * 0.5f + _grow * 0.5f},
                                        Vec2{w * 0.08f - _grow, h * 0.5f + _grow * 0.5f}};
         _list.AddPolygon(head, _top, Color::Lerp(_top, _bottom, 0.5f));
-        _list.AddRoundedRect({}, Rect{w * 0.3f - _grow, h * 0.45f, w * 0.4f + 2 * _grow, h * 0.51f + _grow}, w * 0.08f,
-                             Color::Lerp(_top, _bottom, 0.5f), _bottom);
+        _list.AddRoundedRect({}, Rect{w * 0.3f - _grow, h * 0.45f, w * 0.4f + 2 * _grow, h * 0.51f + _grow},
+                             w * 0.08f, Color::Lerp(_top, _bottom, 0.5f), _bottom);
     };
     arrow(kLine, kOutline, kOutline);
     arrow(0.0f, top, bottom);
     const Color spark = Color::Rgb(255, 225, 77);
-    const std::array<Vec2, 4> star{Vec2{w * 0.86f, h * 0.66f}, Vec2{w * 0.92f, h * 0.76f}, Vec2{w * 0.86f, h * 0.86f},
-                                   Vec2{w * 0.80f, h * 0.76f}};
+    const std::array<Vec2, 4> star{Vec2{w * 0.86f, h * 0.66f}, Vec2{w * 0.92f, h * 0.76f},
+                                   Vec2{w * 0.86f, h * 0.86f}, Vec2{w * 0.80f, h * 0.76f}};
     _list.AddPolygon(star, spark);
 }
 
@@ -99,7 +102,8 @@ void PaintAppleCore(hk::DrawList& _list, Vec2 _size) {
     const Color fleshShade = Color::Rgb(238, 222, 170);
     const Color stalk = Color::Rgb(120, 80, 50);
     const Color leaf = Color::Rgb(110, 200, 90);
-    _list.AddRoundedRect({}, Rect{w * 0.47f - kLine * 0.5f, 0.0f, kLine * 1.6f, h * 0.2f}, kLine * 0.5f, stalk, stalk);
+    _list.AddRoundedRect({}, Rect{w * 0.47f - kLine * 0.5f, 0.0f, kLine * 1.6f, h * 0.2f}, kLine * 0.5f,
+                         stalk, stalk);
     _list.AddEllipse({}, {w * 0.66f, h * 0.1f}, {w * 0.14f, h * 0.06f}, leaf, leaf);
     for (auto [y, ry] : {std::pair{h * 0.27f, h * 0.11f}, std::pair{h * 0.84f, h * 0.13f}}) {
         _list.AddEllipse({}, {w * 0.5f, y}, {w * 0.42f + kLine, ry + kLine}, kOutline, kOutline);
@@ -125,7 +129,8 @@ void PaintBananaPeel(hk::DrawList& _list, Vec2 _size) {
         _list.AddPolygon(quad, _top, _bottom);
     };
     const Vec2 middle{w * 0.5f, h * 0.62f};
-    const std::array<Vec2, 3> ends{Vec2{w * 0.08f, h * 0.9f}, Vec2{w * 0.5f, h * 0.08f}, Vec2{w * 0.92f, h * 0.9f}};
+    const std::array<Vec2, 3> ends{Vec2{w * 0.08f, h * 0.9f}, Vec2{w * 0.5f, h * 0.08f},
+                                   Vec2{w * 0.92f, h * 0.9f}};
     for (Vec2 end : ends) flap(middle, end, w * 0.1f + kLine, kOutline, kOutline);
     for (Vec2 end : ends) flap(middle, end, w * 0.1f, peel, peelShade);
     _list.AddEllipse({}, middle, {w * 0.16f, h * 0.1f}, peel, peelShade);

@@ -9,7 +9,8 @@
 namespace herd {
 
 inline std::string TimerText(float _seconds) {
-    const long whole = std::isfinite(_seconds) && _seconds > 0.0f ? static_cast<long>(std::floor(_seconds)) : 0;
+    const long whole =
+        std::isfinite(_seconds) && _seconds > 0.0f ? static_cast<long>(std::floor(_seconds)) : 0;
     char text[8];
     std::snprintf(text, sizeof text, "%02ld:%02ld", (whole / 60) % 60, whole % 60);
     return text;

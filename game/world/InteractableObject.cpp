@@ -38,7 +38,8 @@ std::string InteractableObject::UnpackedKey() const { return GameData::UnpackedK
 void InteractableObject::Start() {
     if (hk::SkeletonAnimator* animator = anims.Get()) {
         subscribedAnims_ = animator;
-        completeTicket_ = animator->State().complete.Add([this](hk::TrackEntry& _e) { OnAnimationComplete(_e); });
+        completeTicket_ =
+            animator->State().complete.Add([this](hk::TrackEntry& _e) { OnAnimationComplete(_e); });
     }
     if (giftBox)
         if (auto* button = giftBox->GetComponent<hk::Button>()) button->onClick.Add([this] { UnPack(); });
@@ -52,7 +53,8 @@ void InteractableObject::Start() {
 
 // The animator may go a moment before or after this component while the object is torn down.
 void InteractableObject::OnDestroy() {
-    if (hk::SkeletonAnimator* animator = subscribedAnims_.Get()) animator->State().complete.Remove(completeTicket_);
+    if (hk::SkeletonAnimator* animator = subscribedAnims_.Get())
+        animator->State().complete.Remove(completeTicket_);
     subscribedAnims_.Reset();
 }
 
@@ -97,10 +99,17 @@ void InteractableObject::Vacate() {
 
 void InteractableObject::StopAudio() {
     switch (type) {
-        case Type::Bed: AudioManager::Instance().StopBedAudio(); break;
-        case Type::Bath: AudioManager::Instance().StopBathAudio(); break;
-        case Type::Swing: AudioManager::Instance().StopSwingAudio(); break;
-        default: break;
+        case Type::Bed:
+            AudioManager::Instance().StopBedAudio();
+            break;
+        case Type::Bath:
+            AudioManager::Instance().StopBathAudio();
+            break;
+        case Type::Swing:
+            AudioManager::Instance().StopSwingAudio();
+            break;
+        default:
+            break;
     }
 }
 
@@ -117,8 +126,8 @@ void InteractableObject::SetAnimationState(std::string_view _state, bool _loop, 
     if (anims) SetAnimationState(*anims, _state, _loop, _timeScale);
 }
 
-void InteractableObject::SetAnimationState(hk::SkeletonAnimator& _animator, std::string_view _state, bool _loop,
-                                           float _timeScale) {
+void InteractableObject::SetAnimationState(hk::SkeletonAnimator& _animator, std::string_view _state,
+                                           bool _loop, float _timeScale) {
     _animator.State().SetAnimation(0, _state, _loop);
     _animator.SetTimeScale(_timeScale);
 }
@@ -141,12 +150,16 @@ void InteractableObject::LogAnimation(std::string_view _what, const hk::TrackEnt
     GetLog().Write(std::string(_what) + _entry.AnimationName());
 }
 
-void InteractableObject::OnAnimationStart(hk::TrackEntry& _entry) { LogAnimation(kAnimationStartLog, _entry); }
+void InteractableObject::OnAnimationStart(hk::TrackEntry& _entry) {
+    LogAnimation(kAnimationStartLog, _entry);
+}
 void InteractableObject::OnAnimationInterrupt(hk::TrackEntry& _entry) {
     LogAnimation(kAnimationInterruptLog, _entry);
 }
 void InteractableObject::OnAnimationEnd(hk::TrackEntry& _entry) { LogAnimation(kAnimationEndLog, _entry); }
-void InteractableObject::OnAnimationDispose(hk::TrackEntry& _entry) { LogAnimation(kAnimationDisposeLog, _entry); }
+void InteractableObject::OnAnimationDispose(hk::TrackEntry& _entry) {
+    LogAnimation(kAnimationDisposeLog, _entry);
+}
 
 // The ball capsule opens once, then its balls keep bouncing until the use ends.
 void InteractableObject::OnAnimationComplete(hk::TrackEntry& _entry) {

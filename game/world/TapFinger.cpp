@@ -24,8 +24,8 @@ constexpr float kLine = 6.0f;
 
 // A round-cornered piece drawn over a slightly larger one in the outline colour.
 void Outlined(hk::DrawList& _list, Rect _r, float _radius, Color _top, Color _bottom) {
-    _list.AddRoundedRect({}, Rect{_r.x - kLine, _r.y - kLine, _r.w + 2 * kLine, _r.h + 2 * kLine}, _radius + kLine,
-                         kOutline, kOutline);
+    _list.AddRoundedRect({}, Rect{_r.x - kLine, _r.y - kLine, _r.w + 2 * kLine, _r.h + 2 * kLine},
+                         _radius + kLine, kOutline, kOutline);
     _list.AddRoundedRect({}, _r, _radius, _top, _bottom);
 }
 
@@ -42,16 +42,19 @@ void PaintHand(hk::DrawList& _list, Vec2 _size) {
     // The index finger again over the fist's outline, so it reads as one with the hand.
     _list.AddRoundedRect({}, Rect{fingerX, kLine, fingerW, h * 0.5f}, fingerW * 0.5f, kSkinTop, kSkinTop);
     for (float y : {0.5f, 0.6f})
-        _list.AddRoundedRect({}, Rect{fist.x + fist.w * 0.45f, h * y, fist.w * 0.5f, kLine * 0.8f}, kLine * 0.4f,
-                             kOutline, kOutline);
+        _list.AddRoundedRect({}, Rect{fist.x + fist.w * 0.45f, h * y, fist.w * 0.5f, kLine * 0.8f},
+                             kLine * 0.4f, kOutline, kOutline);
     Outlined(_list, {w * 0.06f, h * 0.46f, w * 0.3f, h * 0.16f}, h * 0.08f, kSkinTop, kSkinBottom);
-    _list.AddEllipse({}, {w * 0.5f, kLine + fingerW * 0.42f}, {fingerW * 0.28f, fingerW * 0.22f}, kNail, kNail);
+    _list.AddEllipse({}, {w * 0.5f, kLine + fingerW * 0.42f}, {fingerW * 0.28f, fingerW * 0.22f}, kNail,
+                     kNail);
     Outlined(_list, {w * 0.16f, h * 0.78f, w * 0.7f, h * 0.2f - kLine}, kLine * 2.0f, kCuffTop, kCuffBottom);
 }
 
 }  // namespace
 
-void TapFinger::RegisterPicture(hk::PictureLibrary& _library) { _library.Register(kPicture, kSize, PaintHand); }
+void TapFinger::RegisterPicture(hk::PictureLibrary& _library) {
+    _library.Register(kPicture, kSize, PaintHand);
+}
 
 void TapFinger::Update() {
     if (!hand) return;

@@ -4,8 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/PictureLibrary.h"
+#include "engine/core/Ref.h"
 
 namespace herd {
 
@@ -16,8 +16,8 @@ public:
 
     // Set on the scene: the hand picture, a child of the finger filling its rectangle.
     hk::Ref<hk::GameObject> hand;
-    float bobHeight = 24.0f;      // canvas units
-    float bobsPerSecond = 1.2f;   // real time, so the hand keeps moving while the game is paused
+    float bobHeight = 24.0f;     // canvas units
+    float bobsPerSecond = 1.2f;  // real time, so the hand keeps moving while the game is paused
 
     static void RegisterPicture(hk::PictureLibrary& _library);
 

@@ -95,7 +95,8 @@ void TutorialManager::StepSix() {
         game.UnlockInteractableObject(1);
         SetStep(6);
     }
-    if (BreedingMachine* machine = game.breedingMachine.Get(); machine && !machine->packed) machine->ShowPairHint(0);
+    if (BreedingMachine* machine = game.breedingMachine.Get(); machine && !machine->packed)
+        machine->ShowPairHint(0);
     PlaceWorld(kBedViewX);
 }
 

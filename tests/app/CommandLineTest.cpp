@@ -12,8 +12,8 @@ namespace {
 CommandLine Parse(std::vector<std::string_view> _args) { return ParseCommandLine(_args); }
 
 TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
-    const CommandLine c = Parse({"--data-dir", "saves", "--content=c.json", "--settings", "s.json", "--seed=42",
-                                 "--headless", "--frames", "30", "--screenshot=shot.png"});
+    const CommandLine c = Parse({"--data-dir", "saves", "--content=c.json", "--settings", "s.json",
+                                 "--seed=42", "--headless", "--frames", "30", "--screenshot=shot.png"});
     ASSERT_EQ(c.mode, CommandLine::Mode::Play) << c.error;
     EXPECT_EQ(c.options.dataDir, "saves");
     EXPECT_EQ(c.options.contentFile, "c.json");

@@ -35,7 +35,8 @@ protected:
         ASSERT_TRUE(renderer->OpenFonts(error)) << error;
     }
     void Render() {
-        renderer->Render(list, Letterbox::Fit({static_cast<float>(surface->w), static_cast<float>(surface->h)}));
+        renderer->Render(list,
+                         Letterbox::Fit({static_cast<float>(surface->w), static_cast<float>(surface->h)}));
         SDL_RenderPresent(sdlRenderer.get());
     }
     SDL_Color Pixel(int _x, int _y) const {
@@ -58,7 +59,8 @@ protected:
 TEST_F(DrawListRendererTest, TheCanvasIsLetterboxedWithCalmBars) {
     Open(1000, 1000);  // square: bars above and below a 1000x562.5 canvas
     list.AddRect({0, 0, 1920, 1080}, Color::Rgb(200, 0, 0));
-    list.AddRect({-500, -500, 3000, 3000}, Color::Rgb(0, 200, 0, 128));  // spills out: must not reach the bars
+    list.AddRect({-500, -500, 3000, 3000},
+                 Color::Rgb(0, 200, 0, 128));  // spills out: must not reach the bars
     Render();
     for (int y : {0, 100, 210, 790, 999}) ExpectNear(Pixel(500, y), DrawListRenderer::kBarColor, 0, "bar");
     for (int y : {230, 500, 770}) ExpectNear(Pixel(500, y), {100, 100, 0, 255}, 2, "canvas");
@@ -107,7 +109,8 @@ TEST_F(DrawListRendererTest, TranslucentShapesAreEvenInsideOnBothPaths) {
         renderer->SetPolygonPath(path);
         list.Clear();
         list.AddRect({0, 0, 1920, 1080}, Color::Rgb(255, 255, 255));
-        list.AddRoundedRect({}, {510, 768, 900, 64}, 32, Color::Rgb(0, 0, 255, 128), Color::Rgb(0, 0, 255, 128));
+        list.AddRoundedRect({}, {510, 768, 900, 64}, 32, Color::Rgb(0, 0, 255, 128),
+                            Color::Rgb(0, 0, 255, 128));
         Render();
         const SDL_Color inside = Pixel(960, 800);
         int uneven = 0;

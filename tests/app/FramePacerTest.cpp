@@ -11,7 +11,7 @@ TEST(FramePacer, FeedsTheWallClockButCapsAStall) {
     EXPECT_NEAR(pacer.NextDelta(10.016), 0.016, 1e-9);
     EXPECT_NEAR(pacer.NextDelta(10.050), 0.034, 1e-9);
     EXPECT_DOUBLE_EQ(pacer.NextDelta(13.0), FramePacer::kMaxFrameSeconds);  // a breakpoint, a dragged window
-    EXPECT_DOUBLE_EQ(pacer.NextDelta(12.0), 0.0);                          // a clock that went back
+    EXPECT_DOUBLE_EQ(pacer.NextDelta(12.0), 0.0);                           // a clock that went back
 }
 
 TEST(FramePacer, WaitsForTheTargetRateAndDoesNotRushAfterALateFrame) {

@@ -79,9 +79,10 @@ TEST(Letterbox, FitsTheCanvasAndMapsBothWays) {
 }
 
 TEST_F(InputTranslatorTest, MouseBecomesPointerZeroInCanvasUnitsAndDragsOnlyWhileHeld) {
-    const auto pointers = Feed({MouseMotion(10, 10), MouseButton(SDL_MOUSEBUTTONDOWN, 640, 360), MouseMotion(700, 400),
-                                MouseButton(SDL_MOUSEBUTTONUP, 700, 400), MouseMotion(10, 10)},
-                               {1280, 720});
+    const auto pointers =
+        Feed({MouseMotion(10, 10), MouseButton(SDL_MOUSEBUTTONDOWN, 640, 360), MouseMotion(700, 400),
+              MouseButton(SDL_MOUSEBUTTONUP, 700, 400), MouseMotion(10, 10)},
+             {1280, 720});
     ASSERT_EQ(pointers.size(), 3u);
     EXPECT_EQ(pointers[0].type, PointerInput::Type::Down);
     EXPECT_EQ(pointers[0].screen, (Vec2{960, 540}));
@@ -93,10 +94,11 @@ TEST_F(InputTranslatorTest, MouseBecomesPointerZeroInCanvasUnitsAndDragsOnlyWhil
 
 TEST_F(InputTranslatorTest, TheLetterboxIsUndoneAndOtherButtonsAndTouchCopiesAreIgnored) {
     // A square window: the canvas sits in the middle band, 218.75 points from the top.
-    const auto pointers = Feed({MouseButton(SDL_MOUSEBUTTONDOWN, 500, 218), MouseButton(SDL_MOUSEBUTTONUP, 0, 500),
-                                MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, 0, SDL_BUTTON_RIGHT),
-                                MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID)},
-                               {1000, 1000});
+    const auto pointers =
+        Feed({MouseButton(SDL_MOUSEBUTTONDOWN, 500, 218), MouseButton(SDL_MOUSEBUTTONUP, 0, 500),
+              MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, 0, SDL_BUTTON_RIGHT),
+              MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID)},
+             {1000, 1000});
     ASSERT_EQ(pointers.size(), 2u);
     EXPECT_NEAR(pointers[0].screen.x, 960, 0.01);
     EXPECT_NEAR(pointers[0].screen.y, -1.44, 0.01);  // just above the canvas: in the bar
@@ -105,12 +107,12 @@ TEST_F(InputTranslatorTest, TheLetterboxIsUndoneAndOtherButtonsAndTouchCopiesAre
 }
 
 TEST_F(InputTranslatorTest, FingersGetTheirOwnPointersAndReuseFreedIds) {
-    const auto pointers = Feed({Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f), Finger(SDL_FINGERDOWN, 12, 0.25f, 0.75f),
-                                Finger(SDL_FINGERMOTION, 77, 0.6f, 0.5f), Finger(SDL_FINGERUP, 77, 0.6f, 0.5f),
-                                Finger(SDL_FINGERDOWN, 99, 1.0f, 1.0f),
-                                Finger(SDL_FINGERMOTION, 5, 0.1f, 0.1f),                     // never went down
-                                Finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f, SDL_MOUSE_TOUCHID)},  // the mouse's copy
-                               {1280, 720});
+    const auto pointers = Feed(
+        {Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f), Finger(SDL_FINGERDOWN, 12, 0.25f, 0.75f),
+         Finger(SDL_FINGERMOTION, 77, 0.6f, 0.5f), Finger(SDL_FINGERUP, 77, 0.6f, 0.5f),
+         Finger(SDL_FINGERDOWN, 99, 1.0f, 1.0f), Finger(SDL_FINGERMOTION, 5, 0.1f, 0.1f),  // never went down
+         Finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f, SDL_MOUSE_TOUCHID)},                        // the mouse's copy
+        {1280, 720});
     ASSERT_EQ(pointers.size(), 5u);
     EXPECT_EQ(pointers[0].pointerId, 1);
     EXPECT_EQ(pointers[0].screen, (Vec2{960, 540}));
@@ -126,7 +128,7 @@ TEST_F(InputTranslatorTest, FingersGetTheirOwnPointersAndReuseFreedIds) {
 
 TEST_F(InputTranslatorTest, KeysForBackAndDigitsAndNoRepeats) {
     const std::vector<std::pair<SDL_Keycode, Key>> table = {
-        {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_0, Key::Num0}, {SDLK_7, Key::Num7},
+        {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_0, Key::Num0},    {SDLK_7, Key::Num7},
         {SDLK_9, Key::Num9},      {SDLK_KP_0, Key::Num0},    {SDLK_KP_1, Key::Num1}, {SDLK_KP_9, Key::Num9},
     };
     for (const auto& [sdl, key] : table) {

@@ -30,9 +30,10 @@ TEST(Lifecycle, GoingAwayPausesTimeAndSoundAndMakesTheSaveDurableOnce) {
         SDL_Event away;
         SDL_Event back;
     };
-    for (const Case& c : {Case{WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_RESTORED)},
-                          Case{WindowEvent(SDL_WINDOWEVENT_HIDDEN), WindowEvent(SDL_WINDOWEVENT_SHOWN)},
-                          Case{AppEvent(SDL_APP_WILLENTERBACKGROUND), AppEvent(SDL_APP_DIDENTERFOREGROUND)}}) {
+    for (const Case& c :
+         {Case{WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_RESTORED)},
+          Case{WindowEvent(SDL_WINDOWEVENT_HIDDEN), WindowEvent(SDL_WINDOWEVENT_SHOWN)},
+          Case{AppEvent(SDL_APP_WILLENTERBACKGROUND), AppEvent(SDL_APP_DIDENTERFOREGROUND)}}) {
         test::TestRuntime runtime;
         auto store = std::make_unique<CheckpointCounter>();
         CheckpointCounter& counter = *store;

@@ -43,11 +43,11 @@ std::vector<Vec2> Ellipse(Vec2 _c, Vec2 _r, float _degrees, int _n) {
 
 TEST(ConvexCoverage, MatchesSamplingForAnyShapeAndIsClippedToTheImage) {
     const std::vector<std::vector<Vec2>> shapes = {
-        {{2.3f, 1.7f}, {28.6f, 3.1f}, {12.2f, 25.9f}},                                 // a slanted triangle
-        {{5.5f, 5.5f}, {20.25f, 5.5f}, {20.25f, 17.75f}, {5.5f, 17.75f}},                 // an off-grid box
-        {{-6.0f, 10.0f}, {16.0f, -4.0f}, {38.0f, 10.0f}, {16.0f, 24.0f}},                 // a diamond past every side
-        Ellipse({16, 12}, {13.3f, 6.1f}, 25.0f, 28),                                      // a turned ellipse
-        {{10.0f, 10.0f}, {10.2f, 10.0f}, {10.2f, 20.0f}, {10.0f, 20.0f}},                 // a hair-thin sliver
+        {{2.3f, 1.7f}, {28.6f, 3.1f}, {12.2f, 25.9f}},                     // a slanted triangle
+        {{5.5f, 5.5f}, {20.25f, 5.5f}, {20.25f, 17.75f}, {5.5f, 17.75f}},  // an off-grid box
+        {{-6.0f, 10.0f}, {16.0f, -4.0f}, {38.0f, 10.0f}, {16.0f, 24.0f}},  // a diamond past every side
+        Ellipse({16, 12}, {13.3f, 6.1f}, 25.0f, 28),                       // a turned ellipse
+        {{10.0f, 10.0f}, {10.2f, 10.0f}, {10.2f, 20.0f}, {10.0f, 20.0f}},  // a hair-thin sliver
     };
     constexpr int kW = 32, kH = 24;
     for (size_t s = 0; s < shapes.size(); ++s) {

@@ -14,7 +14,9 @@ struct TapScene : test::UiScene {
     InputTranslator translator{rt.GetInput()};
     int clicks = 0;
 
-    TapScene() { button.onClick.Add([this] { ++clicks; }); }
+    TapScene() {
+        button.onClick.Add([this] { ++clicks; });
+    }
 
     void Send(Uint32 _type, float _x, float _y, Vec2 _window, bool _finger) {
         SDL_Event e{};
@@ -56,7 +58,8 @@ TEST(PointerPipeline, TapsReachTheButtonUnderThemInAnyWindowShape) {
          }) {
         TapScene scene;
         scene.Tap(c.at.x, c.at.y, c.window, c.finger);
-        EXPECT_EQ(scene.clicks, c.clicks) << c.window.x << "x" << c.window.y << " at " << c.at.x << "," << c.at.y;
+        EXPECT_EQ(scene.clicks, c.clicks)
+            << c.window.x << "x" << c.window.y << " at " << c.at.x << "," << c.at.y;
     }
 }
 

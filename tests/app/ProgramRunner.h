@@ -74,7 +74,8 @@ inline ProgramResult RunProgram(const std::vector<std::string>& _argv, const Scr
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
         const std::string name = entry.substr(0, entry.find('=') + 1);
-        const bool replaced = std::any_of(env.begin(), env.end(), [&](const std::string& _e) { return _e.starts_with(name); });
+        const bool replaced =
+            std::any_of(env.begin(), env.end(), [&](const std::string& _e) { return _e.starts_with(name); });
         if (!replaced && !entry.starts_with("XDG_")) env.push_back(entry);
     }
     std::vector<char*> argv, envp;

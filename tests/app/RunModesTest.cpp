@@ -14,16 +14,18 @@ bool OnPath(const std::string& _program) {
     const char* path = std::getenv("PATH");
     std::stringstream folders(path ? path : "");
     for (std::string folder; std::getline(folders, folder, ':');)
-        if (!folder.empty() && access((std::filesystem::path(folder) / _program).c_str(), X_OK) == 0) return true;
+        if (!folder.empty() && access((std::filesystem::path(folder) / _program).c_str(), X_OK) == 0)
+            return true;
     return false;
 }
 
 TEST(RunModes, HeadlessScreenshotIsTheWholeCanvasAndShowsSomething) {
     test::ScratchFolder scratch;
     const std::string shot = (scratch / "shot.png").string();
-    const test::ProgramResult r = test::RunHerdkeeper(
-        {"--headless", "--frames", "3", "--seed", "7", "--data-dir", (scratch / "save").string(), "--screenshot", shot},
-        scratch);
+    const test::ProgramResult r =
+        test::RunHerdkeeper({"--headless", "--frames", "3", "--seed", "7", "--data-dir",
+                             (scratch / "save").string(), "--screenshot", shot},
+                            scratch);
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
     SDL_Surface* loaded = IMG_Load(shot.c_str());

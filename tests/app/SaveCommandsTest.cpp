@@ -25,8 +25,10 @@ protected:
 };
 
 TEST_F(SaveCommandsTest, ImportDumpExportAndImportElsewhereGiveTheSameProgress) {
-    const std::string backup = scratch.Write("in.json", R"({"format": "herdkeeper-progress", "version": 1,
-        "values": {"Coins": 30, "creature0pos": "-732,0", "note": "two\nlines", "TutorialStep": -1}})").string();
+    const std::string backup = scratch
+                                   .Write("in.json", R"({"format": "herdkeeper-progress", "version": 1,
+        "values": {"Coins": 30, "creature0pos": "-732,0", "note": "two\nlines", "TutorialStep": -1}})")
+                                   .string();
     ASSERT_EQ(Save({"import", backup}).exitCode, 0);
     const std::string dump = Dump();
     EXPECT_EQ(dump, "Coins=30\nTutorialStep=-1\ncreature0pos=\"-732,0\"\nnote=\"two\\nlines\"\n");
@@ -39,8 +41,12 @@ TEST_F(SaveCommandsTest, ImportDumpExportAndImportElsewhereGiveTheSameProgress) 
 }
 
 TEST_F(SaveCommandsTest, ABadBackupIsRefusedWithAMessageAndTheStoreIsUntouched) {
-    ASSERT_EQ(Save({"import", scratch.Write("good.json", R"({"format": "herdkeeper-progress", "version": 1,
-        "values": {"Coins": 12}})").string()}).exitCode, 0);
+    ASSERT_EQ(Save({"import", scratch
+                                  .Write("good.json", R"({"format": "herdkeeper-progress", "version": 1,
+        "values": {"Coins": 12}})")
+                                  .string()})
+                  .exitCode,
+              0);
     const std::string before = Dump();
 
     const std::vector<std::string> bad = {
@@ -67,12 +73,13 @@ TEST_F(SaveCommandsTest, FilesThatCannotBeUsedExitWithOneAndAreNamed) {
         std::vector<std::string> args;
         std::string named;
     };
-    for (const Case& c : {Case{{"save", "import", missing}, missing},
-                          Case{{"save", "export", nowhere}, nowhere},
-                          Case{{"save", "dump", "--data-dir", notAFolder}, notAFolder},
-                          Case{{"--headless", "--frames", "1", "--data-dir", notAFolder}, notAFolder}}) {
+    for (const Case& c :
+         {Case{{"save", "import", missing}, missing}, Case{{"save", "export", nowhere}, nowhere},
+          Case{{"save", "dump", "--data-dir", notAFolder}, notAFolder},
+          Case{{"--headless", "--frames", "1", "--data-dir", notAFolder}, notAFolder}}) {
         std::vector<std::string> args = c.args;
-        if (args[0] == "save" && args[1] != "dump") args.insert(args.end(), {"--data-dir", (scratch / "save").string()});
+        if (args[0] == "save" && args[1] != "dump")
+            args.insert(args.end(), {"--data-dir", (scratch / "save").string()});
         const test::ProgramResult r = test::RunHerdkeeper(args, scratch);
         EXPECT_EQ(r.exitCode, 1) << c.named;
         EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;

@@ -32,7 +32,8 @@ TEST(BoneFollower, ARiderUnderTheFollowerMovesAndTurnsWithTheBone) {
     // The rider, 20 units up the bone, has swung round with it.
     const Vec2 riderAt = rider.WorldPosition();
     EXPECT_NEAR(riderAt.x, 300.0f - 20.0f * std::sin(seat.LocalRotation() * 3.14159265f / 180.0f), 1e-2f);
-    EXPECT_NEAR(riderAt.y, -100.0f + 50.0f + 20.0f * std::cos(seat.LocalRotation() * 3.14159265f / 180.0f), 1e-2f);
+    EXPECT_NEAR(riderAt.y, -100.0f + 50.0f + 20.0f * std::cos(seat.LocalRotation() * 3.14159265f / 180.0f),
+                1e-2f);
 
     follower.bone = "no such bone";  // an unknown bone leaves the follower where it is
     follower.Follow();

@@ -13,8 +13,10 @@ TEST(Event, RaisesListenersInOrderAndForgetsRemovedOnes) {
     Event<int, const std::string&> e;
     std::vector<std::string> seen;
     e.Raise(1, "nobody listens");  // nothing happens
-    const auto a = e.Add([&](int _n, const std::string& _s) { seen.push_back("a" + std::to_string(_n) + _s); });
-    const auto b = e.Add([&](int _n, const std::string& _s) { seen.push_back("b" + std::to_string(_n) + _s); });
+    const auto a =
+        e.Add([&](int _n, const std::string& _s) { seen.push_back("a" + std::to_string(_n) + _s); });
+    const auto b =
+        e.Add([&](int _n, const std::string& _s) { seen.push_back("b" + std::to_string(_n) + _s); });
     EXPECT_EQ(e.Add(nullptr), 0u);
     EXPECT_EQ(e.Count(), 2u);
     e.Raise(1, "x");

@@ -49,8 +49,8 @@ TEST(Scene, LifecycleRunsInOrderAndObjectsMadeDuringAFrameStartOnTheNext) {
     rt.Destroy(a.Object());
     EXPECT_TRUE(a.Alive());  // destruction waits for the end of the frame
     rt.RunFrames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"a start", "a update", "b made", "b start", "a update", "b update",
-                                             "a update", "b update", "a disable", "a destroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a start", "a update", "b made", "b start", "a update",
+                                             "b update", "a update", "b update", "a disable", "a destroy"}));
 }
 
 TEST(Scene, TemplatePresetsAreInPlaceBeforeTheComponentsComeAlive) {

@@ -106,9 +106,11 @@ TEST(UiButton, AControlCanShowItsStatesItself) {
     s.Tap({0, 0});
     b.SetInteractable(false);
     using S = Selectable::State;
-    EXPECT_EQ(b.shown, (std::vector<std::pair<S, bool>>{
-                           {S::Normal, true}, {S::Highlighted, false}, {S::Pressed, false}, {S::Selected, false},
-                           {S::Disabled, false}}));
+    EXPECT_EQ(b.shown, (std::vector<std::pair<S, bool>>{{S::Normal, true},
+                                                        {S::Highlighted, false},
+                                                        {S::Pressed, false},
+                                                        {S::Selected, false},
+                                                        {S::Disabled, false}}));
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST(UiDraw, AShapeShadesDownwardsAndAnInvisibleOneDrawsNothing) {
     const Command& c = s.rt.GetDrawList().Commands()[0];
     EXPECT_EQ(c.color2, *image.bottomColor);
     EXPECT_NEAR(c.color.g, (120.0f + 40.0f) / 255.0f, 1e-4f);  // half way up the shading
-    EXPECT_GT(c.pointCount, 4u);                                   // rounded
+    EXPECT_GT(c.pointCount, 4u);                               // rounded
 
     image.color.a = 0.0f;
     image.bottomColor->a = 0.0f;

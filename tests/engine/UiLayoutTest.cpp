@@ -42,8 +42,9 @@ TEST(UiLayout, AnchoredRectanglesFollowTheScreenWhenItsSizeChanges) {
         Vec2 pixels;
         Vec2 canvas;  // expand: the reference fits whole, the other side grows
     };
-    const Case cases[] = {{{1920, 1080}, {1920, 1080}}, {{2340, 1080}, {2340, 1080}}, {{1440, 1080}, {1920, 1440}},
-                          {{1280, 720}, {1920, 1080}},  {{1170, 540}, {2340, 1080}},  {{0, 0}, {1920, 1080}}};
+    const Case cases[] = {{{1920, 1080}, {1920, 1080}}, {{2340, 1080}, {2340, 1080}},
+                          {{1440, 1080}, {1920, 1440}}, {{1280, 720}, {1920, 1080}},
+                          {{1170, 540}, {2340, 1080}},  {{0, 0}, {1920, 1080}}};
     Layout s;  // one scene resized again and again
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pixels.x << "x" << c.pixels.y);
@@ -124,7 +125,7 @@ TEST(UiLayout, TheScaleRuleMapsBetweenTheDrawListAndDevicePixels) {
     };
     const Case cases[] = {{{1280, 720}, {1920, 1080}, {1280, 720}},
                           {{1280, 720}, {960, 540}, {640, 360}},
-                          {{2340, 1080}, {-210, 0}, {0, 0}},     // a wide phone shows more at the sides
+                          {{2340, 1080}, {-210, 0}, {0, 0}},   // a wide phone shows more at the sides
                           {{1440, 1080}, {0, -180}, {0, 0}}};  // a tablet shows more above and below
     for (const Case& c : cases) {
         ExpectNear(Canvas::ScreenToPixels(c.screen, c.pixels), c.expected);

@@ -20,17 +20,21 @@ TEST(UiPointer, TheTopmostTouchableActiveGraphicTakesTheTap) {
         {"an untouchable graphic is passed through",
          [](test::UiScene& _s) { _s.rt.FindObject("front")->GetComponent<Image>()->raycastTarget = false; },
          {"back down", "back up", "back click"}},
-        {"an inactive object gets nothing", [](test::UiScene& _s) { _s.rt.FindObject("front")->SetActive(false); },
+        {"an inactive object gets nothing",
+         [](test::UiScene& _s) { _s.rt.FindObject("front")->SetActive(false); },
          {"back down", "back up", "back click"}},
         {"a disabled graphic does not catch touches",
          [](test::UiScene& _s) { _s.rt.FindObject("front")->GetComponent<Image>()->SetEnabled(false); },
          {"back down", "back up", "back click"}},
         {"a disabled handler is skipped and the touch bubbles past it",
-         [](test::UiScene& _s) { _s.rt.FindObject("front")->GetComponent<test::PointerRecorder>()->SetEnabled(false); },
+         [](test::UiScene& _s) {
+             _s.rt.FindObject("front")->GetComponent<test::PointerRecorder>()->SetEnabled(false);
+         },
          {"panel down", "panel up", "panel click"}},
         {"nothing touchable under the pointer",
          [](test::UiScene& _s) {
-             for (const char* n : {"front", "back", "panel"}) _s.rt.FindObject(n)->GetComponent<Image>()->raycastTarget = false;
+             for (const char* n : {"front", "back", "panel"})
+                 _s.rt.FindObject(n)->GetComponent<Image>()->raycastTarget = false;
          },
          {}},
         {"a canvas with a higher sort order is on top of a later one",
@@ -97,7 +101,8 @@ TEST(UiPointer, TheEventCarriesScreenPressDeltaAndTheWorldPointUnderThePointer) 
     s.MoveTo({160, 10});
     s.MoveTo({170, 10});
     s.Up({170, 10});
-    ASSERT_EQ(s.log, (Log{"meadow down", "meadow begin", "meadow drag", "meadow drag", "meadow up", "meadow end"}));
+    ASSERT_EQ(s.log,
+              (Log{"meadow down", "meadow begin", "meadow drag", "meadow drag", "meadow up", "meadow end"}));
     const PointerEventData& drag = rec.events[2];
     EXPECT_EQ(drag.position, SceneToScreen({160, 10}));
     EXPECT_EQ(drag.pressPosition, SceneToScreen({100, 50}));
@@ -171,7 +176,8 @@ TEST(UiPointer, MovesWithinOneFrameCountAsOneDrag) {
     test::UiScene s;
     auto& rec = s.Record(s.Box("a", nullptr, {0, 0}, {1000, 1000}));
     s.Down({0, 0});
-    for (float x : {30.0f, 60.0f, 90.0f}) s.rt.GetInput().QueuePointer({PointerInput::Type::Move, SceneToScreen({x, 0}), 0});
+    for (float x : {30.0f, 60.0f, 90.0f})
+        s.rt.GetInput().QueuePointer({PointerInput::Type::Move, SceneToScreen({x, 0}), 0});
     s.rt.RunFrames(1);
     EXPECT_EQ(s.log, (Log{"a down", "a begin", "a drag"}));
     EXPECT_EQ(rec.events.back().delta, (Vec2{90, 0}));

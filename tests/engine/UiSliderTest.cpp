@@ -41,7 +41,11 @@ TEST(UiSlider, ValuesAreClampedAndRoundedToWholeNumbers) {
         float input;
         float expected;
     };
-    const Case cases[] = {{70.0f, 65.0f}, {-3.0f, 1.0f}, {3.4f, 3.0f}, {3.5f, 4.0f}, {64.6f, 65.0f},
+    const Case cases[] = {{70.0f, 65.0f},
+                          {-3.0f, 1.0f},
+                          {3.4f, 3.0f},
+                          {3.5f, 4.0f},
+                          {64.6f, 65.0f},
                           {std::numeric_limits<float>::quiet_NaN(), 1.0f},
                           {std::numeric_limits<float>::infinity(), 65.0f}};
     for (const Case& c : cases) {
@@ -81,7 +85,7 @@ TEST(UiSlider, PressingAndDraggingSetTheValueInWholeStepsAndMoveFillAndHandle) {
 
     s.MoveTo({-160, 0});
     EXPECT_EQ(s.slider.Value(), 16.0f);  // a quarter: 16.25
-    s.MoveTo({900, 0});                   // well past the end, off the slider
+    s.MoveTo({900, 0});                  // well past the end, off the slider
     EXPECT_EQ(s.slider.Value(), 65.0f);
     s.Up({900, 0});
     EXPECT_EQ(s.changes, (std::vector<float>{33.0f, 16.0f, 65.0f}));

@@ -95,7 +95,8 @@ TEST_F(WorldPlay, ASwipeOnTheWorldPansItOneStepPerDragUntilTheEnd) {
     hk::GameObject& world = *controller.world;
     const hk::Vec2 sky{300.0f, 300.0f};
     Send(hk::PointerInput::Type::Down, sky);
-    for (int i = 1; i <= 5; ++i) Send(hk::PointerInput::Type::Move, sky - hk::Vec2{40.0f * static_cast<float>(i), 0.0f});
+    for (int i = 1; i <= 5; ++i)
+        Send(hk::PointerInput::Type::Move, sky - hk::Vec2{40.0f * static_cast<float>(i), 0.0f});
     // Each move passes the drag threshold, so the first begins the drag and each is one callback.
     EXPECT_FLOAT_EQ(world.LocalPosition().x, -5.0f * controller.scrollSpeed);
     Send(hk::PointerInput::Type::Up, sky);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/Units.h"
+#include "engine/platform/MemoryAnalyticsClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/platform/MemoryAnalyticsClient.h"
 #include "game/ads/VideoRewardHelper.h"
 #include "game/content/CreatureTemplates.h"
 #include "game/content/GameScenes.h"
@@ -69,7 +69,8 @@ public:
         tutorial = &rt.CreateObject("TutorialManager").AddComponent<TutorialManager>();
         for (auto* finger : {&tutorial->overworldTapFinger, &tutorial->minigameSelectButtonTapFinger,
                              &tutorial->danceBattleTapFinger}) {
-            hk::GameObject& o = rt.CreateObject("Finger", finger == &tutorial->overworldTapFinger ? world : nullptr);
+            hk::GameObject& o =
+                rt.CreateObject("Finger", finger == &tutorial->overworldTapFinger ? world : nullptr);
             o.SetActive(false);
             *finger = o;
         }
@@ -121,7 +122,8 @@ public:
 
     // A finger's tap on the middle of a creature's body.
     void Tap(const Creature& _creature, float _height = 60.0f) {
-        const hk::Vec2 screen = hk::SceneToScreen(_creature.Object().WorldPosition() + hk::Vec2{0.0f, _height});
+        const hk::Vec2 screen =
+            hk::SceneToScreen(_creature.Object().WorldPosition() + hk::Vec2{0.0f, _height});
         rt.GetInput().QueuePointer({hk::PointerInput::Type::Down, screen, 0});
         rt.RunFrames(1);
         rt.GetInput().QueuePointer({hk::PointerInput::Type::Up, screen, 0});

@@ -35,8 +35,8 @@ public:
     // A locked play object on the floor, listed with the game manager as the scene lists it.
     InteractableObject& Place(InteractableObject::Type _type, const std::string& _name, float _x = 0.0f,
                               int _interactionTime = 5) {
-        InteractableObject& obj =
-            WorldBuilder::BuildPlayObject(*game->floor, {_name, _type, _interactionTime, _x}, *ShippedWorldLooks());
+        InteractableObject& obj = WorldBuilder::BuildPlayObject(
+            *game->floor, {_name, _type, _interactionTime, _x}, *ShippedWorldLooks());
         game->interactableObjects.emplace_back(obj);
         return obj;
     }
@@ -51,7 +51,8 @@ public:
         Content content;
         content.breedingMachine = {"BreedingMachine", _x};
         content.breedingPairs = std::move(_pairs);
-        BreedingMachine& machine = WorldBuilder::BuildBreedingMachine(*game->floor, content, *ShippedWorldLooks());
+        BreedingMachine& machine =
+            WorldBuilder::BuildBreedingMachine(*game->floor, content, *ShippedWorldLooks());
         game->breedingMachine = machine;
         return machine;
     }

@@ -41,7 +41,8 @@ TEST(FirstLaunch, TwoSecondsOnAnEmptyDataFolderGiveTheFirstEggAndSaveIt) {
         line.erase("time");
         events.push_back(line);
     }
-    EXPECT_THAT(events, Contains(nlohmann::json{{"name", "Character_Unlock"}, {"parameter", "0"}, {"value", 1}}));
+    EXPECT_THAT(events,
+                Contains(nlohmann::json{{"name", "Character_Unlock"}, {"parameter", "0"}, {"value", 1}}));
     EXPECT_THAT(events, Contains(nlohmann::json{{"name", "Age_Select_Activated"}}));
 }
 
@@ -53,9 +54,12 @@ TEST(FirstLaunch, AContentFileWithABadFieldStopsTheProgramNamingIt) {
     text.replace(text.find(from), from.size(), "\"ID\": 40,");
     const auto content = scratch.Write("content.json", text).string();
     const auto run = hk::test::RunHerdkeeper(
-        {"--headless", "--frames", "5", "--content", content, "--data-dir", (scratch / "save").string()}, scratch);
+        {"--headless", "--frames", "5", "--content", content, "--data-dir", (scratch / "save").string()},
+        scratch);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.err, HasSubstr(content + ": creatures[4].ID: expected the record's index in the list, 4, found 40"));
+    EXPECT_THAT(
+        run.err,
+        HasSubstr(content + ": creatures[4].ID: expected the record's index in the list, 4, found 40"));
 }
 
 }  // namespace

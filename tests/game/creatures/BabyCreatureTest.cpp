@@ -64,8 +64,10 @@ TEST_F(Baby, TwoFeedsAndATapGrowIt) {
     Feed(baby);  // a third meal does nothing
     // It never listens to its animations.
     EXPECT_FALSE(baby.AnimRunning());
-    EXPECT_EQ(EventsNamed({AnalyticsEvents::kEggFeedOne, AnalyticsEvents::kEggFeedTwo, AnalyticsEvents::kEggGrown}),
-              (std::vector<Event>{{"Egg_Feed_1", {{"3", 1}}}, {"Egg_Feed_2", {{"3", 1}}}, {"Egg_Grown", {{"3", 1}}}}));
+    EXPECT_EQ(
+        EventsNamed({AnalyticsEvents::kEggFeedOne, AnalyticsEvents::kEggFeedTwo, AnalyticsEvents::kEggGrown}),
+        (std::vector<Event>{
+            {"Egg_Feed_1", {{"3", 1}}}, {"Egg_Feed_2", {{"3", 1}}}, {"Egg_Grown", {{"3", 1}}}}));
     EXPECT_NE(Find<BabyCreature>(3), nullptr);
 
     Tap(baby);
@@ -152,8 +154,9 @@ TEST_F(Baby, BabyFoodCarriedOntoItIsHandedToIt) {
         const char* tag;
         bool handed;
     };
-    for (const Case& c : {Case{Food::FoodType::Baby, Food::kTag, true}, Case{Food::FoodType::Adult, Food::kTag, false},
-                          Case{Food::FoodType::Baby, "Untagged", false}}) {
+    for (const Case& c :
+         {Case{Food::FoodType::Baby, Food::kTag, true}, Case{Food::FoodType::Adult, Food::kTag, false},
+          Case{Food::FoodType::Baby, "Untagged", false}}) {
         hk::GameObject& item = rt.CreateObject("FoodItem");
         item.SetTag(c.tag);
         auto& food = item.AddComponent<Food>();

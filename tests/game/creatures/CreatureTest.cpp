@@ -62,8 +62,8 @@ TEST_F(CreatureBase, TouchesOnTheSkeletonReachTheForm) {
     Pointer(hk::PointerInput::Type::Up, body + hk::Vec2{90, 0});
     const std::string x1 = std::to_string(static_cast<int>(body.x + 40));
     const std::string x2 = std::to_string(static_cast<int>(body.x + 90));
-    EXPECT_EQ(probe.heard,
-              (std::vector<std::string>{"grab", "release", "tap", "grab", "drag " + x1, "drag " + x2, "release"}));
+    EXPECT_EQ(probe.heard, (std::vector<std::string>{"grab", "release", "tap", "grab", "drag " + x1,
+                                                     "drag " + x2, "release"}));
 
     // Beside the skeleton, or with its touch switched off, nothing reaches it.
     probe.heard.clear();
@@ -82,8 +82,9 @@ TEST_F(CreatureBase, AnimationHandlersWriteTheirLinesAndTrackTheRun) {
     // The start event comes before the call returns.
     EXPECT_TRUE(probe.AnimRunning());
     EXPECT_EQ(probe.anims->TimeScale(), 2.0f);
-    EXPECT_EQ(rt.GetLog().Lines(), (std::vector<std::string>{"Animation Interrupt: Idle", "Animation End: Idle",
-                                                             "Animation Dispose: Idle", "Animation Start: Happy"}));
+    EXPECT_EQ(rt.GetLog().Lines(),
+              (std::vector<std::string>{"Animation Interrupt: Idle", "Animation End: Idle",
+                                        "Animation Dispose: Idle", "Animation Start: Happy"}));
     ASSERT_TRUE(rt.RunUntil([&] { return !probe.AnimRunning(); }, 5.0));
     EXPECT_TRUE(rt.GetLog().Contains("Animation Complete: Happy"));
 

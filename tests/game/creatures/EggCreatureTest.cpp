@@ -34,8 +34,8 @@ TEST(TimerText, ShowsMinutesAndWholeSecondsWithoutHours) {
         float seconds;
         const char* shown;
     };
-    for (const Case& c : {Case{89.98f, "01:29"}, Case{60.0f, "01:00"}, Case{59.99f, "00:59"}, Case{0.4f, "00:00"},
-                          Case{3900.0f, "05:00"}, Case{-1.0f, "00:00"}})
+    for (const Case& c : {Case{89.98f, "01:29"}, Case{60.0f, "01:00"}, Case{59.99f, "00:59"},
+                          Case{0.4f, "00:00"}, Case{3900.0f, "05:00"}, Case{-1.0f, "00:00"}})
         EXPECT_EQ(TimerText(c.seconds), c.shown) << c.seconds;
 }
 

@@ -35,8 +35,9 @@ struct Breeding : test::PlayWorld {
         rt.Platform().Store().SetInt("BreedingPairNo", _setup.savedPairNo);
         if (_setup.unpacked) rt.Platform().Store().SetInt("BreedingMachineUnpacked", 1);
         StartWorld();
-        PlaceMachine({{false, 0, {}, 1, {}, 2, {}}, {false, 1, {}, 2, {}, 3, {}}, {false, 2, {}, 3, {}, 4, {}}},
-                     kMachineX);
+        PlaceMachine(
+            {{false, 0, {}, 1, {}, 2, {}}, {false, 1, {}, 2, {}, 3, {}}, {false, 2, {}, 3, {}, 4, {}}},
+            kMachineX);
         game->UnlockBreedingMachine();
         rt.RunFrames(1);
     }
@@ -82,13 +83,14 @@ TEST_F(Breeding, OnlyTheExpectedPairMatchesInEitherOrder) {
         bool match;
     };
     const std::vector<Case> cases = {
-        {0, 0, 1, true},  {0, 1, 0, true},   // either order
-        {0, 1, 2, false},                    // a later pair, out of its turn
-        {1, 1, 2, true},  {1, 2, 1, true},  {1, 0, 1, false},  // an earlier pair once the list has moved on
+        {0, 0, 1, true},  {0, 1, 0, true},                    // either order
+        {0, 1, 2, false},                                     // a later pair, out of its turn
+        {1, 1, 2, true},  {1, 2, 1, true}, {1, 0, 1, false},  // an earlier pair once the list has moved on
         {0, 0, 2, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.savedPairNo) + ": " + std::to_string(c.first) + "+" + std::to_string(c.second));
+        SCOPED_TRACE(std::to_string(c.savedPairNo) + ": " + std::to_string(c.first) + "+" +
+                     std::to_string(c.second));
         Fresh();
         Open({.savedPairNo = c.savedPairNo});
         ASSERT_TRUE(Bring(c.first));

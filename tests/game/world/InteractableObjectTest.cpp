@@ -25,7 +25,9 @@ struct PlayObjects : test::PlayWorld {
         _adult.Object().SetLocalPosition({0.0f, 0.0f});
         _adult.anims->raycastTarget = false;
     }
-    void TapOn(const InteractableObject& _obj) { TapAt(_obj.Object().WorldPosition() + hk::Vec2{0.0f, 70.0f}); }
+    void TapOn(const InteractableObject& _obj) {
+        TapAt(_obj.Object().WorldPosition() + hk::Vec2{0.0f, 70.0f});
+    }
 };
 
 TEST_F(PlayObjects, StartingUpShowsWhatTheSavedUnpackedKeySays) {
@@ -90,8 +92,8 @@ TEST_F(PlayObjects, UnpackingTheBathOrTheBedMovesTheTutorialOnOnlyAtItsStep) {
         bool minigameFingers;  // shown by the bed's step, whatever the step number
     };
     const std::vector<Case> cases = {
-        {Type::Bath, 2, 3, false, true, false}, {Type::Bath, 5, 5, false, true, false},
-        {Type::Bed, 6, 7, true, false, true},   {Type::Bed, 3, 3, false, false, true},
+        {Type::Bath, 2, 3, false, true, false},   {Type::Bath, 5, 5, false, true, false},
+        {Type::Bed, 6, 7, true, false, true},     {Type::Bed, 3, 3, false, false, true},
         {Type::Swing, 2, 2, false, false, false},
     };
     StartWorld();
@@ -99,12 +101,14 @@ TEST_F(PlayObjects, UnpackingTheBathOrTheBedMovesTheTutorialOnOnlyAtItsStep) {
         const Case& c = cases[i];
         TutorialManager::SetStep(c.stepBefore);
         Store().SetInt("CloudJumperUnlocked", 0);
-        for (const auto* finger : {&tutorial->creatureSelectButtonTapFinger, &tutorial->creatureSelectTapFinger,
-                                   &tutorial->minigameSelectButtonTapFinger, &tutorial->minigameTapFinger})
+        for (const auto* finger :
+             {&tutorial->creatureSelectButtonTapFinger, &tutorial->creatureSelectTapFinger,
+              &tutorial->minigameSelectButtonTapFinger, &tutorial->minigameTapFinger})
             (*finger)->SetActive(false);
         tutorial->overworldTapFinger->SetActive(true);
 
-        InteractableObject& obj = Place(c.type, "Object" + std::to_string(i), 1000.0f * static_cast<float>(i));
+        InteractableObject& obj =
+            Place(c.type, "Object" + std::to_string(i), 1000.0f * static_cast<float>(i));
         Unlock(obj);
         obj.UnPack();
         SCOPED_TRACE(i);
@@ -190,8 +194,8 @@ TEST_F(PlayObjects, StoppingTheAudioStopsOnlyTheObjectsOwnLoop) {
         bool bed, bath, swing;  // still playing afterwards
     };
     const std::vector<Case> cases = {
-        {Type::Bed, false, true, true},          {Type::Bath, true, false, true},
-        {Type::Swing, true, true, false},        {Type::Treadmill, true, true, true},
+        {Type::Bed, false, true, true},        {Type::Bath, true, false, true},
+        {Type::Swing, true, true, false},      {Type::Treadmill, true, true, true},
         {Type::BallCapsule, true, true, true},
     };
     StartWorld();
@@ -230,8 +234,9 @@ TEST_F(PlayObjects, TreadmillTapsStepTheSpeedRoundAndANewWalkerStartsAtTheFirstS
         float walkSpeed;
         int clicks;
     };
-    const std::vector<Step> taps = {{Anim::TreadmillLvl2, 2, 1}, {Anim::TreadmillLvl3, 3, 2}, {Anim::TreadmillLvl4, 4, 3},
-                                    {Anim::TreadmillLvl5, 5, 4}, {Anim::TreadmillLvl6, 6, 5}, {Anim::TreadmillLvl1, 1, 0},
+    const std::vector<Step> taps = {{Anim::TreadmillLvl2, 2, 1}, {Anim::TreadmillLvl3, 3, 2},
+                                    {Anim::TreadmillLvl4, 4, 3}, {Anim::TreadmillLvl5, 5, 4},
+                                    {Anim::TreadmillLvl6, 6, 5}, {Anim::TreadmillLvl1, 1, 0},
                                     {Anim::TreadmillLvl2, 2, 1}};
     for (size_t i = 0; i < taps.size(); ++i) {
         TapOn(treadmill);

@@ -47,7 +47,8 @@ TEST_F(Tutorial, AFreshPlayerIsGivenTheFirstEggWithAFingerOnIt) {
     ASSERT_EQ(game->activeCreatures.size(), 1u);
     EXPECT_EQ(game->activeCreatures[0]->ID, 0);
     ASSERT_TRUE(Shown(tutorial->overworldTapFinger));
-    EXPECT_EQ(tutorial->overworldTapFinger->WorldPosition(), game->activeCreatures[0]->Object().WorldPosition());
+    EXPECT_EQ(tutorial->overworldTapFinger->WorldPosition(),
+              game->activeCreatures[0]->Object().WorldPosition());
     // Called again (a restart with the tour under way), it gives nothing more.
     tutorial->StepOne();
     EXPECT_EQ(game->activeCreatures.size(), 1u);
@@ -62,7 +63,8 @@ TEST_F(Tutorial, TheWholeTourInOrder) {
     EXPECT_TRUE(game->interactableObjects[0]->packed);
     EXPECT_FLOAT_EQ(WorldX(), TutorialManager::kBathViewX);
     EXPECT_TRUE(Shown(tutorial->overworldTapFinger));
-    EXPECT_EQ(tutorial->overworldTapFinger->WorldPosition(), game->interactableObjects[0]->Object().WorldPosition());
+    EXPECT_EQ(tutorial->overworldTapFinger->WorldPosition(),
+              game->interactableObjects[0]->Object().WorldPosition());
 
     // The gift is given once: growing the first kind again moves the view but gives no more coins.
     tutorial->StepTwo();
@@ -80,7 +82,8 @@ TEST_F(Tutorial, TheWholeTourInOrder) {
     EXPECT_EQ(TutorialManager::Step(), 4);
     EXPECT_FALSE(Shown(tutorial->creatureSelectButtonTapFinger));
     EXPECT_FALSE(Shown(tutorial->creatureSelectTapFinger));
-    EXPECT_EQ(MenuManager::Instance().CurrentMenu(), static_cast<IMenu*>(MenuManager::Instance().worldViewMenu.Get()));
+    EXPECT_EQ(MenuManager::Instance().CurrentMenu(),
+              static_cast<IMenu*>(MenuManager::Instance().worldViewMenu.Get()));
     EXPECT_FLOAT_EQ(WorldX(), TutorialManager::kHomeViewX);
 
     tutorial->StepFive();

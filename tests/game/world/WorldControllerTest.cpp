@@ -44,8 +44,8 @@ struct Panning : ::testing::Test {
 TEST_F(Panning, EachDragStepsByTheSideOfThePressPointTheFingerIsOnNow) {
     // Back and forth across the press point at 900: the direction turns at once, one step per callback,
     // however far the finger is; on the press point itself the view travels left.
-    const std::vector<std::pair<float, float>> drags = {
-        {850, -30}, {600, -30}, {899, -30}, {900, 30}, {1400, 30}, {901, 30}, {880, -30}};
+    const std::vector<std::pair<float, float>> drags = {{850, -30}, {600, -30}, {899, -30}, {900, 30},
+                                                        {1400, 30}, {901, 30},  {880, -30}};
     float expected = 0.0f;
     for (const auto& [x, step] : drags) {
         Drag(x, 900.0f);
@@ -117,8 +117,8 @@ TEST_F(Panning, TheDraggableAreaLeavesTwoHundredPixelsAtEitherSide) {
     };
     // A 2340 pixel wide phone shows 210 pixels left of the reference canvas.
     const std::vector<Case> cases = {
-        {{1920, 1080}, 200.0f, false}, {{1920, 1080}, 201.0f, true},  {{1920, 1080}, 1719.0f, true},
-        {{1920, 1080}, 1720.0f, false}, {{2340, 1080}, -10.0f, false}, {{2340, 1080}, -9.0f, true},
+        {{1920, 1080}, 200.0f, false},  {{1920, 1080}, 201.0f, true},   {{1920, 1080}, 1719.0f, true},
+        {{1920, 1080}, 1720.0f, false}, {{2340, 1080}, -10.0f, false},  {{2340, 1080}, -9.0f, true},
         {{2340, 1080}, 1929.0f, true},  {{2340, 1080}, 1930.0f, false},
     };
     for (const Case& c : cases) {

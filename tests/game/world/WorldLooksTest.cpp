@@ -34,8 +34,8 @@ const std::vector<Shipped>& ShippedSkeletons() {
         {"swing", {Anim::Swing}},
         {"ball_capsule", {Anim::BallCapIdle}},
         {"treadmill",
-         {Anim::TreadmillIdle, Anim::TreadmillLvl1, Anim::TreadmillLvl2, Anim::TreadmillLvl3, Anim::TreadmillLvl4,
-          Anim::TreadmillLvl5, Anim::TreadmillLvl6}},
+         {Anim::TreadmillIdle, Anim::TreadmillLvl1, Anim::TreadmillLvl2, Anim::TreadmillLvl3,
+          Anim::TreadmillLvl4, Anim::TreadmillLvl5, Anim::TreadmillLvl6}},
         {"breeding_machine", {MachineAnim::Idle, MachineAnim::Correct, MachineAnim::Wrong}},
     };
     return all;
@@ -73,8 +73,10 @@ std::vector<std::string> Differences(const hk::SkeletonData& _data, const Pose& 
         const hk::Color p = _a.slots[i].tint, q = _b.slots[i].tint;
         const bool hidden = (!_a.slots[i].visible || p.a < 0.01f) && (!_b.slots[i].visible || q.a < 0.01f);
         if (hidden) continue;
-        const float worst = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
-        if (worst > 0.01f || _a.slots[i].visible != _b.slots[i].visible) out.push_back("slot " + _data.slots[i].name);
+        const float worst =
+            std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+        if (worst > 0.01f || _a.slots[i].visible != _b.slots[i].visible)
+            out.push_back("slot " + _data.slots[i].name);
     }
     return out;
 }
@@ -95,14 +97,16 @@ TEST(WorldLooks, EverySkeletonLoadsWithTheAnimationsTheGamePlays) {
 
 TEST(WorldLooks, AMissingOrBrokenFileIsRefusedByName) {
     hk::test::TempFolder folder;
-    for (const char* file : {"gift_box.json", "breeding_machine.json", "bed.json", "bath.json", "bath_front.json",
-                             "swing.json", "ball_capsule.json", "treadmill.json", "adult.json", "egg.json",
-                             "creature_skins.json"})
-        std::filesystem::copy_file(std::filesystem::path(GameScenes::kSkeletonFolder) / file, folder.Path() / file);
+    for (const char* file :
+         {"gift_box.json", "breeding_machine.json", "bed.json", "bath.json", "bath_front.json", "swing.json",
+          "ball_capsule.json", "treadmill.json", "adult.json", "egg.json", "creature_skins.json"})
+        std::filesystem::copy_file(std::filesystem::path(GameScenes::kSkeletonFolder) / file,
+                                   folder.Path() / file);
     std::filesystem::remove(folder.Path() / "swing.json");
     WorldLooks::Result missing = WorldLooks::Load(folder.Path());
     EXPECT_FALSE(missing.looks);
-    EXPECT_NE(missing.error.find((folder.Path() / "swing.json").string()), std::string::npos) << missing.error;
+    EXPECT_NE(missing.error.find((folder.Path() / "swing.json").string()), std::string::npos)
+        << missing.error;
 
     std::ofstream(folder.Path() / "swing.json") << R"({"name": "swing", "bones": []})";
     WorldLooks::Result broken = WorldLooks::Load(folder.Path());
@@ -117,8 +121,8 @@ TEST(WorldLooks, EveryLoopEndsWhereItBegins) {
         ASSERT_TRUE(data) << s.file;
         for (const std::string& name : s.animations) {
             const hk::Animation& animation = *data->FindAnimation(name);
-            std::vector<std::string> jumps =
-                Differences(*data, PoseAt(data, name.c_str(), 0.0f), PoseAt(data, name.c_str(), animation.duration));
+            std::vector<std::string> jumps = Differences(*data, PoseAt(data, name.c_str(), 0.0f),
+                                                         PoseAt(data, name.c_str(), animation.duration));
             // A belt moves on by one stripe a cycle (each stripe ends where the next one began, see below)
             // and its rollers by a quarter turn, which looks the same for their cross of spokes.
             if (std::string(s.file) == "treadmill" && name != Anim::TreadmillIdle)
@@ -137,8 +141,8 @@ TEST(WorldLooks, TheBeltsStripesMoveOnByExactlyOneStripe) {
         const float end = treadmill->FindAnimation(level)->duration;
         const Pose start = PoseAt(treadmill, level, 0.0f), finish = PoseAt(treadmill, level, end);
         for (int i = 1; i < 10; ++i)
-            EXPECT_NEAR(finish.bones[static_cast<size_t>(first + i)].tx, start.bones[static_cast<size_t>(first + i - 1)].tx,
-                        0.05f)
+            EXPECT_NEAR(finish.bones[static_cast<size_t>(first + i)].tx,
+                        start.bones[static_cast<size_t>(first + i - 1)].tx, 0.05f)
                 << level << " stripe " << i;
     }
 }
@@ -147,10 +151,14 @@ TEST(WorldLooks, OneShotsHandOverWithoutAJump) {
     const WorldLooks::Data capsule = test::ShippedWorldLooks()->ballCapsule;
     const float opened = capsule->FindAnimation(Anim::BallCapStart)->duration;
     const float closed = capsule->FindAnimation(Anim::BallCapEnd)->duration;
-    EXPECT_TRUE(Differences(*capsule, PoseAt(capsule, Anim::BallCapStart, opened), PoseAt(capsule, Anim::BallCapIdle, 0))
+    EXPECT_TRUE(Differences(*capsule, PoseAt(capsule, Anim::BallCapStart, opened),
+                            PoseAt(capsule, Anim::BallCapIdle, 0))
                     .empty());
-    EXPECT_TRUE(Differences(*capsule, PoseAt(capsule, Anim::BallCapIdle, 0), PoseAt(capsule, Anim::BallCapEnd, 0)).empty());
-    EXPECT_TRUE(Differences(*capsule, PoseAt(capsule, Anim::BallCapEnd, closed), PoseAt(capsule, nullptr, 0)).empty());
+    EXPECT_TRUE(
+        Differences(*capsule, PoseAt(capsule, Anim::BallCapIdle, 0), PoseAt(capsule, Anim::BallCapEnd, 0))
+            .empty());
+    EXPECT_TRUE(Differences(*capsule, PoseAt(capsule, Anim::BallCapEnd, closed), PoseAt(capsule, nullptr, 0))
+                    .empty());
     // A swing let go stands still at the start of its swing, which is the swing at rest.
     const WorldLooks::Data swing = test::ShippedWorldLooks()->swing;
     EXPECT_TRUE(Differences(*swing, PoseAt(swing, Anim::Swing, 0), PoseAt(swing, nullptr, 0)).empty());
