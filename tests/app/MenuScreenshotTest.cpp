@@ -68,13 +68,13 @@ TEST_F(MenuScreenshot, TheMainMenuAndTheShopOverTheWorld) {
     GameData::SetPlayerAge(16);
     Plumwick::PWConsentForm::downloadedEEALocation = true;
     Plumwick::PWConsentForm::isInEEAOrUnknown = true;
-    Own(0, Creature::Form::Adult, -300.0f);
+    Save().Own(0, Creature::Form::Adult, {-300.0f, 0.0f});
     Open();
     rt.RunSeconds(1.0);
     Render("menu_main.png");
     MenuMain& main = *menus->mainMenu;
     // The play sign is white on the green button.
-    EXPECT_TRUE(White(Pixel(ScreenCentre(main.playBtn->Object()) + hk::Vec2{-20.0f, 0.0f})));
+    EXPECT_TRUE(White(Pixel(hk::test::ScreenOf(main.playBtn->Object()) + hk::Vec2{-20.0f, 0.0f})));
 
     Tap(main.playBtn.Get());
     rt.RunSeconds(0.5);
@@ -83,7 +83,7 @@ TEST_F(MenuScreenshot, TheMainMenuAndTheShopOverTheWorld) {
     rt.RunSeconds(0.5);
     Render("menu_world_shop.png");
     const PurchaseCreatures& offered = menus->creatureCollectionMenu->creaturePurchaseBtns[1];
-    EXPECT_TRUE(Green(Pixel(ScreenCentre(*offered.greenBtn) + hk::Vec2{100.0f, 0.0f})));
+    EXPECT_TRUE(Green(Pixel(hk::test::ScreenOf(*offered.greenBtn) + hk::Vec2{100.0f, 0.0f})));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Units.h"
 #include "engine/ui/PointerEvents.h"
 #include "tests/support/AnimFixtures.h"
+#include "tests/support/Finger.h"
 #include "tests/support/TestRuntime.h"
 
 namespace hk {
@@ -89,16 +90,12 @@ TEST_F(Animator, TouchesLandOnVisibleShapesAndNotAtAllWithRaycastTargetOff) {
         void OnPointerClick(const PointerEventData&) override { ++count; }
     };
     auto& taps = anims->Object().AddComponent<Taps>();
-    const auto tap = [&](Vec2 _at) {
-        rt.GetInput().QueuePointer({PointerInput::Type::Down, _at, 1});
-        rt.GetInput().QueuePointer({PointerInput::Type::Up, _at, 1});
-        rt.RunFrames(1);
-    };
-    tap(body);
-    tap(beside);
+    test::Finger finger(rt);
+    finger.Tap(body);
+    finger.Tap(beside);
     EXPECT_EQ(taps.count, 1);
     anims->raycastTarget = false;
-    tap(body);
+    finger.Tap(body);
     EXPECT_EQ(taps.count, 1);
 }
 

@@ -19,6 +19,7 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
+#include "tests/support/Finger.h"
 #include "tests/support/HeadlessShot.h"
 #include "tests/support/TestRuntime.h"
 
@@ -41,16 +42,13 @@ struct FirstEgg : ::testing::Test {
     }
 
     void Tap(const Creature& _creature) {
-        const hk::Vec2 screen = hk::SceneToScreen(_creature.Object().WorldPosition() + hk::Vec2{0.0f, 60.0f});
-        rt.GetInput().QueuePointer({hk::PointerInput::Type::Down, screen, 0});
-        rt.RunFrames(1);
-        rt.GetInput().QueuePointer({hk::PointerInput::Type::Up, screen, 0});
-        rt.RunFrames(1);
+        finger.Tap(hk::test::ScreenAbove(_creature.Object(), {0.0f, 60.0f}));
     }
 
     void Screenshot(const char* _name) { hk::test::HeadlessShot(rt, _name); }
 
     hk::test::TestRuntime rt;
+    hk::test::Finger finger{rt};
 };
 
 TEST_F(FirstEgg, HatchesIntoABabyThatIsFedTwiceAndGrowsUp) {

@@ -17,7 +17,9 @@
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/WorldController.h"
+#include "tests/support/Finger.h"
 #include "tests/support/HeadlessShot.h"
+#include "tests/support/SavedGame.h"
 #include "tests/support/TestRuntime.h"
 
 namespace herd {
@@ -34,7 +36,7 @@ struct WorldPlay : ::testing::Test {
         MenuManager::Instance().DisplayWorldMenu();
         rt.RunFrames(1);
     }
-    void Save(const char* _key, int _value) { rt.Platform().Store().SetInt(_key, _value); }
+    test::SavedGame Save() { return test::SavedGame(rt.Platform().Store()); }
 
     InteractableObject& Object(const char* _name) {
         for (const auto& obj : GameManager::Instance().interactableObjects)
@@ -47,21 +49,14 @@ struct WorldPlay : ::testing::Test {
         GameManager::Instance().worldController->world->SetLocalPosition({-_floorX, 0.0f});
         rt.RunFrames(2);
     }
-    void Send(hk::PointerInput::Type _type, hk::Vec2 _scene) {
-        rt.GetInput().QueuePointer({_type, hk::SceneToScreen(_scene), 0});
-        rt.RunFrames(1);
-    }
-    void Tap(hk::Vec2 _scene) {
-        Send(hk::PointerInput::Type::Down, _scene);
-        Send(hk::PointerInput::Type::Up, _scene);
-    }
+    void Tap(hk::Vec2 _scene) { finger.Tap(hk::SceneToScreen(_scene)); }
 
     hk::test::TestRuntime rt;
+    hk::test::Finger finger{rt};
 };
 
 TEST_F(WorldPlay, SavedObjectsComeBackAsTheyWereAndAGiftBoxOpensForGoodAtATap) {
-    for (const char* key : {"BathUnlocked", "BathUnpacked", "BedUnlocked", "BedUnpacked", "SwingUnlocked"})
-        Save(key, 1);
+    Save().Unlocked("Bath").Unpacked("Bath").Unlocked("Bed").Unpacked("Bed").Unlocked("Swing");
     Open();
     InteractableObject& bath = Object("Bath");
     InteractableObject& bed = Object("Bed");
@@ -93,24 +88,20 @@ TEST_F(WorldPlay, ASwipeOnTheWorldPansItOneStepPerDragUntilTheEnd) {
     Open();
     WorldController& controller = *GameManager::Instance().worldController;
     hk::GameObject& world = *controller.world;
-    const hk::Vec2 sky{300.0f, 300.0f};
-    Send(hk::PointerInput::Type::Down, sky);
-    for (int i = 1; i <= 5; ++i)
-        Send(hk::PointerInput::Type::Move, sky - hk::Vec2{40.0f * static_cast<float>(i), 0.0f});
+    const hk::Vec2 sky = hk::SceneToScreen({300.0f, 300.0f});
+    finger.Down(sky);
+    finger.DragTo(sky - hk::Vec2{200.0f, 0.0f}, 5);
     // Each move passes the drag threshold, so the first begins the drag and each is one callback.
     EXPECT_FLOAT_EQ(world.LocalPosition().x, -5.0f * controller.scrollSpeed);
-    Send(hk::PointerInput::Type::Up, sky);
+    finger.Up(sky);
 }
 
 TEST_F(WorldPlay, TheExpectedPairBroughtToTheMachineBreedsTheNextEggAtTheBreedButton) {
-    Save("BreedingMachineUnlocked", 1);
-    Save("TutorialStep", 5);  // the tour has reached the machine
-    for (const char* record : {"creature0", "creature1"}) {
-        Save(record, 2);
-        Save((std::string(record) + "_purchased").c_str(), 1);
-    }
-    rt.Platform().Store().SetString("creature0pos", "1700,0");
-    rt.Platform().Store().SetString("creature1pos", "2250,0");
+    Save()
+        .Unlocked(test::SavedGame::kBreedingMachine)
+        .TourStep(5)  // the tour has reached the machine
+        .Own(0, Creature::Form::Adult, {1700.0f, 0.0f})
+        .Own(1, Creature::Form::Adult, {2250.0f, 0.0f});
     Open();
     GameManager& game = GameManager::Instance();
     BreedingMachine& machine = *game.breedingMachine;
@@ -122,14 +113,15 @@ TEST_F(WorldPlay, TheExpectedPairBroughtToTheMachineBreedsTheNextEggAtTheBreedBu
     rt.RunFrames(1);
     hk::test::HeadlessShot(rt, "machine_hint.png");
 
-    // The adult's side of a drop on the machine.
+    // A finger carries each adult onto the machine and lets go there.
+    const hk::Vec2 seat = hk::SceneToScreen(machine.Object().WorldPosition() + hk::Vec2{0.0f, 100.0f});
     for (size_t i = 0; i < 2; ++i) {
         auto& adult = dynamic_cast<AdultCreature&>(*game.activeCreatures.at(i));
-        BreedingMachine::CollidedCreature* seat = machine.FreeSlot();
-        ASSERT_NE(seat, nullptr);
-        ASSERT_TRUE(seat->Assign(adult.Object()));
-        adult.SetStatus(Creature::State::Breeding);
-        machine.creatureAdded.Raise();
+        finger.Down(hk::test::ScreenAbove(adult.Object(), {0.0f, 80.0f}));
+        finger.DragTo(seat);
+        rt.RunFrames(1);
+        finger.Up();
+        ASSERT_EQ(adult.state, Creature::State::Breeding) << i;
     }
     EXPECT_TRUE(machine.canBreed);
     EXPECT_FALSE(machine.hint.hintObj->ActiveSelf());
@@ -171,14 +163,12 @@ TEST_F(WorldPlay, EachPlayObjectSeatsOneAdultAtATimeAndIsFreeAgainAfterTheUse) {
         {"Treadmill", Type::Treadmill, Anim::TreadmillLvl1, AdultAnim::Walk, Anim::TreadmillIdle},
     };
     for (size_t i = 0; i < std::size(uses); ++i) {
-        const std::string object = uses[i].object;
-        Save((object + "Unlocked").c_str(), 1);
-        Save((object + "Unpacked").c_str(), 1);
-        const std::string record = "creature" + std::to_string(i);
-        Save(record.c_str(), 2);
-        Save((record + "_purchased").c_str(), 1);
+        Save()
+            .Unlocked(uses[i].object)
+            .Unpacked(uses[i].object)
+            .Own(static_cast<int>(i), Creature::Form::Adult);
     }
-    Save("TutorialStep", 7);
+    Save().TourStep(7);
     Open();
     GameManager& game = GameManager::Instance();
     ASSERT_EQ(game.activeCreatures.size(), std::size(uses));

@@ -21,6 +21,8 @@
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/WorldController.h"
+#include "tests/support/Finger.h"
+#include "tests/support/SavedGame.h"
 #include "tests/support/TestRuntime.h"
 
 namespace herd::test {
@@ -45,22 +47,11 @@ public:
     }
 
     void Open(const Save& _save) {
-        auto& store = rt.Platform().Store();
-        store.SetInt(GameData::kCompleteTutorialKey, 1);
-        store.SetInt(GameData::kHasPickedAgeKey, 1);
-        for (size_t i = 0; i < _save.adults.size(); ++i) {
-            CreatureData record;
-            record.ID = static_cast<int>(i);
-            store.SetInt(record.LevelKey(), static_cast<int>(Creature::Form::Adult));
-            store.SetInt(record.PurchasedKey(), 1);
-            store.SetString(record.PositionKey(), CreatureData::FormatPosition(_save.adults[i]));
-        }
-        for (const std::string& name : _save.unpacked) {
-            store.SetInt(
-                name == kMachine ? GameData::kBreedingMachineUnlockedKey : name + GameData::kUnlockedSuffix,
-                1);
-            store.SetInt(GameData::UnpackedKey(name), 1);
-        }
+        SavedGame saved(rt.Platform().Store());
+        saved.TutorialDone().AgePicked();
+        for (size_t i = 0; i < _save.adults.size(); ++i)
+            saved.Own(static_cast<int>(i), Creature::Form::Adult, _save.adults[i]);
+        for (const std::string& name : _save.unpacked) saved.Unlocked(name).Unpacked(name);
         const auto content = std::filesystem::path(HK_DATA_DIR) / "content.json";
         ASSERT_EQ(GameScenes::Open(rt, content), std::nullopt);
         ASSERT_TRUE(rt.RunUntil([&] { return rt.Scenes().ActiveScene() == Preloader::kMainScene; }, 5.0));
@@ -104,28 +95,18 @@ public:
         return hk::SceneToScreen(_adult.Object().WorldPosition() + hk::Vec2{0.0f, kBodyHeight});
     }
 
-    // One pointer event, then a frame.
-    void Pointer(hk::PointerInput::Type _type, hk::Vec2 _screen) {
-        rt.GetInput().QueuePointer({_type, _screen, 0});
-        rt.RunFrames(1);
-    }
-    void Press(hk::Vec2 _screen) { Pointer(hk::PointerInput::Type::Down, _screen); }
-    void MoveTo(hk::Vec2 _screen) { Pointer(hk::PointerInput::Type::Move, _screen); }
-    void Release(hk::Vec2 _screen) { Pointer(hk::PointerInput::Type::Up, _screen); }
     // Picks an adult up and carries it, one drag event a frame, until its feet are at the floor spot; the
     // finger stays down.
     hk::Vec2 Carry(AdultCreature& _adult, hk::Vec2 _floorSpot, int _steps = 6) {
-        const hk::Vec2 from = BodyOf(_adult);
-        const hk::Vec2 to = ScreenAt(_floorSpot);
-        Press(from);
-        for (int i = 1; i <= _steps; ++i) MoveTo(hk::Vec2::Lerp(from, to, static_cast<float>(i) / _steps));
-        return to;
+        finger.Down(BodyOf(_adult));
+        finger.DragTo(ScreenAt(_floorSpot), _steps);
+        return finger.Position();
     }
     // Carries an adult to the spot, waits for the contacts there and lets go.
     void Drop(AdultCreature& _adult, hk::Vec2 _floorSpot) {
-        const hk::Vec2 at = Carry(_adult, _floorSpot);
+        Carry(_adult, _floorSpot);
         rt.RunFrames(1);
-        Release(at);
+        finger.Up();
     }
 
     void FreshDevice() {
@@ -135,10 +116,11 @@ public:
         rt.Platform().SetAnalytics(std::move(owned));
     }
 
-    static constexpr const char* kMachine = "BreedingMachine";
+    static constexpr const char* kMachine = SavedGame::kBreedingMachine;
     static constexpr float kBodyHeight = 80.0f;
 
     hk::test::TestRuntime rt;
+    hk::test::Finger finger{rt};
     hk::MemoryAnalyticsClient* analytics = nullptr;
     GameManager* game = nullptr;
 };

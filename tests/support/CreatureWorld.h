@@ -24,6 +24,8 @@
 #include "game/services/AudioManager.h"
 #include "game/ui/MessageBox.h"
 #include "game/world/TutorialManager.h"
+#include "tests/support/Finger.h"
+#include "tests/support/SavedGame.h"
 #include "tests/support/TestRuntime.h"
 
 namespace herd::test {
@@ -101,16 +103,8 @@ public:
         return messageBox->currentMessage ? messageBox->currentMessage->message : std::string();
     }
 
-    // Owns record _id in form _level before the world starts, as a saved game would.
-    void Own(int _id, Creature::Form _level, const char* _position = "0,0") {
-        auto& store = rt.Platform().Store();
-        const std::string key = "creature" + std::to_string(_id);
-        store.SetInt(key, static_cast<int>(_level));
-        store.SetInt(key + "_purchased", 1);
-        store.SetString(key + "pos", _position);
-    }
-    // A saved game past the tutorial's start, so that no first egg is given.
-    void SkipTutorial() { rt.Platform().Store().SetInt("CompleteTutorial", 1); }
+    // The saved game the world starts on; write it before Start.
+    SavedGame Save() { return SavedGame(rt.Platform().Store()); }
 
     template <class Form>
     Form* Find(int _id) const {
@@ -122,12 +116,7 @@ public:
 
     // A finger's tap on the middle of a creature's body.
     void Tap(const Creature& _creature, float _height = 60.0f) {
-        const hk::Vec2 screen =
-            hk::SceneToScreen(_creature.Object().WorldPosition() + hk::Vec2{0.0f, _height});
-        rt.GetInput().QueuePointer({hk::PointerInput::Type::Down, screen, 0});
-        rt.RunFrames(1);
-        rt.GetInput().QueuePointer({hk::PointerInput::Type::Up, screen, 0});
-        rt.RunFrames(1);
+        finger.Tap(hk::test::ScreenAbove(_creature.Object(), {0.0f, _height}));
     }
 
     // Hides the world as a minigame does, for a while, then brings it back and resumes every creature.
@@ -148,6 +137,7 @@ public:
     }
 
     hk::test::TestRuntime rt;
+    hk::test::Finger finger{rt};
     hk::MemoryAnalyticsClient* analytics = nullptr;
     hk::GameObject* world = nullptr;
     GameManager* game = nullptr;

@@ -21,6 +21,8 @@
 #include "game/core/Preloader.h"
 #include "game/creatures/Creature.h"
 #include "game/ui/MenuManager.h"
+#include "tests/support/Finger.h"
+#include "tests/support/SavedGame.h"
 #include "tests/support/TestRuntime.h"
 
 namespace herd::test {
@@ -47,28 +49,13 @@ public:
         menus = &MenuManager::Instance();
     }
 
-    // Saved progress: the player owns creature _id in _form, placed at _x on the floor.
-    static void Own(int _id, Creature::Form _form, float _x = 0.0f) {
-        CreatureData record;
-        record.ID = _id;
-        record.purchased = true;
-        record.currentLevel = static_cast<int>(_form);
-        record.position = {_x, 0.0f};
-        record.SaveData();
-    }
+    // The saved progress the scene opens on; write it before Open.
+    SavedGame Save() { return SavedGame(rt.Platform().Store()); }
 
-    static hk::Vec2 ScreenCentre(const hk::GameObject& _o) {
-        const auto& rect = *_o.GetComponent<hk::RectTransform>();
-        return rect.ScreenPlacement(rect.LocalRect()).box.Center();
-    }
     // A finger down and up on the button's centre, a frame each.
     void Tap(const hk::Button* _button) {
         ASSERT_NE(_button, nullptr);
-        const hk::Vec2 at = ScreenCentre(_button->Object());
-        rt.GetInput().QueuePointer({hk::PointerInput::Type::Down, at, 0});
-        rt.RunFrames(1);
-        rt.GetInput().QueuePointer({hk::PointerInput::Type::Up, at, 0});
-        rt.RunFrames(1);
+        finger.Tap(_button->Object());
     }
     void PressBack() {
         rt.GetInput().QueueKeyDown(hk::Key::Back);
@@ -85,6 +72,7 @@ public:
     }
 
     hk::test::TestRuntime rt;
+    hk::test::Finger finger{rt};
     MenuManager* menus = nullptr;
     std::vector<hk::AnalyticsClient::Event>* events = nullptr;
     std::vector<std::string>* pages = nullptr;

@@ -67,13 +67,7 @@ public:
     }
 
     // A finger's tap at a scene point.
-    void TapAt(hk::Vec2 _scene) {
-        const hk::Vec2 screen = hk::SceneToScreen(_scene);
-        rt.GetInput().QueuePointer({hk::PointerInput::Type::Down, screen, 0});
-        rt.RunFrames(1);
-        rt.GetInput().QueuePointer({hk::PointerInput::Type::Up, screen, 0});
-        rt.RunFrames(1);
-    }
+    void TapAt(hk::Vec2 _scene) { finger.Tap(hk::SceneToScreen(_scene)); }
 
     // The name of what plays on track 0, or nothing.
     static std::string Playing(const hk::Ref<hk::SkeletonAnimator>& _anims) {

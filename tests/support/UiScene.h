@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/Finger.h"
 #include "tests/support/TestRuntime.h"
 
 namespace hk::test {
@@ -59,17 +60,10 @@ public:
     }
 
     // Pointer input at scene points, each delivered in a frame of its own.
-    void Down(Vec2 _scene, int _id = 0) { Send(PointerInput::Type::Down, _scene, _id); }
-    void MoveTo(Vec2 _scene, int _id = 0) { Send(PointerInput::Type::Move, _scene, _id); }
-    void Up(Vec2 _scene, int _id = 0) { Send(PointerInput::Type::Up, _scene, _id); }
-    void Tap(Vec2 _scene) {
-        Down(_scene);
-        Up(_scene);
-    }
-    void Send(PointerInput::Type _type, Vec2 _scene, int _id) {
-        rt.GetInput().QueuePointer({_type, SceneToScreen(_scene), _id});
-        rt.RunFrames(1);
-    }
+    void Down(Vec2 _scene, int _id = 0) { Finger(rt, _id).Down(SceneToScreen(_scene)); }
+    void MoveTo(Vec2 _scene, int _id = 0) { Finger(rt, _id).MoveTo(SceneToScreen(_scene)); }
+    void Up(Vec2 _scene, int _id = 0) { Finger(rt, _id).Up(SceneToScreen(_scene)); }
+    void Tap(Vec2 _scene) { Finger(rt).Tap(SceneToScreen(_scene)); }
 };
 
 }  // namespace hk::test

@@ -37,10 +37,10 @@ TEST_F(Handling, ATapPicksUpAndDropsAndAnAdultBelowTheFloorLineLandsOnTheNextFra
     Place(adult, {0.0f, 20.0f});
     rt.RunFrames(1);
     const hk::Vec2 body = BodyOf(adult);
-    Press(body);
+    finger.Down(body);
     EXPECT_TRUE(Logged(AdultCreature::kDraggingLog));
     EXPECT_EQ(adult.state, State::Dragged);
-    Release(body);
+    finger.Up(body);
     EXPECT_TRUE(Logged(AdultCreature::kDragEndedLog));
     EXPECT_EQ(adult.state, State::Falling);
     rt.RunFrames(1);
@@ -64,12 +64,12 @@ TEST_F(Handling, DriftGatheredWhileCarriedSetsTheSideOfTheFall) {
         AdultCreature& adult = Adult(0);
         Place(adult, {0.0f, 100.0f});
         rt.RunFrames(1);
-        hk::Vec2 finger = BodyOf(adult);
-        Press(finger);
-        for (int i = 0; i < 10; ++i) MoveTo(finger += c.step);
+        hk::Vec2 at = BodyOf(adult);
+        finger.Down(at);
+        for (int i = 0; i < 10; ++i) finger.MoveTo(at += c.step);
         EXPECT_FLOAT_EQ(adult.xVelocity, c.xVelocity);
         const float releasedX = adult.Object().LocalPosition().x;
-        Release(finger);
+        finger.Up();
         ASSERT_TRUE(rt.RunUntil([&] { return adult.state == State::FreeRoam; }, 3.0));
         EXPECT_EQ(adult.Object().LocalPosition().x > releasedX, c.landsRight);
         EXPECT_LT(adult.Object().LocalPosition().y, AdultCreature::kFloorLine);
@@ -91,8 +91,8 @@ TEST_F(Handling, AReleaseAfterARefusedPickupLeavesTheAdultAsItWas) {
     }
     // A gossiping adult waiting for company stays in the conversation through a real tap.
     rt.RunFrames(1);
-    Press(BodyOf(adult));
-    Release(BodyOf(adult));
+    finger.Down(BodyOf(adult));
+    finger.Up(BodyOf(adult));
     EXPECT_FALSE(Logged(AdultCreature::kDragEndedLog));
     EXPECT_EQ(adult.state, State::Gossiping);
     ASSERT_EQ(GossipManager::Instance().conversation.creatures.size(), 1u);
@@ -113,14 +113,14 @@ TEST_F(Handling, HeldAgainstAScreenEdgeTheWorldPansUnderTheFinger) {
         rt.RunFrames(1);
         const hk::Vec2 at = Carry(adult, {0.0f, 0.0f});
         const hk::Vec2 edge{c.screenX, at.y};
-        MoveTo(edge);
+        finger.MoveTo(edge);
         rt.RunFrames(1);  // the edge's area is entered
         const float startX = Container().LocalPosition().x;
         rt.RunFrames(10);
         // One step of the world per physics step, and the adult still under the finger.
         EXPECT_FLOAT_EQ((Container().LocalPosition().x - startX) * c.sign, 10.0f * world.scrollSpeed);
         EXPECT_NEAR(hk::SceneToScreen(adult.Object().WorldPosition()).x, c.screenX, 0.5f);
-        Release(edge);
+        finger.Up(edge);
         EXPECT_EQ(adult.state, State::Falling);
         EXPECT_FLOAT_EQ(adult.worldOffset, 0.0f);
         const float stopped = Container().LocalPosition().x;

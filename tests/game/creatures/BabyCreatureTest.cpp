@@ -18,8 +18,8 @@ using Stages = BabyCreature::Stages;
 struct Baby : test::CreatureWorld {
     // An owned baby of record _id in a world past the tutorial's start.
     BabyCreature& Place(int _id = 3) {
-        SkipTutorial();
-        Own(_id, Creature::Form::Baby, "-400,0");
+        Save().TutorialDone();
+        Save().Own(_id, Creature::Form::Baby, {-400, 0});
         Start();
         BabyCreature* baby = Find<BabyCreature>(_id);
         EXPECT_NE(baby, nullptr);

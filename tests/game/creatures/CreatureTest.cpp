@@ -29,7 +29,7 @@ protected:
 struct CreatureBase : test::CreatureWorld {
     // A probe wearing the adult's skeleton at the screen's centre, standing on the floor line.
     Probe& MakeProbe() {
-        SkipTutorial();
+        Save().TutorialDone();
         Start();
         hk::GameObject& o = rt.CreateObject("Probe", game->floor.Get());
         o.AddComponent<hk::AudioPlayer>();
@@ -45,21 +45,16 @@ struct CreatureBase : test::CreatureWorld {
         rt.RunFrames(1);
         return probe;
     }
-    void Pointer(hk::PointerInput::Type _type, hk::Vec2 _scene) {
-        rt.GetInput().QueuePointer({_type, hk::SceneToScreen(_scene), 0});
-        rt.RunFrames(1);
-    }
 };
 
 TEST_F(CreatureBase, TouchesOnTheSkeletonReachTheForm) {
     Probe& probe = MakeProbe();
     const hk::Vec2 body = probe.Object().WorldPosition() + hk::Vec2{0, 100};
-    Pointer(hk::PointerInput::Type::Down, body);
-    Pointer(hk::PointerInput::Type::Up, body);
-    Pointer(hk::PointerInput::Type::Down, body);
-    Pointer(hk::PointerInput::Type::Move, body + hk::Vec2{40, 0});
-    Pointer(hk::PointerInput::Type::Move, body + hk::Vec2{90, 0});
-    Pointer(hk::PointerInput::Type::Up, body + hk::Vec2{90, 0});
+    finger.Tap(hk::SceneToScreen(body));
+    finger.Down(hk::SceneToScreen(body));
+    finger.MoveTo(hk::SceneToScreen(body + hk::Vec2{40, 0}));
+    finger.MoveTo(hk::SceneToScreen(body + hk::Vec2{90, 0}));
+    finger.Up();
     const std::string x1 = std::to_string(static_cast<int>(body.x + 40));
     const std::string x2 = std::to_string(static_cast<int>(body.x + 90));
     EXPECT_EQ(probe.heard, (std::vector<std::string>{"grab", "release", "tap", "grab", "drag " + x1,
@@ -67,11 +62,9 @@ TEST_F(CreatureBase, TouchesOnTheSkeletonReachTheForm) {
 
     // Beside the skeleton, or with its touch switched off, nothing reaches it.
     probe.heard.clear();
-    Pointer(hk::PointerInput::Type::Down, body + hk::Vec2{400, 0});
-    Pointer(hk::PointerInput::Type::Up, body + hk::Vec2{400, 0});
+    finger.Tap(hk::SceneToScreen(body + hk::Vec2{400, 0}));
     probe.anims->raycastTarget = false;
-    Pointer(hk::PointerInput::Type::Down, body);
-    Pointer(hk::PointerInput::Type::Up, body);
+    finger.Tap(hk::SceneToScreen(body));
     EXPECT_TRUE(probe.heard.empty());
 }
 

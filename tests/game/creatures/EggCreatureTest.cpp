@@ -14,8 +14,8 @@ using test::Event;
 struct Egg : test::CreatureWorld {
     // An owned egg of record 2 in a world past the tutorial's start.
     EggCreature& Place(int _hatchSeconds) {
-        SkipTutorial();
-        Own(2, Creature::Form::Egg, "300,0");
+        Save().TutorialDone();
+        Save().Own(2, Creature::Form::Egg, {300, 0});
         Start(std::vector<int>(kRecords, _hatchSeconds));
         EggCreature* egg = Find<EggCreature>(2);
         EXPECT_NE(egg, nullptr);
@@ -160,7 +160,7 @@ TEST_F(Egg, ThreeTapsJumpDanceAndHatchItIntoTheBaby) {
 
 TEST_F(Egg, HatchingTheFirstEggHidesTheTutorialFinger) {
     // A fresh player: the tutorial gives egg 0 and points at it. Egg 1 was bought somewhere else.
-    Own(1, Creature::Form::Egg, "700,0");
+    Save().Own(1, Creature::Form::Egg, {700, 0});
     Start(std::vector<int>(kRecords, 0));
     EggCreature& first = *Find<EggCreature>(0);
     EggCreature& other = *Find<EggCreature>(1);

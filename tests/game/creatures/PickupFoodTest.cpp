@@ -35,7 +35,7 @@ struct PickupFood : test::MainSceneRun {
         // In the middle of the screen, clear of the corner the food rests in.
         float x = -150.0f;
         for (auto [id, form] : _owned) {
-            Own(id, form, x);
+            Save().Own(id, form, {x, 0.0f});
             x += 450.0f;
         }
         Open();
@@ -62,10 +62,7 @@ struct PickupFood : test::MainSceneRun {
     // The middle of a creature's body.
     static Vec2 Body(const Creature& _c) { return _c.Object().WorldPosition() + Vec2{0.0f, 90.0f}; }
     // A finger's tap on the middle of a creature's body.
-    void TapOn(const Creature& _c) {
-        Send(hk::PointerInput::Type::Down, Body(_c));
-        Send(hk::PointerInput::Type::Up, Body(_c));
-    }
+    void TapOn(const Creature& _c) { finger.Tap(hk::SceneToScreen(Body(_c))); }
     size_t Sent(const char* _event) const {
         return static_cast<size_t>(
             std::count_if(events->begin(), events->end(), [&](const auto& _e) { return _e.name == _event; }));
@@ -76,24 +73,14 @@ struct PickupFood : test::MainSceneRun {
     void Drag(const Food& _food, const std::vector<std::function<Vec2()>>& _stops) {
         Press(_food);
         for (const auto& stop : _stops) CarryTo(stop);
-        Release();
+        finger.Up();
     }
-    void Press(const Food& _food) {
-        finger = Shown(_food);
-        Send(hk::PointerInput::Type::Down, finger);
-    }
+    void Press(const Food& _food) { finger.Down(hk::SceneToScreen(Shown(_food))); }
     void CarryTo(const std::function<Vec2()>& _stop) {
-        const Vec2 from = finger;
-        for (int step = 1; step <= 6; ++step) {
-            finger = Vec2::Lerp(from, _stop(), static_cast<float>(step) / 6.0f);
-            Send(hk::PointerInput::Type::Move, finger);
-        }
+        const Vec2 from = finger.Position();
+        for (int step = 1; step <= 6; ++step)
+            finger.MoveTo(Vec2::Lerp(from, hk::SceneToScreen(_stop()), static_cast<float>(step) / 6.0f));
         rt.RunFrames(3);
-    }
-    void Release() { Send(hk::PointerInput::Type::Up, finger); }
-    void Send(hk::PointerInput::Type _type, Vec2 _scene) {
-        rt.GetInput().QueuePointer({_type, hk::SceneToScreen(_scene), 0});
-        rt.RunFrames(1);
     }
 
     // Back in the menu, pointing at nobody.
@@ -110,7 +97,6 @@ struct PickupFood : test::MainSceneRun {
     Food* babyFood = nullptr;
     Food* adultFood = nullptr;
     Vec2 babyFoodCorner, adultFoodCorner;
-    Vec2 finger;
 };
 
 TEST_F(PickupFood, BabyFoodCarriedOntoABabyFeedsItOnlyWhenLetGoThere) {
@@ -152,13 +138,9 @@ TEST_F(PickupFood, ADragCutShortByTheMenuClosingLeavesTheFoodInItsPlace) {
     Press(*babyFood);
     CarryTo([&] { return Body(baby); });
     ASSERT_TRUE(babyFood->collided);
-    const hk::Vec2 home = ScreenCentre(menus->worldViewMenu->mainMenuBtn->Object());
-    for (auto type : {hk::PointerInput::Type::Down, hk::PointerInput::Type::Up}) {
-        rt.GetInput().QueuePointer({type, home, 1});  // the other hand
-        rt.RunFrames(1);
-    }
+    hk::test::Finger(rt, 1).Tap(menus->worldViewMenu->mainMenuBtn->Object());  // the other hand
     ASSERT_FALSE(babyFood->Object().ActiveInHierarchy());
-    Release();
+    finger.Up();
     Tap(menus->mainMenu->playBtn.Get());
     ExpectAtRest(*babyFood, babyFoodCorner);
     Drag(*babyFood, {[&] { return Body(baby) + Vec2{0.0f, 450.0f}; }});
@@ -173,7 +155,7 @@ TEST_F(PickupFood, TwoBottlesAndATapGrowABabyAndANappingBabyRefusesTheBottle) {
     Press(*babyFood);
     CarryTo(onBaby.front());
     hk::test::HeadlessShot(rt, "bottle_over_baby.png");
-    Release();
+    finger.Up();
     ASSERT_EQ(baby.stage, Stages::Napping);
     Drag(*babyFood, onBaby);
     EXPECT_EQ(baby.stage, Stages::Napping);
@@ -228,7 +210,7 @@ TEST_F(PickupFood, AdultFoodDoesNothingForAnAdultThatTookAPlayObjectAndNeverFree
     rt.GetRandom().ScriptInts({10});  // the play roll fails
     rt.RunFrames(2);
     ASSERT_EQ(adult.interactableObject.Get(), &swing);
-    Release();
+    finger.Up();
     EXPECT_EQ(adult.state, State::FreeRoam);
     EXPECT_EQ(Sent(AnalyticsEvents::kCharacterFed), 0u);
     ExpectAtRest(*adultFood, adultFoodCorner);

@@ -58,11 +58,9 @@ struct PickupTrash : test::MainSceneRun {
 
     // Fingers going down together at scene points in one frame and lifting together in the next.
     void TapWith(const std::vector<Vec2>& _fingers) {
-        for (auto type : {hk::PointerInput::Type::Down, hk::PointerInput::Type::Up}) {
-            int id = 0;
-            for (Vec2 at : _fingers) rt.GetInput().QueuePointer({type, hk::SceneToScreen(at), id++});
-            rt.RunFrames(1);
-        }
+        std::vector<Vec2> screens;
+        for (Vec2 at : _fingers) screens.push_back(hk::SceneToScreen(at));
+        hk::test::Finger::TapTogether(rt, screens);
     }
     // The middle of what a lying item shows, and a spot near the top corner of its touch area, where a
     // coin that took the place of a trash item does not reach.

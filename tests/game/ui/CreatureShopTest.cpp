@@ -109,7 +109,7 @@ TEST_F(CreatureShop, OneCoinShortOnlySaysSo) {
 TEST_F(CreatureShop, DuringTheTutorialOnlyItsEggIsOfferedAndTheOthersShowTheirPriceGreyedOut) {
     TutorialManager::SetStep(3);
     GameData::SetCoins(15);
-    Own(0, Creature::Form::Adult);
+    Save().Own(0, Creature::Form::Adult);
     OpenShop();
     struct Expected {
         int id;
@@ -162,8 +162,8 @@ TEST_F(CreatureShop, TheToursEggIsForSaleOnlyOnceTheTourAsksForIt) {
 TEST_F(CreatureShop, AnOwnedCreatureShowsItsAdultOnlyOnceItHasGrownUp) {
     TutorialManager::SetStep(7);
     GameData::SetCompleteTutorial(true);
-    Own(0, Creature::Form::Adult);
-    Own(kTutorialEgg, Creature::Form::Baby, 400.0f);
+    Save().Own(0, Creature::Form::Adult);
+    Save().Own(kTutorialEgg, Creature::Form::Baby, {400.0f, 0.0f});
     OpenShop();
     for (int id : {0, kTutorialEgg}) {
         EXPECT_FALSE(Tile(id).creaturePurchaseBtn->Interactable()) << id;

@@ -9,6 +9,7 @@
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MessageBox.h"
+#include "tests/support/Finger.h"
 #include "tests/support/TestRuntime.h"
 
 namespace herd {
@@ -28,18 +29,8 @@ struct MessageBoxScene : ::testing::Test {
     MessageBoxHandler Record() {
         return [this](MsgBoxResponse _r) { answers.push_back(_r); };
     }
-    static hk::Vec2 ScreenCentre(const hk::GameObject& _o) {
-        const auto& rect = *_o.GetComponent<hk::RectTransform>();
-        return rect.ScreenPlacement(rect.LocalRect()).box.Center();
-    }
     // A finger down and up on the button's centre, a frame each, as a child taps it.
-    void Tap(const hk::Ref<hk::Button>& _button) {
-        const hk::Vec2 at = ScreenCentre(_button->Object());
-        rt.GetInput().QueuePointer({hk::PointerInput::Type::Down, at, 0});
-        rt.RunFrames(1);
-        rt.GetInput().QueuePointer({hk::PointerInput::Type::Up, at, 0});
-        rt.RunFrames(1);
-    }
+    void Tap(const hk::Ref<hk::Button>& _button) { hk::test::Finger(rt).Tap(_button->Object()); }
     std::vector<std::string> ShownButtons() const {
         std::vector<std::string> out;
         for (const auto* b : {&box->yesBtn, &box->noBtn, &box->okayBtn, &box->yesAdBtn, &box->exitBtn})

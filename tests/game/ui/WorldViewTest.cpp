@@ -59,7 +59,7 @@ TEST_F(WorldView, TheToursStepsShowItsButtonsAndCoinsWhileTheWorldViewIsUp) {
 TEST_F(WorldView, ShowsTheSavedCoinsAndTheFoodOfTheFormsThatAreThere) {
     GameData::SetCoins(42);
     TutorialManager::SetStep(2);
-    Own(0, Creature::Form::Baby);
+    Save().Own(0, Creature::Form::Baby);
     Play();
     EXPECT_EQ(view->coinsTxt->text, "42");
     EXPECT_TRUE(view->babyFood->Object().ActiveInHierarchy());

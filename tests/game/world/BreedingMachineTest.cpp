@@ -28,12 +28,12 @@ struct Breeding : test::PlayWorld {
     };
     void Open() { Open(Setup()); }
     void Open(Setup _setup) {
-        if (_setup.tutorialComplete) SkipTutorial();
+        if (_setup.tutorialComplete) Save().TutorialDone();
         if (_setup.adults)
             for (int id = 0; id < 4; ++id)
-                Own(id, Creature::Form::Adult, (std::to_string(-3000 - 400 * id) + ",0").c_str());
+                Save().Own(id, Creature::Form::Adult, {-3000.0f - 400.0f * static_cast<float>(id), 0.0f});
         rt.Platform().Store().SetInt("BreedingPairNo", _setup.savedPairNo);
-        if (_setup.unpacked) rt.Platform().Store().SetInt("BreedingMachineUnpacked", 1);
+        if (_setup.unpacked) Save().Unpacked(test::SavedGame::kBreedingMachine);
         StartWorld();
         PlaceMachine(
             {{false, 0, {}, 1, {}, 2, {}}, {false, 1, {}, 2, {}, 3, {}}, {false, 2, {}, 3, {}, 4, {}}},
@@ -203,7 +203,7 @@ TEST_F(Breeding, UnpackingShowsTheFirstPairsHintOnlyDuringTheTutorial) {
     for (bool tutorialComplete : {false, true}) {
         SCOPED_TRACE(tutorialComplete);
         Fresh();
-        rt.Platform().Store().SetInt("TutorialStep", 5);
+        Save().TourStep(5);
         Open({.savedPairNo = 1, .unpacked = false, .tutorialComplete = tutorialComplete});
         ASSERT_TRUE(Machine().packed);
         EXPECT_TRUE(Machine().giftBox->ActiveInHierarchy());
@@ -241,7 +241,7 @@ TEST_F(Breeding, TheTourShowsPairZeroAtStepSixOnlyOnceTheMachineIsUnpacked) {
     for (bool unpacked : {false, true}) {
         SCOPED_TRACE(unpacked);
         Fresh();
-        rt.Platform().Store().SetInt("TutorialStep", 5);
+        Save().TourStep(5);
         Open({.unpacked = unpacked, .tutorialComplete = false});
         tutorial->StepSix();
         EXPECT_EQ(Machine().hint.hintObj->ActiveSelf(), unpacked);
@@ -260,8 +260,8 @@ TEST_F(Breeding, GrowingKindsTwoAndThreeShowTheirPairsHints) {
     for (const Case& c : {Case{2, 3}, Case{3, 4}}) {
         SCOPED_TRACE(c.kind);
         Fresh();
-        rt.Platform().Store().SetInt("TutorialStep", 5);
-        Own(c.kind, Creature::Form::Baby, "-400,0");
+        Save().TourStep(5);
+        Save().Own(c.kind, Creature::Form::Baby, {-400, 0});
         Open({.tutorialComplete = false, .adults = false});
         // Grown as the player grows it: fed, napping, fed again, tapped.
         auto* baby = Find<BabyCreature>(c.kind);

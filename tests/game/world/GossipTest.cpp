@@ -24,10 +24,10 @@ struct Gossip : test::CreatureWorld {
     void SetUp() override {
         gossip = &rt.CreateObject("GossipManager").AddComponent<GossipManager>();
         gossip->emojiis = EmojiPictures::Names();
-        SkipTutorial();
-        Own(1, Creature::Form::Adult, "-3000,0");
-        Own(2, Creature::Form::Adult, "0,0");
-        Own(3, Creature::Form::Adult, "3000,0");
+        Save().TutorialDone();
+        Save().Own(1, Creature::Form::Adult, {-3000, 0});
+        Save().Own(2, Creature::Form::Adult, {0, 0});
+        Save().Own(3, Creature::Form::Adult, {3000, 0});
         Start();
         for (int id : {1, 2, 3}) adults.push_back(Find<AdultCreature>(id));
     }

@@ -68,7 +68,7 @@ TEST_F(PlayObjects, AnUnlockedObjectComesBackUnpackedWhenItsKeyWasSaved) {
 }
 
 TEST_F(PlayObjects, ATapOnTheGiftBoxUnpacksTheObjectForGoodAndSavesIt) {
-    SkipTutorial();
+    Save().TutorialDone();
     StartWorld();
     InteractableObject& swing = Place(Type::Swing, "Swing");
     Unlock(swing);
@@ -138,7 +138,7 @@ TEST_F(PlayObjects, OnlyAnUnpackedFreeObjectAcceptsACreature) {
         {"flag set, occupant gone", false, false, true, false},
         {"free", false, false, false, true},
     };
-    Own(0, Creature::Form::Adult, "3000,0");
+    Save().Own(0, Creature::Form::Adult, {3000, 0});
     StartWorld();
     InteractableObject& obj = Place(Type::Bath, "Bath");
     for (const Case& c : cases) {
@@ -150,9 +150,9 @@ TEST_F(PlayObjects, OnlyAnUnpackedFreeObjectAcceptsACreature) {
 }
 
 TEST_F(PlayObjects, OnlyTheOccupantLeavingTheAreaFreesTheObject) {
-    Own(0, Creature::Form::Adult, "0,0");
-    Own(1, Creature::Form::Adult, "40,0");
-    SkipTutorial();
+    Save().Own(0, Creature::Form::Adult, {0, 0});
+    Save().Own(1, Creature::Form::Adult, {40, 0});
+    Save().TutorialDone();
     StartWorld();
     InteractableObject& bath = Place(Type::Bath, "Bath");
     Store().SetInt("BathUnpacked", 1);
@@ -212,9 +212,9 @@ TEST_F(PlayObjects, StoppingTheAudioStopsOnlyTheObjectsOwnLoop) {
 }
 
 TEST_F(PlayObjects, TreadmillTapsStepTheSpeedRoundAndANewWalkerStartsAtTheFirstStep) {
-    Own(0, Creature::Form::Adult, "0,0");
-    Own(1, Creature::Form::Adult, "3000,0");
-    SkipTutorial();
+    Save().Own(0, Creature::Form::Adult, {0, 0});
+    Save().Own(1, Creature::Form::Adult, {3000, 0});
+    Save().TutorialDone();
     StartWorld();
     InteractableObject& treadmill = Place(Type::Treadmill, "Treadmill");
     Store().SetInt("TreadmillUnpacked", 1);
@@ -260,8 +260,8 @@ TEST_F(PlayObjects, TreadmillTapsStepTheSpeedRoundAndANewWalkerStartsAtTheFirstS
 }
 
 TEST_F(PlayObjects, TapsOnAnyOtherKindChangeNothing) {
-    Own(0, Creature::Form::Adult, "0,0");
-    SkipTutorial();
+    Save().Own(0, Creature::Form::Adult, {0, 0});
+    Save().TutorialDone();
     StartWorld();
     InteractableObject& bath = Place(Type::Bath, "Bath");
     Store().SetInt("BathUnpacked", 1);
@@ -276,7 +276,7 @@ TEST_F(PlayObjects, TapsOnAnyOtherKindChangeNothing) {
 }
 
 TEST_F(PlayObjects, TheBallCapsuleKeepsBouncingOnceItHasOpened) {
-    SkipTutorial();
+    Save().TutorialDone();
     StartWorld();
     InteractableObject& capsule = Place(Type::BallCapsule, "BallCapsule");
     Store().SetInt("BallCapsuleUnpacked", 1);
