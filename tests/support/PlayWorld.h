@@ -1,6 +1,6 @@
 // The creature test world with the world's own things added as the main scene builds them: play objects
 // and the breeding machine from the shipped skeletons, and the tutorial's remaining fingers. Adults are
-// brought to the machine as the adult's side does it.
+// carried to the machine by a finger.
 #pragma once
 
 #include <string>
@@ -57,14 +57,25 @@ public:
         return machine;
     }
 
-    // What a drop on the machine does on the adult's side: take the free seat, if any, and tell the machine.
+    // Looks at the machine, stands the adult beside it, and a finger carries the adult onto it and lets go
+    // there; whether the machine took it (it sits and breeds, or was one of a wrong pair and is let go to
+    // roam at once) rather than leaving it carried or letting it fall.
     bool Bring(BreedingMachine& _machine, AdultCreature& _adult) {
-        BreedingMachine::CollidedCreature* seat = _machine.FreeSlot();
-        if (!seat || !seat->Assign(_adult.Object())) return false;
-        _adult.SetStatus(Creature::State::Breeding);
-        _machine.creatureAdded.Raise();
-        return true;
+        const hk::Vec2 machineSpot = _machine.Object().LocalPosition();
+        world->SetLocalPosition({-machineSpot.x, 0.0f});
+        const hk::Vec2 beside = machineSpot + hk::Vec2{-kBesideMachine, 0.0f};
+        _adult.Object().SetLocalPosition(beside);
+        _adult.position = beside;
+        rt.RunFrames(1);
+        finger.Down(hk::test::ScreenAbove(_adult.Object(), {0.0f, kBodyHeight}));
+        finger.DragTo(hk::test::ScreenAbove(_machine.Object(), {0.0f, kBodyHeight}));
+        rt.RunFrames(1);
+        finger.Up();
+        return _adult.state == Creature::State::Breeding || _adult.state == Creature::State::FreeRoam;
     }
+    // Where an adult brought to the machine stands before it is picked up, and the middle of its body.
+    static constexpr float kBesideMachine = 500.0f;
+    static constexpr float kBodyHeight = 80.0f;
 
     // A finger's tap at a scene point.
     void TapAt(hk::Vec2 _scene) { finger.Tap(hk::SceneToScreen(_scene)); }

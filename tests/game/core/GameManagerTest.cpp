@@ -17,6 +17,7 @@
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/TutorialManager.h"
+#include "tests/support/SavedGame.h"
 #include "tests/support/TestRuntime.h"
 
 namespace herd {
@@ -100,6 +101,9 @@ struct Launch : ::testing::Test {
 
     Creature& Active(size_t _i) { return *game->activeCreatures.at(_i); }
 
+    // The saved game the scene starts on; write it before Start.
+    test::SavedGame Save() { return test::SavedGame(rt.Platform().Store()); }
+
     hk::test::TestRuntime rt;
     hk::MemoryAnalyticsClient* analytics = nullptr;
     GameManager* game = nullptr;
@@ -140,19 +144,13 @@ TEST_F(Launch, SavedProgressIsRebuiltInItsSavedForms) {
     auto& store = rt.Platform().Store();
     struct Saved {
         int id, level;
-        const char* pos;
+        float x;
     };
-    for (const Saved& s :
-         std::vector<Saved>{{1, 2, "-500,0"}, {2, 1, "300,0"}, {3, 0, "650,0"}, {4, 7, "10,0"}}) {
-        store.SetInt("creature" + std::to_string(s.id), s.level);
-        store.SetInt("creature" + std::to_string(s.id) + "_purchased", 1);
-        store.SetString("creature" + std::to_string(s.id) + "pos", s.pos);
-    }
+    for (const Saved& s : std::vector<Saved>{{1, 2, -500}, {2, 1, 300}, {3, 0, 650}, {4, 7, 10}})
+        Save().Own(s.id, static_cast<Creature::Form>(s.level), {s.x, 0});
     store.SetInt("creature0", 2);  // not owned: never placed
-    store.SetInt("Coins", 42);
-    store.SetInt("CompleteTutorial", 1);
-    store.SetInt("hasPickedAge", 1);
-    store.SetInt("PlayerAge", 9);
+    Save().Coins(42).TutorialDone().AgePicked();
+    store.SetInt(GameData::kPlayerAgeKey, 9);
     Start();
 
     ASSERT_EQ(game->activeCreatures.size(), 3u);  // the stored level 7 places nothing
@@ -179,7 +177,7 @@ TEST_F(Launch, SavedProgressIsRebuiltInItsSavedForms) {
 }
 
 TEST_F(Launch, ACreatureIsPlacedAtItsFirstSpotAgainAfterWalkingAway) {
-    rt.Platform().Store().SetInt("CompleteTutorial", 1);
+    Save().TutorialDone();
     Start();
     game->AddCreature(game->creatures[3]);
     const hk::Vec2 first = Active(0).position;
@@ -198,8 +196,7 @@ TEST_F(Launch, ACreatureIsPlacedAtItsFirstSpotAgainAfterWalkingAway) {
 }
 
 TEST_F(Launch, UnlockedObjectsAreUnlockedAndReportedAgainAtEveryLaunch) {
-    rt.Platform().Store().SetInt("CompleteTutorial", 1);
-    rt.Platform().Store().SetInt("hasPickedAge", 1);
+    Save().TutorialDone().AgePicked();
     Start();
     game->UnlockInteractableObject(0);
     game->UnlockInteractableObject(2);
@@ -229,7 +226,7 @@ TEST_F(Launch, UnlockedObjectsAreUnlockedAndReportedAgainAtEveryLaunch) {
 }
 
 TEST_F(Launch, ANewEggIsSavedAsOwnedAtOnceAndAgainWhenItStarts) {
-    rt.Platform().Store().SetInt("CompleteTutorial", 1);
+    Save().TutorialDone();
     Start();
     game->creatures[3].currentLevel = 2;  // a stale level in memory: new creatures always start as eggs
     rt.GetRandom().ScriptInts({-640});
@@ -290,7 +287,7 @@ TEST_F(Launch, TheSpawnSearchGivesUpWhenEverySpotIsTakenAndUsesTheLastOne) {
 }
 
 TEST_F(Launch, CoinsAreSavedAtEveryChangeAndMayGoNegative) {
-    rt.Platform().Store().SetInt("Coins", 10);
+    Save().Coins(10);
     Start();
     game->AddCoins(5);
     EXPECT_EQ(rt.Platform().Store().GetInt("Coins"), 15);
@@ -300,7 +297,7 @@ TEST_F(Launch, CoinsAreSavedAtEveryChangeAndMayGoNegative) {
 }
 
 TEST_F(Launch, CheckForCreatureTypeLooksAtEveryActiveCreature) {
-    rt.Platform().Store().SetInt("CompleteTutorial", 1);
+    Save().TutorialDone();
     Start();
     EXPECT_FALSE(game->CheckForCreatureType(Creature::Form::Egg));
     game->AddCreature(game->creatures[2]);
@@ -344,14 +341,13 @@ TEST_F(Launch, TheSavedMuteSwitchesAreAppliedAtLaunch) {
 }
 
 TEST_F(Launch, StepOneGivesTheFirstEggOnlyOnce) {
-    auto& store = rt.Platform().Store();
-    store.SetInt("TutorialStep", 3);
+    Save().TourStep(3);
     Start();
     EXPECT_TRUE(game->activeCreatures.empty());
     EXPECT_FALSE(tutorial->overworldTapFinger->ActiveSelf());
     EXPECT_EQ(TutorialManager::Step(), 3);
 
-    store.SetInt("TutorialStep", 0);
+    Save().TourStep(0);
     tutorial->StepOne();
     tutorial->StepOne();
     EXPECT_EQ(game->activeCreatures.size(), 1u);

@@ -54,7 +54,7 @@ TEST_F(PlayObjects, StartingUpShowsWhatTheSavedUnpackedKeySays) {
 }
 
 TEST_F(PlayObjects, AnUnlockedObjectComesBackUnpackedWhenItsKeyWasSaved) {
-    Store().SetInt("BedUnpacked", 1);
+    Save().Unpacked("Bed");
     StartWorld();
     InteractableObject& bed = Place(Type::Bed, "Bed");
     InteractableObject& bath = Place(Type::Bath, "Bath", 1000.0f);
@@ -155,7 +155,7 @@ TEST_F(PlayObjects, OnlyTheOccupantLeavingTheAreaFreesTheObject) {
     Save().TutorialDone();
     StartWorld();
     InteractableObject& bath = Place(Type::Bath, "Bath");
-    Store().SetInt("BathUnpacked", 1);
+    Save().Unpacked("Bath");
     Unlock(bath);
     hk::GameObject& food = rt.CreateObject("Food", game->floor.Get());
     food.SetTag("Food");
@@ -217,7 +217,7 @@ TEST_F(PlayObjects, TreadmillTapsStepTheSpeedRoundAndANewWalkerStartsAtTheFirstS
     Save().TutorialDone();
     StartWorld();
     InteractableObject& treadmill = Place(Type::Treadmill, "Treadmill");
-    Store().SetInt("TreadmillUnpacked", 1);
+    Save().Unpacked("Treadmill");
     Unlock(treadmill);
     ASSERT_TRUE(treadmill.usesPointerClick);
 
@@ -264,7 +264,7 @@ TEST_F(PlayObjects, TapsOnAnyOtherKindChangeNothing) {
     Save().TutorialDone();
     StartWorld();
     InteractableObject& bath = Place(Type::Bath, "Bath");
-    Store().SetInt("BathUnpacked", 1);
+    Save().Unpacked("Bath");
     Unlock(bath);
     Seat(bath, Adult(0));
     bath.SetAnimationState(Anim::BathWash, true, 1.0f);
@@ -279,7 +279,7 @@ TEST_F(PlayObjects, TheBallCapsuleKeepsBouncingOnceItHasOpened) {
     Save().TutorialDone();
     StartWorld();
     InteractableObject& capsule = Place(Type::BallCapsule, "BallCapsule");
-    Store().SetInt("BallCapsuleUnpacked", 1);
+    Save().Unpacked("BallCapsule");
     Unlock(capsule);
     capsule.SetAnimationState(Anim::BallCapStart, true, 1.0f);
     ASSERT_TRUE(rt.RunUntil([&] { return Playing(capsule.anims) == Anim::BallCapIdle; }, 2.0));
