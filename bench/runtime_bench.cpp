@@ -27,7 +27,7 @@ public:
 private:
     void Start() override {
         home_ = Object().LocalPosition();
-        StartRoutine(Tick());
+        ticking_ = StartRoutine(Tick());
     }
     void Update() override {
         hk::Vec2 p = Object().LocalPosition();
@@ -43,6 +43,7 @@ private:
     }
 
     hk::Vec2 home_;
+    hk::RoutineHandle ticking_;
     float speed_ = 60.0f;
 };
 

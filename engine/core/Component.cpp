@@ -30,23 +30,21 @@ RoutineHandle Component::StartRoutine(Routine _routine) {
     Runtime& rt = GetRuntime();
     const auto phase = rt.CurrentPhase() == Runtime::Phase::EndOfFrame ? RoutineScheduler::Phase::EndOfFrame
                                                                        : RoutineScheduler::Phase::Frame;
-    RoutineHandle h = rt.Routines().Adopt(this, std::move(_routine), phase);
-    if (h.Running()) {
-        std::erase_if(routines_, [](const RoutineHandle& r) { return !r.Running(); });
-        routines_.push_back(h);
-    }
-    return h;
-}
-
-void Component::StopRoutine(RoutineHandle& _handle) {
-    RoutineScheduler::Stop(_handle);
-    _handle.Reset();
+    std::shared_ptr<RoutineState> state = rt.Routines().Adopt(this, std::move(_routine), phase);
+    if (!state) return {};
+    std::erase_if(routines_, [](const std::weak_ptr<RoutineState>& r) {
+        auto s = r.lock();
+        return !s || s->Finished();
+    });
+    routines_.push_back(state);
+    return RoutineHandle(state);
 }
 
 void Component::StopAllRoutines() {
     auto all = std::move(routines_);
     routines_.clear();
-    for (auto& h : all) RoutineScheduler::Stop(h);
+    for (auto& r : all)
+        if (auto s = r.lock()) s->Stop();
 }
 
 }  // namespace hk

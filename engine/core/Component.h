@@ -36,10 +36,10 @@ public:
     bool IsActiveAndEnabled() const;
     bool Started() const { return started_; }
 
-    // Runs the routine at once up to its first wait, then resumes it each frame until it ends.
-    // A component that is not active and enabled cannot run routines: the routine is dropped.
+    // Runs the routine at once up to its first wait, then resumes it each frame until it ends or the
+    // handle is dropped. A component that is not active and enabled cannot run routines: the routine is
+    // dropped. Disabling the component stops all of its routines.
     RoutineHandle StartRoutine(Routine _routine);
-    void StopRoutine(RoutineHandle& _handle);
     void StopAllRoutines();
 
     // Contact callbacks from trigger volumes on this object (see engine/physics).
@@ -73,7 +73,7 @@ private:
     bool startQueued_ = false;
     bool destroyQueued_ = false;
     size_t liveIndex_ = 0;
-    std::vector<RoutineHandle> routines_;
+    std::vector<std::weak_ptr<RoutineState>> routines_;
 };
 
 }  // namespace hk

@@ -1,10 +1,14 @@
 // Timed routines: C++20 coroutines owned by a component. Starting one runs it at once up to its first wait;
 // the runtime resumes it when the wait is over. Destroying a routine runs its locals' destructors.
+// The handle StartRoutine returns belongs to whoever started it: dropping or reassigning the handle stops
+// the routine. A routine may await another one, which then runs to its end before the first goes on;
+// stopping the outer routine stops the inner one too.
 //
 //   hk::Routine Blink() {
 //       while (true) { co_await hk::Wait::Seconds(0.5f); Toggle(); }
 //   }
-//   blinkRoutine = StartRoutine(Blink());
+//   hk::Routine Show() { co_await FadeIn(); co_await Blink(); }
+//   blinking_ = StartRoutine(Blink());  // stops the blinking started before
 #pragma once
 
 #include <coroutine>
@@ -22,10 +26,20 @@ struct WaitRequest {
     std::function<bool()> condition;
 };
 
+namespace detail {
+struct ChildAwaiter;
+}
+
 class Routine {
 public:
     struct promise_type {
         WaitRequest wait;
+        // A routine this one awaits, until the scheduler takes it over.
+        std::coroutine_handle<promise_type> child;
+
+        ~promise_type() {
+            if (child) child.destroy();
+        }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -53,6 +67,8 @@ public:
 
     bool Done() const { return !handle_ || handle_.done(); }
     Handle Release() { return std::exchange(handle_, {}); }
+    // Awaiting a routine runs it to its end; one that ended in its first step does not wait at all.
+    detail::ChildAwaiter operator co_await() &&;
 
 private:
     explicit Routine(Handle _h) : handle_(_h) {}
@@ -70,7 +86,16 @@ struct WaitAwaiter {
     void await_suspend(Routine::Handle _h) { _h.promise().wait = std::move(request); }
     void await_resume() const noexcept {}
 };
+
+struct ChildAwaiter {
+    Routine child;
+    bool await_ready() const noexcept { return child.Done(); }
+    void await_suspend(Routine::Handle _parent) { _parent.promise().child = child.Release(); }
+    void await_resume() const noexcept {}
+};
 }  // namespace detail
+
+inline detail::ChildAwaiter Routine::operator co_await() && { return {std::move(*this)}; }
 
 // What a routine can wait for.
 namespace Wait {
@@ -89,15 +114,28 @@ inline detail::WaitAwaiter Until(std::function<bool()> _condition) {
 
 struct RoutineState;
 
-// Refers to a started routine; it reads as not running once the routine finished or was stopped.
-class RoutineHandle {
+// Owns a started routine: dropping the handle or assigning another routine to it stops the routine. It reads
+// as not running once the routine finished or was stopped. A routine that stops itself runs on up to its
+// next wait.
+class [[nodiscard]] RoutineHandle {
 public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<RoutineState> _s) : state_(std::move(_s)) {}
+    RoutineHandle(RoutineHandle&& _o) noexcept : state_(std::move(_o.state_)) {}
+    RoutineHandle& operator=(RoutineHandle&& _o) noexcept {
+        if (this != &_o) {
+            Stop();
+            state_ = std::move(_o.state_);
+        }
+        return *this;
+    }
+    RoutineHandle(const RoutineHandle&) = delete;
+    RoutineHandle& operator=(const RoutineHandle&) = delete;
+    ~RoutineHandle() { Stop(); }
+
     bool Running() const;
     explicit operator bool() const { return Running(); }
-    const std::weak_ptr<RoutineState>& State() const { return state_; }
-    void Reset() { state_.reset(); }
+    void Stop();
 
 private:
     std::weak_ptr<RoutineState> state_;

@@ -14,14 +14,23 @@ bool RoutineHandle::Running() const {
     return s && !s->Finished();
 }
 
-RoutineState::~RoutineState() { DestroyFrame(); }
+void RoutineHandle::Stop() {
+    if (auto s = state_.lock()) s->Stop();
+    state_.reset();
+}
 
-void RoutineState::DestroyFrame() {
-    if (coroutine) {
-        auto h = coroutine;
-        coroutine = {};
-        h.destroy();
-    }
+RoutineState::~RoutineState() { DestroyFrames(); }
+
+void RoutineState::Stop() {
+    stopped = true;
+    // A routine that stops itself keeps running up to its next wait; its frames are freed then.
+    if (!running) DestroyFrames();
+}
+
+void RoutineState::DestroyFrames() {
+    auto all = std::move(frames);
+    frames.clear();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) it->destroy();
 }
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
@@ -29,40 +38,45 @@ RoutineScheduler::~RoutineScheduler() { StopAll(); }
 void RoutineScheduler::StopAll() {
     auto all = std::move(routines_);
     routines_.clear();
-    for (auto& s : all) {
-        s->stopped = true;
-        if (!s->running) s->DestroyFrame();
+    for (auto& s : all) s->Stop();
+}
+
+void RoutineScheduler::Settle(RoutineState& _s) {
+    while (!_s.stopped && !_s.frames.empty()) {
+        Routine::Handle innermost = _s.frames.back();
+        if (Routine::Handle child = std::exchange(innermost.promise().child, {})) {
+            _s.frames.push_back(child);
+            continue;
+        }
+        if (!innermost.done()) return;
+        _s.frames.pop_back();
+        innermost.destroy();
+        // The awaiting routine goes on in the same frame as the one it awaited ended.
+        if (!_s.frames.empty()) _s.frames.back().resume();
     }
 }
 
 void RoutineScheduler::Stamp(RoutineState& _s, Phase _phaseNow) const {
-    const WaitRequest& w = _s.coroutine.promise().wait;
+    const WaitRequest& w = _s.Wait();
     _s.stampFrame = time_.frameCount;
     _s.stampedAtEndOfFrame = _phaseNow == Phase::EndOfFrame;
     if (w.kind == WaitRequest::Kind::Seconds) _s.deadline = time_.time + w.seconds;
     if (w.kind == WaitRequest::Kind::RealSeconds) _s.deadline = time_.unscaledTime + w.seconds;
 }
 
-RoutineHandle RoutineScheduler::Adopt(Component* _owner, Routine _routine, Phase _phaseNow) {
-    if (_routine.Done()) return {};
+std::shared_ptr<RoutineState> RoutineScheduler::Adopt(Component* _owner, Routine _routine, Phase _phaseNow) {
+    if (_routine.Done()) return nullptr;
     auto s = std::make_shared<RoutineState>();
-    s->coroutine = _routine.Release();
+    s->frames.push_back(_routine.Release());
     s->owner = _owner;
+    Settle(*s);
     Stamp(*s, _phaseNow);
     routines_.push_back(s);
-    return RoutineHandle(s);
-}
-
-void RoutineScheduler::Stop(const RoutineHandle& _handle) {
-    auto s = _handle.State().lock();
-    if (!s) return;
-    s->stopped = true;
-    // A routine that stops itself keeps running up to its next wait; its frame is freed then.
-    if (!s->running) s->DestroyFrame();
+    return s;
 }
 
 bool RoutineScheduler::Ready(const RoutineState& _s, Phase _phase) const {
-    const WaitRequest& w = _s.coroutine.promise().wait;
+    const WaitRequest& w = _s.Wait();
     if (_phase == Phase::EndOfFrame) {
         return w.kind == WaitRequest::Kind::EndOfFrame &&
                (_s.stampFrame < time_.frameCount || !_s.stampedAtEndOfFrame);
@@ -90,17 +104,18 @@ void RoutineScheduler::Run(Phase _phase) {
         std::shared_ptr<RoutineState> s = routines_[i];
         if (s->Finished() || !Ready(*s, _phase)) continue;
         s->running = true;
-        s->coroutine.resume();
+        s->frames.back().resume();
+        Settle(*s);
         s->running = false;
         if (s->Finished()) {
-            s->DestroyFrame();
+            s->DestroyFrames();
         } else {
             Stamp(*s, _phase);
         }
     }
     std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) {
         if (!s->Finished()) return false;
-        if (!s->running) s->DestroyFrame();
+        if (!s->running) s->DestroyFrames();
         return !s->running;
     });
 }

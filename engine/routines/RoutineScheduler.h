@@ -13,7 +13,8 @@ namespace hk {
 class Component;
 
 struct RoutineState {
-    Routine::Handle coroutine;
+    // The routine and the routines it awaits, innermost last: the last one is the one that waits.
+    std::vector<Routine::Handle> frames;
     Component* owner = nullptr;
     double deadline = 0.0;
     uint64_t stampFrame = 0;
@@ -22,8 +23,12 @@ struct RoutineState {
     bool stopped = false;
 
     ~RoutineState();
-    bool Finished() const { return stopped || !coroutine || coroutine.done(); }
-    void DestroyFrame();
+    bool Finished() const { return stopped || frames.empty(); }
+    const WaitRequest& Wait() const { return frames.back().promise().wait; }
+    // Marks it stopped; the frames are freed at once unless it is inside a resume.
+    void Stop();
+    // Innermost first, so an awaited routine's locals go before those of the one awaiting it.
+    void DestroyFrames();
 };
 
 class RoutineScheduler {
@@ -33,14 +38,15 @@ public:
     explicit RoutineScheduler(const Time& _time) : time_(_time) {}
     ~RoutineScheduler();
 
-    // Takes a routine that has already run its first step; returns an empty handle if it is already done.
-    RoutineHandle Adopt(Component* _owner, Routine _routine, Phase _phaseNow);
-    static void Stop(const RoutineHandle& _handle);
+    // Takes a routine that has already run its first step; returns nothing if it is already done.
+    std::shared_ptr<RoutineState> Adopt(Component* _owner, Routine _routine, Phase _phaseNow);
     void Run(Phase _phase);
     size_t Count() const { return routines_.size(); }
     void StopAll();
 
 private:
+    // Takes over the routines the innermost one awaits, and resumes the awaiting ones whose routine ended.
+    static void Settle(RoutineState& _s);
     void Stamp(RoutineState& _s, Phase _phaseNow) const;
     bool Ready(const RoutineState& _s, Phase _phase) const;
 

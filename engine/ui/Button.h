@@ -1,7 +1,7 @@
 // A control that tells its click listeners when it is tapped, unless it is not interactable.
 //
 //   auto& ok = okObject.AddComponent<hk::Button>();  // tints the Image already on okObject
-//   ok.onClick.Add([this] { Close(); });
+//   closing_ = ok.onClick.Add([this] { Close(); });  // heard for as long as closing_ lives
 #pragma once
 
 #include "engine/core/Event.h"

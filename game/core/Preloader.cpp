@@ -20,7 +20,7 @@ void Preloader::Start() {
     // Both classes of device draw at the same quality; only the frame rate differs.
     device.SetQualityLevel(kHighQuality);
     device.SetTargetFrameRate(high ? kHighFrameRate : kLowFrameRate);
-    StartRoutine(Load());
+    loading_ = StartRoutine(Load());
 }
 
 hk::Routine Preloader::Load() {

@@ -37,6 +37,8 @@ protected:
 private:
     hk::Routine Load();
     void SetFill(float _amount);
+
+    hk::RoutineHandle loading_;
 };
 
 }  // namespace herd

@@ -54,7 +54,6 @@ hk::Vec2 AdultCreature::ParentUnitsPerSceneUnit() const {
 // Walking.
 
 void AdultCreature::StartMove() {
-    if (movement) StopRoutine(movement);
     if (hk::GameObject* floor = GameManager::Instance().floor.Get()) Object().SetParent(floor, true);
     position = Object().LocalPosition();
     // Whatever stopped a use or a sleep halfway, a roaming adult can always be picked up.
@@ -98,7 +97,6 @@ hk::Routine AdultCreature::Move() {
 // Sleeping.
 
 void AdultCreature::StartSleep() {
-    if (sleeping) StopRoutine(sleeping);
     InteractableObject* bed = interactableObject.Get();
     if (bed) {
         SeatOn(*bed);
@@ -157,7 +155,6 @@ void AdultCreature::StartGossip() {
 void AdultCreature::StartInteraction(std::string_view _creatureAnim, std::string_view _interactableAnim,
                                      std::string_view _interactableIdleAnim, bool _interactableLoop,
                                      float _interactableTimeScale) {
-    if (interacting) StopRoutine(interacting);
     InteractableObject* object = interactableObject.Get();
     if (!object) return;
     SeatOn(*object);

@@ -12,9 +12,9 @@ void AdultCreature::Start() {
     Rename(kFormName);
     Creature::Start();
     happiness = kMaxHappiness;
-    onGrab.Add([this](const hk::PointerEventData& _event) { DragStart(_event); });
-    onDrag.Add([this](const hk::PointerEventData& _event) { SetDragPosition(_event); });
-    onRelease.Add([this] { DragEnded(); });
+    grabListener_ = onGrab.Add([this](const hk::PointerEventData& _event) { DragStart(_event); });
+    dragListener_ = onDrag.Add([this](const hk::PointerEventData& _event) { SetDragPosition(_event); });
+    releaseListener_ = onRelease.Add([this] { DragEnded(); });
     SetStatus(State::FreeRoam);
     trashGen_ = StartRoutine(TrashGen());
     SubscribeAnimationHandlers();
@@ -27,10 +27,7 @@ void AdultCreature::OnEnable() {
     statusListener_ = statusChanged.Add([this](State _state) { StatusChangeListener(_state); });
 }
 
-void AdultCreature::OnDisable() {
-    statusChanged.Remove(statusListener_);
-    statusListener_ = 0;
-}
+void AdultCreature::OnDisable() { statusListener_.Reset(); }
 
 void AdultCreature::SetStatus(State _state) {
     state = _state;
@@ -49,7 +46,7 @@ void AdultCreature::OnResume() {
 void AdultCreature::CancelAllActions() {
     for (hk::RoutineHandle* handle :
          {&happinessLoss_, &feeding, &interacting, &movement, &sleeping, &falling})
-        if (*handle) StopRoutine(*handle);
+        handle->Stop();
     // A sleep cut short (a minigame, a meeting) must not leave its countdown hanging over the adult;
     // going back to sleep shows it again.
     if (sleepTimer) sleepTimer->SetActive(false);

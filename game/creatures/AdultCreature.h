@@ -194,7 +194,10 @@ private:
     void DropIntoBreedingMachine();
 
     hk::Event<State> statusChanged;
-    hk::Event<State>::Ticket statusListener_ = 0;
+    hk::Subscription statusListener_;
+    hk::Subscription grabListener_;
+    hk::Subscription dragListener_;
+    hk::Subscription releaseListener_;
     std::string collisionTag;
     hk::Vec2 lastPos;
 

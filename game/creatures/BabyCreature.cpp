@@ -23,7 +23,7 @@ void LogFeedEvent(const char* _event, int _id) {
 
 void BabyCreature::Start() {
     ChangeStage(Stages::FeedingOne);
-    onTap.Add([this] { ActualTap(); });
+    tapped_ = onTap.Add([this] { ActualTap(); });
     canTap = true;
     Rename(kFormName);
     // No animation is set: until its first feed the baby plays its skeleton's own idle.

@@ -68,6 +68,7 @@ private:
     float timer = 0.0f;
     int napTime = 4;
     hk::RoutineHandle nap_;
+    hk::Subscription tapped_;
 };
 
 }  // namespace herd

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace hk {
@@ -23,6 +24,7 @@ protected:
 
 private:
     hk::Ref<hk::Button> button;
+    hk::Subscription clicked_;
 };
 
 }  // namespace herd

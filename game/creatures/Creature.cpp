@@ -34,8 +34,6 @@ void Creature::Start() {
     if (CreatureData* record = Record()) record->SaveData();
 }
 
-void Creature::OnDestroy() { UnsubscribeAnimationHandlers(); }
-
 // Animation.
 
 void Creature::SetAnimationState(std::string_view _state, bool _loop, float _timeScale) {
@@ -51,29 +49,16 @@ void Creature::PlayEmptyAnimation(float _timeScale) {
 }
 
 void Creature::SubscribeAnimationHandlers() {
-    UnsubscribeAnimationHandlers();
+    animationListeners_.clear();
     if (!anims) return;
     hk::AnimationState& events = anims->State();
-    subscription_.animator = anims;
-    subscription_.start = events.start.Add([this](hk::TrackEntry& _e) { OnAnimationStart(_e); });
-    subscription_.interrupt = events.interrupt.Add([this](hk::TrackEntry& _e) { OnAnimationInterrupt(_e); });
-    subscription_.end = events.end.Add([this](hk::TrackEntry& _e) { OnAnimationEnd(_e); });
-    subscription_.dispose = events.dispose.Add([this](hk::TrackEntry& _e) { OnAnimationDispose(_e); });
-    subscription_.complete = events.complete.Add([this](hk::TrackEntry& _e) { OnAnimationComplete(_e); });
-}
-
-// The animator may outlive this component by a moment while the object is torn down, and its last
-// events must not reach a creature that is gone.
-void Creature::UnsubscribeAnimationHandlers() {
-    if (hk::SkeletonAnimator* animator = subscription_.animator.Get()) {
-        hk::AnimationState& events = animator->State();
-        events.start.Remove(subscription_.start);
-        events.interrupt.Remove(subscription_.interrupt);
-        events.end.Remove(subscription_.end);
-        events.dispose.Remove(subscription_.dispose);
-        events.complete.Remove(subscription_.complete);
-    }
-    subscription_ = {};
+    animationListeners_.push_back(events.start.Add([this](hk::TrackEntry& _e) { OnAnimationStart(_e); }));
+    animationListeners_.push_back(
+        events.interrupt.Add([this](hk::TrackEntry& _e) { OnAnimationInterrupt(_e); }));
+    animationListeners_.push_back(events.end.Add([this](hk::TrackEntry& _e) { OnAnimationEnd(_e); }));
+    animationListeners_.push_back(events.dispose.Add([this](hk::TrackEntry& _e) { OnAnimationDispose(_e); }));
+    animationListeners_.push_back(
+        events.complete.Add([this](hk::TrackEntry& _e) { OnAnimationComplete(_e); }));
 }
 
 void Creature::OnAnimationStart(hk::TrackEntry& _entry) {

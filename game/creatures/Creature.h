@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -116,7 +117,6 @@ protected:
     // Sets the skin and saves the record, so a new egg is stored as owned at its spot at once. Each form
     // calls it from its own start.
     void Start() override;
-    void OnDestroy() override;
 
     // Has the animator's events call the five handlers above (their most derived versions).
     void SubscribeAnimationHandlers();
@@ -133,13 +133,8 @@ protected:
 
 private:
     void PlayClip(const hk::ClipPtr& _clip);
-    void UnsubscribeAnimationHandlers();
 
-    struct Subscription {
-        hk::Ref<hk::SkeletonAnimator> animator;
-        hk::Event<hk::TrackEntry&>::Ticket start = 0, interrupt = 0, end = 0, dispose = 0, complete = 0;
-    };
-    Subscription subscription_;
+    std::vector<hk::Subscription> animationListeners_;
 };
 
 }  // namespace herd

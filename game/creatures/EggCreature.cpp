@@ -17,7 +17,7 @@
 namespace herd {
 
 void EggCreature::Start() {
-    onTap.Add([this] { OnTap(); });
+    tapped_ = onTap.Add([this] { OnTap(); });
     countdown_ = StartRoutine(HatchCountdown());
     Rename(kFormName);
     // The egg shows its first frame, still, until the countdown is over.

@@ -68,6 +68,7 @@ private:
     void ShowTimeLeft();
 
     hk::RoutineHandle countdown_;
+    hk::Subscription tapped_;
 };
 
 }  // namespace herd

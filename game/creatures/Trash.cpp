@@ -13,7 +13,7 @@ namespace herd {
 
 void Trash::Start() {
     button = Object().GetComponent<hk::Button>();
-    if (button) button->onClick.Add([this] { OnClick(); });
+    if (button) clicked_ = button->onClick.Add([this] { OnClick(); });
 }
 
 void Trash::OnClick() {

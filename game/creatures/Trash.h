@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 
@@ -28,6 +29,7 @@ protected:
 
 private:
     hk::Ref<hk::Button> button;
+    hk::Subscription clicked_;
 };
 
 }  // namespace herd

@@ -18,11 +18,7 @@ bool IMenu::IsPanelShowing() const { return panel && panel->ActiveSelf(); }
 
 void IMenu::Connect(const hk::Ref<hk::Button>& _button, std::function<void()> _action) {
     if (!_button || !_action) return;
-    // A button that outlives its menu must not reach into it.
-    const hk::Ref<IMenu> self(this);
-    _button->onClick.Add([self, action = std::move(_action)] {
-        if (self) action();
-    });
+    connections_.push_back(_button->onClick.Add(std::move(_action)));
 }
 
 }  // namespace herd

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -30,6 +32,9 @@ protected:
     void Connect(const hk::Ref<hk::Button>& _button, void (M::*_handler)()) {
         Connect(_button, [this, _handler] { (static_cast<M*>(this)->*_handler)(); });
     }
+
+private:
+    std::vector<hk::Subscription> connections_;
 };
 
 }  // namespace herd

@@ -42,7 +42,8 @@ void MenuMain::SetBtnSprite(hk::Image* _btnImg, bool _bool, const std::string& _
 
 void MenuMain::PickLogoAnimation() {
     if (logoAni) logoAni->Play(kLogoShake);
-    StartRoutine(LogoAniCountdown());
+    std::erase_if(logoCountdowns_, [](const hk::RoutineHandle& _h) { return !_h.Running(); });
+    logoCountdowns_.push_back(StartRoutine(LogoAniCountdown()));
 }
 
 hk::Routine MenuMain::LogoAniCountdown() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/KeyframeAnimator.h"
 #include "engine/core/Ref.h"
@@ -56,6 +57,8 @@ protected:
 private:
     hk::Routine LogoAniCountdown();
     void OpenPage(const std::string& _url);
+
+    std::vector<hk::RoutineHandle> logoCountdowns_;
 };
 
 }  // namespace herd

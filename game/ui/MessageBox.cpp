@@ -49,12 +49,11 @@ void MessageBox::Start() {
 
 void MessageBox::ConnectButton(const hk::Ref<hk::Button>& _button, MsgBoxResponse _response) {
     if (!_button) return;
-    // The buttons may outlive the box when they sit elsewhere in the scene.
-    _button->onClick.Add([self = hk::Ref<MessageBox>(this), _response] {
-        if (!self) return;
+    // The buttons may sit elsewhere in the scene and outlive the box: its listeners go with it.
+    buttonListeners_.push_back(_button->onClick.Add([this, _response] {
         AudioManager::Instance().PlayButtonClick();
-        self->FinishMsgBoxDialog(_response);
-    });
+        FinishMsgBoxDialog(_response);
+    }));
 }
 
 void MessageBox::Show(const std::string& _title, const std::string& _description, MsgBoxType _type,

@@ -8,7 +8,9 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -57,6 +59,8 @@ private:
     // The oldest queued message, or with none queued, the panel hidden.
     void ShowNextOrClose();
     void ConnectButton(const hk::Ref<hk::Button>& _button, MsgBoxResponse _response);
+
+    std::vector<hk::Subscription> buttonListeners_;
 };
 
 }  // namespace herd

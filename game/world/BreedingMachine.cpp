@@ -67,10 +67,11 @@ void BreedingMachine::BreedingHint::HideHint() {
 std::string BreedingMachine::UnpackedKey() const { return GameData::UnpackedKey(Object().Name()); }
 
 void BreedingMachine::Start() {
-    creatureAdded.Add([this] { AddCreature(); });
-    if (breedButton) breedButton->onClick.Add([this] { Breed(); });
+    creatureAddedListener_ = creatureAdded.Add([this] { AddCreature(); });
+    if (breedButton) breedClicked_ = breedButton->onClick.Add([this] { Breed(); });
     if (giftBox)
-        if (auto* button = giftBox->GetComponent<hk::Button>()) button->onClick.Add([this] { UnPack(); });
+        if (auto* button = giftBox->GetComponent<hk::Button>())
+            giftBoxClicked_ = button->onClick.Add([this] { UnPack(); });
 
     const std::string key = UnpackedKey();
     if (!GameData::HasKey(key))

@@ -114,6 +114,10 @@ private:
     const BreedingPairs* ExpectedPair() const;
     void ShowUnpacked();
     void UnAssignBoth();
+
+    hk::Subscription creatureAddedListener_;
+    hk::Subscription breedClicked_;
+    hk::Subscription giftBoxClicked_;
 };
 
 }  // namespace herd

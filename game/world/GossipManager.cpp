@@ -17,7 +17,7 @@ void GossipManager::StopConversation() {
     if (!converse && !conversation.active) return;
     conversation.creatures.clear();
     conversation.active = false;
-    StopRoutine(converse);
+    converse.Stop();
 }
 
 bool GossipManager::LastHasSpoken() const {

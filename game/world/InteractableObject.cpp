@@ -36,26 +36,18 @@ constexpr std::array<TreadmillStep, InteractableObject::kMaxClicks + 1> kTreadmi
 std::string InteractableObject::UnpackedKey() const { return GameData::UnpackedKey(Object().Name()); }
 
 void InteractableObject::Start() {
-    if (hk::SkeletonAnimator* animator = anims.Get()) {
-        subscribedAnims_ = animator;
-        completeTicket_ =
+    if (hk::SkeletonAnimator* animator = anims.Get())
+        animationCompleted_ =
             animator->State().complete.Add([this](hk::TrackEntry& _e) { OnAnimationComplete(_e); });
-    }
     if (giftBox)
-        if (auto* button = giftBox->GetComponent<hk::Button>()) button->onClick.Add([this] { UnPack(); });
+        if (auto* button = giftBox->GetComponent<hk::Button>())
+            giftBoxClicked_ = button->onClick.Add([this] { UnPack(); });
 
     const std::string key = UnpackedKey();
     if (!GameData::HasKey(key))
         Pack();
     else if (GameData::GetInt(key) == 1)
         ShowUnpacked();
-}
-
-// The animator may go a moment before or after this component while the object is torn down.
-void InteractableObject::OnDestroy() {
-    if (hk::SkeletonAnimator* animator = subscribedAnims_.Get())
-        animator->State().complete.Remove(completeTicket_);
-    subscribedAnims_.Reset();
 }
 
 void InteractableObject::Pack() {

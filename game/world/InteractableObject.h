@@ -136,14 +136,13 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void ShowUnpacked();
     void LogAnimation(std::string_view _what, const hk::TrackEntry& _entry);
 
-    hk::Ref<hk::SkeletonAnimator> subscribedAnims_;
-    hk::Event<hk::TrackEntry&>::Ticket completeTicket_ = 0;
+    hk::Subscription animationCompleted_;
+    hk::Subscription giftBoxClicked_;
 };
 
 }  // namespace herd

@@ -13,10 +13,9 @@ struct TapScene : test::UiScene {
     Button& button = object.AddComponent<Button>();
     InputTranslator translator{rt.GetInput()};
     int clicks = 0;
+    Subscription counting = button.onClick.Add([this] { ++clicks; });
 
-    TapScene() {
-        button.onClick.Add([this] { ++clicks; });
-    }
+    TapScene() {}
 
     void Send(Uint32 _type, float _x, float _y, Vec2 _window, bool _finger) {
         SDL_Event e{};

@@ -18,6 +18,7 @@ struct AnimState : ::testing::Test {
     Log log;
     AnimationState state;
     std::vector<std::string> events;
+    std::vector<Subscription> listening;
 
     void SetUp() override {
         state.SetLog(&log);
@@ -29,7 +30,8 @@ struct AnimState : ::testing::Test {
         Listen(state.complete, "complete");
     }
     void Listen(Event<TrackEntry&>& _event, std::string _label) {
-        _event.Add([this, _label](TrackEntry& _e) { events.push_back(_label + " " + _e.AnimationName()); });
+        listening.push_back(_event.Add(
+            [this, _label](TrackEntry& _e) { events.push_back(_label + " " + _e.AnimationName()); }));
     }
     void Run(float _seconds) {
         for (int i = 0; i < static_cast<int>(std::lround(_seconds / kFrame)); ++i) state.Update(kFrame);
@@ -47,7 +49,8 @@ TEST_F(AnimState, ReplacingRaisesInterruptEndDisposeOfTheOldThenStartOfTheNewBef
     events.clear();
 
     std::string currentWhenStarted;
-    state.start.Add([&](TrackEntry&) { currentWhenStarted = state.Current(0)->AnimationName(); });
+    const Subscription reading =
+        state.start.Add([&](TrackEntry&) { currentWhenStarted = state.Current(0)->AnimationName(); });
     auto entry = state.SetAnimation(0, "Long", false);
     // Nothing has been updated: every event came from the call itself.
     EXPECT_EQ(events, (Events{"interrupt Short", "end Short", "dispose Short", "start Long"}));
@@ -162,7 +165,7 @@ TEST_F(AnimState, UnknownNamesAndTracksAreReportedAndChangeNothing) {
 
 TEST_F(AnimState, ListenersThatSetAnimationsSeeEveryEventInOrder) {
     // An egg-like rule: when the one-shot ends, a dance is set and at once replaced by a bounce.
-    state.complete.Add([&](TrackEntry& _e) {
+    const Subscription rule = state.complete.Add([&](TrackEntry& _e) {
         if (_e.AnimationName() != "Short") return;
         state.SetAnimation(0, "Long", true);
         state.SetAnimation(0, "Idle", true);

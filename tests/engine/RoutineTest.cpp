@@ -34,7 +34,7 @@ struct Counter : Component {
         ++steps;
         co_await Wait::NextFrame();
         ++steps;
-        StopRoutine(self);
+        self.Stop();
         ++steps;  // runs on to its next wait
         co_await Wait::NextFrame();
         ++steps;  // never reached
@@ -44,7 +44,7 @@ struct Counter : Component {
 TEST(Routine, FirstStepRunsAtOnceAndNextFrameWaitsOneFrame) {
     test::TestRuntime rt;
     auto& c = rt.CreateObject("o").AddComponent<Counter>();
-    c.StartRoutine(c.FirstStepAtOnce());
+    const RoutineHandle h = c.StartRoutine(c.FirstStepAtOnce());
     EXPECT_EQ(c.steps, 1);
     rt.RunFrames(1);
     EXPECT_EQ(c.steps, 2);
@@ -55,8 +55,8 @@ TEST(Routine, GameTimeWaitsFollowTheScaleAndRealTimeWaitsDoNot) {
     test::TestRuntime rt;
     auto& game = rt.CreateObject("game").AddComponent<Counter>();
     auto& real = rt.CreateObject("real").AddComponent<Counter>();
-    game.StartRoutine(game.CountEvery(4.0, false));
-    real.StartRoutine(real.CountEvery(4.0, true));
+    const RoutineHandle gameCount = game.StartRoutine(game.CountEvery(4.0, false));
+    const RoutineHandle realCount = real.StartRoutine(real.CountEvery(4.0, true));
     rt.RunFrames(239);
     EXPECT_EQ(game.steps, 0);
     EXPECT_EQ(real.steps, 0);
@@ -96,7 +96,7 @@ TEST(Routine, EndOfFrameRunsAfterEveryUpdate) {
     a.log = b.log = &log;
     rt.RunFrames(1);
     log.clear();
-    a.StartRoutine(a.AtEnd());
+    const RoutineHandle h = a.StartRoutine(a.AtEnd());
     rt.RunFrames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"update a", "update b", "end of frame", "update a", "update b",
                                              "next frame"}));
@@ -107,10 +107,10 @@ TEST(Routine, StoppingFromInsideRunsToTheNextWaitOnly) {
     auto& c = rt.CreateObject("o").AddComponent<Counter>();
     c.self = c.StartRoutine(c.StopsItself());
     ASSERT_TRUE(c.self.Running());
-    RoutineHandle watcher = c.self;
     rt.RunFrames(3);
     EXPECT_EQ(c.steps, 3);
-    EXPECT_FALSE(watcher.Running());
+    EXPECT_FALSE(c.self.Running());
+    EXPECT_EQ(rt.Routines().Count(), 0u);
 }
 
 TEST(Routine, DisablingTheOwnerStopsItsRoutinesForGood) {
@@ -140,7 +140,7 @@ TEST(Routine, WaitUntilChecksFromTheNextFrame) {
         co_await Wait::Until([&_open] { return _open; });
         ++_c.steps;
     };
-    c.StartRoutine(body(c, open));
+    const RoutineHandle h = c.StartRoutine(body(c, open));
     EXPECT_EQ(c.steps, 0);
     rt.RunFrames(1);
     EXPECT_EQ(c.steps, 1);
@@ -159,18 +159,101 @@ struct Starter : Component {
         other = StartRoutine(Child());
         co_await Wait::NextFrame();
         co_await Wait::NextFrame();
-        StopRoutine(other);
+        other.Stop();
     }
 };
 
 TEST(Routine, ARoutineMayStartAndStopAnother) {
     test::TestRuntime rt;
     auto& s = rt.CreateObject("o").AddComponent<Starter>();
-    s.StartRoutine(s.Parent());
+    const RoutineHandle h = s.StartRoutine(s.Parent());
     rt.RunFrames(5);
     // The child was resumed on frames 1 and 2; the parent stopped it on frame 2 after the child ran.
     EXPECT_EQ(s.childSteps, 2);
     EXPECT_EQ(rt.Routines().Count(), 0u);
+}
+
+// Counts how many of a routine's locals were destroyed.
+struct Local {
+    int* destroyed;
+    ~Local() { ++*destroyed; }
+};
+
+struct Nester : Component {
+    std::vector<std::string> log;
+    int destroyed = 0;
+    RoutineHandle handle;
+    Routine Forever(std::string _name) {
+        const Local local{&destroyed};
+        while (true) {
+            co_await Wait::NextFrame();
+            log.push_back(_name);
+        }
+    }
+    Routine Frames(std::string _name, int _frames) {
+        const Local local{&destroyed};
+        for (int i = 0; i < _frames; ++i) co_await Wait::NextFrame();
+        log.push_back(_name + " ends");
+    }
+    Routine Outer() {
+        const Local local{&destroyed};
+        co_await Frames("inner", 2);
+        log.push_back("outer goes on");
+        co_await Frames("at once", 0);  // ended in its first step: no wait at all
+        log.push_back("outer again");
+        co_await Forever("inner");
+    }
+};
+
+TEST(Routine, DroppingOrReassigningTheHandleStopsTheRoutineAndFreesItsLocals) {
+    const std::vector<std::string> ways = {"dropped", "reassigned", "moved over"};
+    for (const std::string& way : ways) {
+        SCOPED_TRACE(way);
+        test::TestRuntime rt;
+        auto& n = rt.CreateObject("o").AddComponent<Nester>();
+        n.handle = n.StartRoutine(n.Forever("first"));
+        rt.RunFrames(1);
+        if (way == "dropped") {
+            n.handle = {};
+        } else if (way == "reassigned") {
+            n.handle = n.StartRoutine(n.Forever("second"));
+        } else {
+            RoutineHandle other = n.StartRoutine(n.Forever("second"));
+            n.handle = std::move(other);
+        }
+        EXPECT_EQ(n.destroyed, 1);
+        rt.RunFrames(1);
+        EXPECT_EQ(n.log.front(), "first");
+        EXPECT_EQ(n.log.back(), way == "dropped" ? "first" : "second");
+        EXPECT_EQ(rt.Routines().Count(), way == "dropped" ? 0u : 1u);
+    }
+}
+
+TEST(Routine, AnAwaitedRoutineRunsToItsEndAndStopsWithTheOneAwaitingIt) {
+    test::TestRuntime rt;
+    auto& n = rt.CreateObject("o").AddComponent<Nester>();
+    n.handle = n.StartRoutine(n.Outer());
+    rt.RunFrames(1);
+    EXPECT_TRUE(n.log.empty());
+    rt.RunFrames(1);  // the outer routine goes on in the frame the inner one ends
+    EXPECT_EQ(n.log,
+              (std::vector<std::string>{"inner ends", "outer goes on", "at once ends", "outer again"}));
+    EXPECT_EQ(n.destroyed, 2);
+    rt.RunFrames(1);
+    EXPECT_EQ(n.log.back(), "inner");
+
+    n.handle = {};  // stops the inner routine too, innermost locals first
+    EXPECT_EQ(n.destroyed, 4);
+    const size_t heard = n.log.size();
+    rt.RunFrames(2);
+    EXPECT_EQ(n.log.size(), heard);
+    EXPECT_EQ(rt.Routines().Count(), 0u);
+
+    // Disabling the owner stops an outer routine and the one it awaits alike.
+    n.handle = n.StartRoutine(n.Outer());
+    n.SetEnabled(false);
+    EXPECT_EQ(n.destroyed, 6);
+    EXPECT_FALSE(n.handle.Running());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct ButtonScene : test::UiScene {
     Image& image = *object.GetComponent<Image>();
     Button& button = object.AddComponent<Button>();
     int clicks = 0;
+    Subscription counting;
 
     ButtonScene() {
         Selectable::ColorBlock c;
@@ -28,7 +29,7 @@ struct ButtonScene : test::UiScene {
         c.disabledColor = {0.4f, 0.4f, 0.4f, 0.5f};
         c.fadeDuration = 0.2f;
         button.SetColors(c);
-        button.onClick.Add([this] { ++clicks; });
+        counting = button.onClick.Add([this] { ++clicks; });
         rt.RunFrames(13);  // settle on the normal colour
     }
 };

@@ -16,6 +16,7 @@ struct SliderScene : test::UiScene {
     RectTransform& fill = Part("fill", "fill area");
     RectTransform& handle = Part("handle", "handle area");
     std::vector<float> changes;
+    Subscription recording;
 
     SliderScene() {
         handle.sizeDelta = {40, 0};
@@ -23,7 +24,7 @@ struct SliderScene : test::UiScene {
         slider.handleRect = handle;
         slider.SetMaxValue(65.0f);
         slider.SetWholeNumbers(true);
-        slider.onValueChanged.Add([this](float _v) { changes.push_back(_v); });
+        recording = slider.onValueChanged.Add([this](float _v) { changes.push_back(_v); });
         rt.RunFrames(1);
     }
     RectTransform& Part(const char* _name, const char* _area) {

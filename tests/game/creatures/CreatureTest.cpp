@@ -14,13 +14,15 @@ public:
     std::vector<std::string> heard;
 
 protected:
+    std::vector<hk::Subscription> listening;
+
     void Start() override {
-        onGrab.Add([this](const hk::PointerEventData&) { heard.push_back("grab"); });
-        onDrag.Add([this](const hk::PointerEventData& _e) {
+        listening.push_back(onGrab.Add([this](const hk::PointerEventData&) { heard.push_back("grab"); }));
+        listening.push_back(onDrag.Add([this](const hk::PointerEventData& _e) {
             heard.push_back("drag " + std::to_string(static_cast<int>(_e.worldPosition.x)));
-        });
-        onRelease.Add([this] { heard.push_back("release"); });
-        onTap.Add([this] { heard.push_back("tap"); });
+        }));
+        listening.push_back(onRelease.Add([this] { heard.push_back("release"); }));
+        listening.push_back(onTap.Add([this] { heard.push_back("tap"); }));
         SubscribeAnimationHandlers();
         Creature::Start();
     }

@@ -87,6 +87,7 @@ struct TileScene : hk::test::UiScene {
     hk::Image& badge = *Box("Badge", &tile, {0, -120}, {200, 60}).GetComponent<hk::Image>();
     MultiImageButton& button = tile.AddComponent<MultiImageButton>();
     int clicks = 0;
+    hk::Subscription counting;
 
     explicit TileScene(bool _withTargets, bool _emptyList = false) {
         if (_withTargets) {
@@ -100,7 +101,7 @@ struct TileScene : hk::test::UiScene {
         colors.colorMultiplier = 2.0f;  // not applied
         colors.fadeDuration = 0.2f;
         button.SetColors(colors);
-        button.onClick.Add([this] { ++clicks; });
+        counting = button.onClick.Add([this] { ++clicks; });
         rt.RunFrames(13);
     }
     std::vector<hk::Image*> Pictures() { return {&frame, &icon, &badge}; }
