@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/TriggerBox.h"
 #include "game/content/GameScenes.h"

@@ -1,5 +1,7 @@
 #include "frontend/Lifecycle.h"
 
+#include "engine/audio/Mixer.h"
+
 namespace hk {
 
 bool Lifecycle::Handle(const SDL_Event& _event) {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/audio/Mixer.h"
+#include "engine/core/Random.h"
 #include "frontend/GameStart.h"
 #include "frontend/PlatformSetup.h"
 #include "frontend/TextFile.h"

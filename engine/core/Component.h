@@ -60,6 +60,10 @@ protected:
     virtual void Update() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // For bases that hook their kind into the runtime (the game's managers join its registry): called just
+    // before Awake and just after OnDestroy.
+    virtual void JoinRuntime() {}
+    virtual void LeaveRuntime() {}
 
 private:
     friend class GameObject;

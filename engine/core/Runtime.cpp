@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
+#include "engine/core/Random.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,19 +17,29 @@ constexpr int kMaxPhysicsStepsPerFrame = 8;
 }  // namespace
 
 namespace {
-Runtime* gActive = nullptr;
+thread_local Runtime* tCurrent = nullptr;
 }  // namespace
 
-Runtime* Runtime::Active() { return gActive; }
+Runtime& Runtime::Current() {
+    if (!tCurrent) {
+        std::fputs("fatal: the game was reached with no runtime current\n", stderr);
+        std::abort();
+    }
+    return *tCurrent;
+}
 
-Runtime::Runtime() : previousActive_(gActive) { gActive = this; }
+Runtime::Use::Use(Runtime& _runtime) : previous_(tCurrent) { tCurrent = &_runtime; }
+Runtime::Use::~Use() { tCurrent = previous_; }
+
+Runtime::Runtime() : random_(std::make_unique<Random>()), previousCurrent_(tCurrent) { tCurrent = this; }
 
 Runtime::~Runtime() {
     Clear();
-    if (gActive == this) gActive = previousActive_;
+    if (tCurrent == this) tCurrent = previousCurrent_;
 }
 
 void Runtime::Clear() {
+    Use use(*this);
     // A scene being torn down reports no trigger leaves: the handlers would run against half a scene.
     physics_.Clear();
     while (!roots_.empty()) {
@@ -57,6 +70,7 @@ GameObject& Runtime::CreateObject(std::string _name, GameObject* _parent) {
 GameObject& Runtime::Instantiate(const Template& _template, GameObject* _parent,
                                  const std::function<void(GameObject&)>& _init) {
     // Built detached from the scene so that nothing is created or enabled until the presets are in.
+    Use use(*this);
     auto o = std::make_unique<GameObject>(*this, _template.name);
     GameObject& ref = *o;
     if (_template.build) _template.build(ref);
@@ -74,10 +88,12 @@ GameObject& Runtime::Instantiate(const Template& _template, GameObject* _parent,
 
 void Runtime::EnableComponent(Component& _c) {
     if (_c.destroyQueued_) return;
+    Use use(*this);
     if (!_c.awoken_) {
         _c.awoken_ = true;
         _c.liveIndex_ = live_.size();
         live_.push_back(&_c);
+        _c.JoinRuntime();
         _c.Awake();
         // Awake may have deactivated the object or disabled the component.
         if (!_c.object_->ActiveInHierarchy()) return;
@@ -93,6 +109,7 @@ void Runtime::EnableComponent(Component& _c) {
 
 void Runtime::DisableComponent(Component& _c) {
     if (!_c.live_) return;
+    Use use(*this);
     _c.live_ = false;
     _c.StopAllRoutines();
     _c.OnDisable();
@@ -138,6 +155,7 @@ void Runtime::DestroyTree(GameObject& _o) {
         DisableComponent(*c);
         if (c->awoken_) {
             c->OnDestroy();
+            c->LeaveRuntime();
             live_[c->liveIndex_] = nullptr;
             liveHasHoles_ = true;
         }
@@ -148,6 +166,7 @@ void Runtime::DestroyTree(GameObject& _o) {
 }
 
 void Runtime::FlushDestroyed() {
+    Use use(*this);
     // Destroying may queue more destruction (OnDestroy handlers); keep going until nothing is left.
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
         auto components = std::move(destroyComponents_);
@@ -159,6 +178,7 @@ void Runtime::FlushDestroyed() {
             DisableComponent(*c);
             if (c->awoken_) {
                 c->OnDestroy();
+                c->LeaveRuntime();
                 live_[c->liveIndex_] = nullptr;
                 liveHasHoles_ = true;
             }
@@ -221,6 +241,7 @@ void Runtime::BuildDrawList() {
 }
 
 void Runtime::Frame(double _realSeconds) {
+    Use use(*this);
     if (time_.paused) _realSeconds = 0.0;
     time_.frameCount++;
     time_.unscaledDeltaTime = static_cast<float>(_realSeconds);

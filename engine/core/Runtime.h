@@ -21,7 +21,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/PictureLibrary.h"
-#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
@@ -32,6 +32,8 @@
 #include "engine/ui/UiRegistry.h"
 
 namespace hk {
+
+class Random;
 
 class Runtime {
 public:
@@ -53,9 +55,23 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // The runtime most recently created and still alive: what `Singleton` and the static game accessors
-    // search. There is one per program (tests make them one after another).
-    static Runtime* Active();
+    // The current runtime of this thread: what the game's static accessors (a manager's `Instance()`, the
+    // saved-data helpers) reach. A runtime makes itself current whenever it calls into the game: while it
+    // runs a frame, builds a scene or a template, and wakes, enables, disables or destroys a component.
+    // Between those calls the one made current last is: a new runtime makes itself current and hands back
+    // to the one before it when it is destroyed, and `Use` switches for a scope (a test driving two).
+    // Its absence is a fatal error. All state lives in the runtime; this is only the pointer to it.
+    static Runtime& Current();
+    class Use {
+    public:
+        explicit Use(Runtime& _runtime);
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+    private:
+        Runtime* previous_;
+    };
 
     // One frame of _realSeconds of real time (scaled by the time scale for game time).
     void Frame(double _realSeconds);
@@ -63,7 +79,7 @@ public:
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
     void SetTimeScale(float _scale) { time_.timeScale = _scale; }
-    Random& GetRandom() { return random_; }
+    Random& GetRandom() { return *random_; }
     Log& GetLog() { return log_; }
     Input& GetInput() { return input_; }
     PhysicsWorld& Physics() { return physics_; }
@@ -75,6 +91,8 @@ public:
     const DrawList& GetDrawList() const { return drawList_; }
     RoutineScheduler& Routines() { return routines_; }
     SceneLoader& Scenes() { return scenes_; }
+    // The managers of this runtime (see `herd::Singleton`).
+    Registry& Managers() { return managers_; }
     Phase CurrentPhase() const { return phase_; }
 
     // Scene.
@@ -122,10 +140,11 @@ private:
     void BuildDrawList();
 
     Time time_;
-    Random random_;
+    std::unique_ptr<Random> random_;  // held apart: <random> is a big header
     Log log_;
     Input input_;
     Services services_;
+    Registry managers_;
     PictureLibrary pictures_;
     PhysicsWorld physics_;
     PointerRouter pointers_;
@@ -142,7 +161,7 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
-    Runtime* previousActive_ = nullptr;
+    Runtime* previousCurrent_ = nullptr;
 };
 
 }  // namespace hk

@@ -21,6 +21,7 @@ bool SceneLoader::Has(std::string_view _name) const { return builders_.find(_nam
 bool SceneLoader::Load(std::string_view _name) {
     assert(runtime_.CurrentPhase() == Runtime::Phase::Idle &&
            "Load runs between frames; use LoadAsync in a frame");
+    Runtime::Use use(runtime_);  // the builders reach the game's managers and saved data
     auto op = Begin(_name);
     if (!op) return false;
     while (op->built_ < op->steps_.size() && op->holder_) op->steps_[op->built_++](*op->holder_);

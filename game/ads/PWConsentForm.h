@@ -9,10 +9,10 @@ namespace Plumwick {
 class PWConsentForm : public herd::IMenu {
 public:
     // Set once a region lookup has succeeded, with its answer.
-    static inline bool downloadedEEALocation = false;
+    bool downloadedEEALocation = false;
     // The region lookup's answer; false until a lookup succeeds.
-    static inline bool isInEEAOrUnknown = false;
-    static inline bool showing = false;
+    bool isInEEAOrUnknown = false;
+    bool showing = false;
 
     // Only players in the region (or where it is unknown) are asked.
     void ShowConsentForm();

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kSkinCount = 10;
 
-hk::PreferenceStore& Store() { return hk::Runtime::Active()->Platform().Store(); }
+hk::PreferenceStore& Store() { return hk::Runtime::Current().Platform().Store(); }
 
 std::string_view Trim(std::string_view _s) {
     while (!_s.empty() && _s.front() == ' ') _s.remove_prefix(1);

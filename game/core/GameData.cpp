@@ -6,7 +6,7 @@ namespace herd {
 
 namespace {
 
-hk::PreferenceStore& Store() { return hk::Runtime::Active()->Platform().Store(); }
+hk::PreferenceStore& Store() { return hk::Runtime::Current().Platform().Store(); }
 
 bool ReadFlag(const char* _key) { return Store().GetInt(_key) == 1; }
 void WriteFlag(const char* _key, bool _flag) { Store().SetInt(_key, _flag ? 1 : 0); }

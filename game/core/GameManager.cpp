@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/core/GameData.h"
 #include "game/creatures/AdultCreature.h"

@@ -4,6 +4,7 @@
 
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Units.h"
 #include "engine/ui/Image.h"

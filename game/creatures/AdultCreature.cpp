@@ -1,5 +1,6 @@
 #include "game/creatures/AdultCreature.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/core/GameManager.h"
 #include "game/services/AudioManager.h"

@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/core/GameManager.h"
 #include "game/services/AudioManager.h"

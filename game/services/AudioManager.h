@@ -33,8 +33,8 @@ public:
     Clip eating, pickedUp1, pickedUp2, happy, hatched, sleep;  // played on the creatures' own players
 
     // The switch states, loaded when the manager starts.
-    static inline bool sfxMuted = false;
-    static inline bool musicMuted = false;
+    bool sfxMuted = false;
+    bool musicMuted = false;
 
     // Its volume is left as it is until the switch is next used.
     void AddSFXAudio(Player _source);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/Vibration.h"
 
 namespace Plumwick {
 
@@ -14,7 +15,7 @@ int64_t Vibrator::Milliseconds(float _seconds) {
 }
 
 void Vibrator::Vibrate(float _seconds) {
-    hk::Runtime::Active()->Platform().Vibration().Vibrate(Milliseconds(_seconds));
+    hk::Runtime::Current().Platform().Vibration().Vibrate(Milliseconds(_seconds));
 }
 
 }  // namespace Plumwick

@@ -1,6 +1,7 @@
 #include "game/ui/MenuMain.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/UrlOpener.h"
 #include "game/ads/PWConsentForm.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -26,9 +27,9 @@ void MenuMain::Show() {
     SetBtnSprite(musicBtnImg.Get(), GameData::MusicMuted(), musicMuted, musicNonMuted);
     if (consentBtn) {
         // Younger players are never asked; older ones only where the law wants it (or it is not known).
-        const bool offered = GameData::PlayerAge() >= kConsentAge &&
-                             Plumwick::PWConsentForm::downloadedEEALocation &&
-                             Plumwick::PWConsentForm::isInEEAOrUnknown;
+        const Plumwick::PWConsentForm* form = MenuManager::Instance().consentMenu.Get();
+        const bool offered = GameData::PlayerAge() >= kConsentAge && form && form->downloadedEEALocation &&
+                             form->isInEEAOrUnknown;
         consentBtn->Object().SetActive(offered);
     }
     if (versionNoTxt) versionNoTxt->text = kVersionPrefix + GetRuntime().Platform().Device().VersionText();

@@ -13,10 +13,10 @@
 
 namespace herd {
 
-int TutorialManager::Step() { return hk::Runtime::Active()->Platform().Store().GetInt(kStepKey); }
+int TutorialManager::Step() { return hk::Runtime::Current().Platform().Store().GetInt(kStepKey); }
 
 void TutorialManager::SetStep(int _step) {
-    hk::Runtime::Active()->Platform().Store().SetInt(kStepKey, _step);
+    hk::Runtime::Current().Platform().Store().SetInt(kStepKey, _step);
 }
 
 void TutorialManager::ShowFinger(const hk::Ref<hk::GameObject>& _finger, bool _shown) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/Mixer.h"
 #include "engine/store/MemoryStore.h"
 #include "frontend/Lifecycle.h"
 #include "tests/support/TestRuntime.h"

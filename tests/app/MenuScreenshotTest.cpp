@@ -11,6 +11,7 @@
 
 #include "frontend/DrawListRenderer.h"
 #include "frontend/SdlPtr.h"
+#include "game/ads/PWConsentForm.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuWorldView.h"
@@ -66,10 +67,11 @@ TEST_F(MenuScreenshot, TheMainMenuAndTheShopOverTheWorld) {
     GameData::SetHasPickedAge(true);
     // Old enough to be asked about adverts, where the question must be asked.
     GameData::SetPlayerAge(16);
-    Plumwick::PWConsentForm::downloadedEEALocation = true;
-    Plumwick::PWConsentForm::isInEEAOrUnknown = true;
     Save().Own(0, Creature::Form::Adult, {-300.0f, 0.0f});
     Open();
+    menus->consentMenu->downloadedEEALocation = true;
+    menus->consentMenu->isInEEAOrUnknown = true;
+    menus->ClearToMainMenu(true);
     rt.RunSeconds(1.0);
     Render("menu_main.png");
     MenuMain& main = *menus->mainMenu;

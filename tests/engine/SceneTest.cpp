@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "tests/support/TestRuntime.h"
 
 namespace hk {

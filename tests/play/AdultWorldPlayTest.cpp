@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/anim/SkeletonAnimator.h"
+#include "engine/core/Random.h"
 #include "game/creatures/Coin.h"
 #include "game/creatures/Trash.h"
 #include "game/world/GossipManager.h"

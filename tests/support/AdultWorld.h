@@ -11,6 +11,7 @@
 
 #include "engine/core/Units.h"
 #include "engine/platform/MemoryAnalyticsClient.h"
+#include "engine/store/MemoryStore.h"
 #include "game/content/GameScenes.h"
 #include "game/core/CreatureData.h"
 #include "game/core/GameData.h"

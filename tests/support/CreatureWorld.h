@@ -22,6 +22,7 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/MenuManager.h"
 #include "game/ui/MessageBox.h"
 #include "game/world/TutorialManager.h"
 #include "tests/support/Finger.h"
@@ -78,6 +79,7 @@ public:
         }
         rt.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
         rt.CreateObject("AudioManager").AddComponent<AudioManager>();
+        rt.CreateObject("MenuManager").AddComponent<MenuManager>();
         rt.CreateObject("VideoRewardHelper").AddComponent<VideoRewardHelper>();
         BuildMessageBox();
         rt.RunFrames(2);

@@ -14,7 +14,6 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ads/PWConsentForm.h"
 #include "game/content/GameScenes.h"
 #include "game/core/CreatureData.h"
 #include "game/core/GameData.h"
@@ -36,9 +35,6 @@ public:
         auto urls = std::make_unique<hk::RecordedUrlOpener>();
         pages = &urls->opened;
         rt.Platform().SetUrls(std::move(urls));
-        // The consent form's region lookup is remembered for the whole program.
-        Plumwick::PWConsentForm::downloadedEEALocation = false;
-        Plumwick::PWConsentForm::isInEEAOrUnknown = false;
     }
 
     // Builds the main scene on what the store holds now; it opens on the main menu.

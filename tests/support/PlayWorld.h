@@ -9,6 +9,7 @@
 #include "game/content/WorldBuilder.h"
 #include "game/content/WorldLooks.h"
 #include "game/creatures/AdultCreature.h"
+#include "game/world/GossipManager.h"
 #include "tests/support/CreatureWorld.h"
 
 namespace herd::test {
@@ -23,6 +24,7 @@ class PlayWorld : public CreatureWorld {
 public:
     // Starts the creature world, and gives the tutorial the fingers the world's steps move.
     void StartWorld() {
+        rt.CreateObject("GossipManager").AddComponent<GossipManager>();
         Start();
         for (auto* finger : {&tutorial->creatureSelectButtonTapFinger, &tutorial->creatureSelectTapFinger,
                              &tutorial->minigameTapFinger}) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/MemoryStore.h"
 #include "game/core/CreatureData.h"
 #include "game/core/GameData.h"
 #include "tests/support/TestRuntime.h"

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/platform/MemoryAnalyticsClient.h"
+#include "engine/store/MemoryStore.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/creatures/AdultCreature.h"

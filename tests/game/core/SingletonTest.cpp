@@ -6,17 +6,13 @@
 namespace herd {
 namespace {
 
-constexpr const char* kTutorialWarning =
-    "An instance of TutorialManager was needed in the scene, but there is none, so one was created";
-
-TEST(Singleton, AMissingManagerIsMadeOnceWithOneWarning) {
-    hk::test::TestRuntime rt;
-    TutorialManager& first = TutorialManager::Instance();
-    TutorialManager& second = TutorialManager::Instance();
-    EXPECT_EQ(&first, &second);
-    EXPECT_EQ(rt.GetLog().Count(kTutorialWarning), 1);
-    EXPECT_EQ(first.Object().Name(), "TutorialManager");
-    EXPECT_EQ(rt.FindObjectsOfType<TutorialManager>().size(), 1u);
+TEST(SingletonDeathTest, AMissingManagerStopsTheProgramNamingIt) {
+    EXPECT_DEATH(
+        {
+            hk::test::TestRuntime rt;
+            TutorialManager::Instance();
+        },
+        "An instance of TutorialManager was needed in the scene, but there is none");
 }
 
 TEST(Singleton, TheSceneInstanceIsFoundAndAGoneOneIsLookedUpAgain) {
@@ -25,6 +21,7 @@ TEST(Singleton, TheSceneInstanceIsFoundAndAGoneOneIsLookedUpAgain) {
     EXPECT_EQ(&TutorialManager::Instance(), &inScene);
     rt.Destroy(inScene.Object());
     rt.FlushDestroyed();
+    EXPECT_EQ(rt.Managers().Find<TutorialManager>(), nullptr);
     auto& replacement = rt.CreateObject("Managers").AddComponent<TutorialManager>();
     EXPECT_EQ(&TutorialManager::Instance(), &replacement);
     EXPECT_TRUE(rt.GetLog().Lines().empty());

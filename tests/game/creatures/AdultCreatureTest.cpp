@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/anim/SkeletonAnimator.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "game/creatures/Trash.h"
 #include "game/services/AnalyticsEvents.h"

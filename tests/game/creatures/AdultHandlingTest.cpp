@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/SkeletonAnimator.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/TriggerBox.h"
 #include "game/creatures/Food.h"

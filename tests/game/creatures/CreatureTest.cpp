@@ -2,6 +2,7 @@
 
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Random.h"
 #include "tests/support/CreatureWorld.h"
 
 namespace herd {

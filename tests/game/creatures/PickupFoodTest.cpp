@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonAnimator.h"
+#include "engine/core/Random.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameData.h"

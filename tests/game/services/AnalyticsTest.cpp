@@ -116,8 +116,8 @@ TEST(AnalyticsStartUp, CheckSetsBothFlagsWhenItFinishesAndEventsGoOutBeforeThat)
         run.Platform().SetAnalytics(std::move(owned));
         check.checkResult = {c.available, c.status};
         check.HoldCheck();
+        AnalyticsManager& analytics = run.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
         run.CreateObject("AnalyticsStartUp").AddComponent<AnalyticsStartUp>();
-        AnalyticsManager& analytics = AnalyticsManager::Instance();
         run.RunFrames(3);
         EXPECT_EQ(check.checksStarted, 1);
         EXPECT_FALSE(analytics.ReadyToUse());

@@ -51,8 +51,8 @@ TEST(AudioManager, StartReadsTheSavedSwitchesAndGathersTheEffectPlayersWithoutTo
         if (c.music) run.Platform().Store().SetInt("MusicMuted", *c.music);
         AudioManager& manager = run.CreateObject("AudioManager").AddComponent<AudioManager>();
         run.RunFrames(1);
-        EXPECT_EQ(AudioManager::sfxMuted, c.sfxMuted);
-        EXPECT_EQ(AudioManager::musicMuted, c.musicMuted);
+        EXPECT_EQ(manager.sfxMuted, c.sfxMuted);
+        EXPECT_EQ(manager.musicMuted, c.musicMuted);
         EXPECT_EQ(manager.sfxAudios,
                   (std::vector<AudioManager::Player>{manager.sfxSource, manager.bathAudio, manager.bedAudio,
                                                      manager.swingAudio, manager.pianoAudio}));
@@ -86,8 +86,8 @@ TEST_F(AudioFixture, MuteSwitchesSetVolumesFlagsAndSavedValues) {
         EXPECT_EQ(audio->musicSource->Volume(), s.musicVolume);
         EXPECT_EQ(Saved("SFXMuted"), s.savedSfx);
         EXPECT_EQ(Saved("MusicMuted"), s.savedMusic);
-        EXPECT_EQ(AudioManager::sfxMuted, s.savedSfx == 1);
-        EXPECT_EQ(AudioManager::musicMuted, s.savedMusic == 1);
+        EXPECT_EQ(audio->sfxMuted, s.savedSfx == 1);
+        EXPECT_EQ(audio->musicMuted, s.savedMusic == 1);
     }
 }
 
@@ -95,12 +95,12 @@ TEST_F(AudioFixture, MuteSwitchesSetVolumesFlagsAndSavedValues) {
 TEST(AudioManager, TheSwitchUsedBeforeTheManagerStartsStillCoversItsOwnPlayers) {
     hk::test::TestRuntime rt;
     rt.Platform().Store().SetInt("SFXMuted", 1);
-    AudioManager& audio = AudioManager::Instance();
+    AudioManager& audio = rt.CreateObject("AudioManager").AddComponent<AudioManager>();
     audio.MuteSFX(true);
     rt.RunFrames(1);
     ASSERT_EQ(audio.sfxAudios.size(), 5u);
     for (const auto& p : audio.sfxAudios) EXPECT_EQ(p->Volume(), 0.0f);
-    EXPECT_TRUE(AudioManager::sfxMuted);
+    EXPECT_TRUE(audio.sfxMuted);
 }
 
 TEST_F(AudioFixture, MutedMusicKeepsPlayingSilentlyAndIsHeardAgainMidTrack) {
@@ -239,9 +239,9 @@ TEST(GameSounds, LoopsAndThemesJoinUpWithoutAJump) {
     }
 }
 
-TEST(AudioManager, AManagerMadeForAMissingOneHasItsPlayersAndClips) {
+TEST(AudioManager, AManagerAddedBareMakesItsPlayersAndFindsItsClips) {
     hk::test::TestRuntime rt;
-    AudioManager& made = AudioManager::Instance();
+    AudioManager& made = rt.CreateObject("AudioManager").AddComponent<AudioManager>();
     made.PlayButtonClick();
     EXPECT_TRUE(made.sfxSource->IsPlaying());
     EXPECT_EQ(made.bedAudio->Object().Parent(), &made.Object());

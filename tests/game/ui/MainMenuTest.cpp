@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/ads/PWConsentForm.h"
 #include "game/content/Settings.h"
 #include "game/content/SettingsLoader.h"
 #include "game/services/AudioManager.h"
@@ -24,8 +25,8 @@ TEST_F(MainMenu, TheConsentButtonIsOfferedFromThirteenOnceTheLookupFoundTheRegio
          {Case{12, true, true, false}, Case{13, true, true, true}, Case{13, false, true, false},
           Case{13, true, false, false}, Case{40, true, true, true}}) {
         GameData::SetPlayerAge(c.age);
-        Plumwick::PWConsentForm::downloadedEEALocation = c.lookupDone;
-        Plumwick::PWConsentForm::isInEEAOrUnknown = c.inRegion;
+        menus->consentMenu->downloadedEEALocation = c.lookupDone;
+        menus->consentMenu->isInEEAOrUnknown = c.inRegion;
         // Shown again, as after going home from the world.
         menus->ClearToMainMenu(true);
         rt.RunFrames(1);

@@ -16,12 +16,14 @@
 #include "game/minigames/dance_battle/MenuDanceBattleSelect.h"
 #include "game/minigames/dance_battle/MenuDanceCollectionPopup.h"
 #include "game/minigames/dance_battle/MenuFormationCollectionPopup.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuMinigameSelect.h"
 #include "game/ui/MenuWorldView.h"
+#include "game/world/TutorialManager.h"
 #include "tests/support/TestRuntime.h"
 
 namespace herd {
@@ -38,6 +40,8 @@ struct BackKeyPopper : hk::Component {
 struct MenuStack : ::testing::Test {
     void SetUp() override {
         audio = &rt.CreateObject("AudioManager").AddComponent<AudioManager>();
+        rt.CreateObject("TutorialManager").AddComponent<TutorialManager>();
+        rt.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
         game = &rt.CreateObject("GameManager").AddComponent<GameManager>();
         game->overWorld = &rt.CreateObject("OverWorld");
         game->cloudJumper = &rt.CreateObject("CloudJumper").AddComponent<CloudJumper>();
@@ -217,6 +221,10 @@ TEST(MenuStackBackKey, TheShopsBackActionAndASecondListenerInOneFrameLeaveNothin
     for (bool listenerFirst : {true, false}) {
         SCOPED_TRACE(listenerFirst ? "listener first" : "menu manager first");
         hk::test::TestRuntime rt;
+        rt.CreateObject("AudioManager").AddComponent<AudioManager>();
+        rt.CreateObject("GameManager").AddComponent<GameManager>();
+        rt.CreateObject("TutorialManager").AddComponent<TutorialManager>();
+        rt.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
         if (listenerFirst) rt.CreateObject("VideoRewardHelper").AddComponent<BackKeyPopper>();
         MenuManager& manager = rt.CreateObject("MenuManager").AddComponent<MenuManager>();
         if (!listenerFirst) rt.CreateObject("VideoRewardHelper").AddComponent<BackKeyPopper>();
@@ -299,22 +307,21 @@ TEST_F(MenuStack, TheDanceBattleSelectReplacesTheMinigameSelectOverTheWorld) {
 
 TEST_F(MenuStack, TheConsentFormShowsAndHidesBesideTheStack) {
     const auto stackBefore = Stack();
-    Plumwick::PWConsentForm::isInEEAOrUnknown = false;
+    manager->consentMenu->isInEEAOrUnknown = false;
     manager->DisplayConsentForm();
     EXPECT_EQ(Showing(), Names{"Main"});
 
-    Plumwick::PWConsentForm::isInEEAOrUnknown = true;
+    manager->consentMenu->isInEEAOrUnknown = true;
     manager->DisplayConsentForm();
     EXPECT_EQ(Showing(), (Names{"Main", "Consent"}));
-    EXPECT_TRUE(Plumwick::PWConsentForm::showing);
+    EXPECT_TRUE(manager->consentMenu->showing);
 
     EXPECT_FALSE(manager->mainMenu->consentBtn->Object().ActiveSelf());
     manager->HideConsentForm();
     EXPECT_EQ(Showing(), Names{"Main"});
     EXPECT_TRUE(manager->mainMenu->consentBtn->Object().ActiveSelf());
-    EXPECT_FALSE(Plumwick::PWConsentForm::showing);
+    EXPECT_FALSE(manager->consentMenu->showing);
     EXPECT_EQ(Stack(), stackBefore);
-    Plumwick::PWConsentForm::isInEEAOrUnknown = false;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "game/creatures/AdultCreature.h"
 #include "game/world/EmojiPictures.h"
