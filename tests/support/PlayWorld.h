@@ -59,24 +59,28 @@ public:
         return machine;
     }
 
-    // Looks at the machine, stands the adult beside it, and a finger carries the adult onto it and lets go
-    // there; whether the machine took it (it sits and breeds, or was one of a wrong pair and is let go to
-    // roam at once) rather than leaving it carried or letting it fall.
-    bool Bring(BreedingMachine& _machine, AdultCreature& _adult) {
-        const hk::Vec2 machineSpot = _machine.Object().LocalPosition();
-        world->SetLocalPosition({-machineSpot.x, 0.0f});
-        const hk::Vec2 beside = machineSpot + hk::Vec2{-kBesideMachine, 0.0f};
+    // Looks at a thing on the floor, stands the adult beside it, and a finger carries the adult onto it and
+    // lets go there.
+    void CarryOnto(const hk::GameObject& _target, AdultCreature& _adult) {
+        const hk::Vec2 spot = _target.LocalPosition();
+        world->SetLocalPosition({-spot.x, 0.0f});
+        const hk::Vec2 beside = spot + hk::Vec2{-kBeside, 0.0f};
         _adult.Object().SetLocalPosition(beside);
         _adult.position = beside;
         rt.RunFrames(1);
         finger.Down(hk::test::ScreenAbove(_adult.Object(), {0.0f, kBodyHeight}));
-        finger.DragTo(hk::test::ScreenAbove(_machine.Object(), {0.0f, kBodyHeight}));
+        finger.DragTo(hk::test::ScreenAbove(_target, {0.0f, kBodyHeight}));
         rt.RunFrames(1);
         finger.Up();
+    }
+    // Carries the adult onto the machine; whether the machine took it (it sits and breeds, or was one of a
+    // wrong pair and is let go to roam at once) rather than leaving it carried or letting it fall.
+    bool Bring(BreedingMachine& _machine, AdultCreature& _adult) {
+        CarryOnto(_machine.Object(), _adult);
         return _adult.state == Creature::State::Breeding || _adult.state == Creature::State::FreeRoam;
     }
-    // Where an adult brought to the machine stands before it is picked up, and the middle of its body.
-    static constexpr float kBesideMachine = 500.0f;
+    // Where an adult carried onto something stands before it is picked up, and the middle of its body.
+    static constexpr float kBeside = 500.0f;
     static constexpr float kBodyHeight = 80.0f;
 
     // A finger's tap at a scene point.

@@ -18,13 +18,6 @@ using Anim = InteractableObject::AnimationStates;
 struct PlayObjects : test::PlayWorld {
     hk::PreferenceStore& Store() { return rt.Platform().Store(); }
     AdultCreature& Adult(int _id) { return *Find<AdultCreature>(_id); }
-    // What the adult's side does when a use begins: the adult takes the object and sits on it, untouchable.
-    void Seat(InteractableObject& _obj, AdultCreature& _adult) {
-        _obj.Occupy(_adult.Object());
-        _adult.Object().SetParent(_obj.creatureAnchorPoint.Get(), false);
-        _adult.Object().SetLocalPosition({0.0f, 0.0f});
-        _adult.anims->raycastTarget = false;
-    }
     void TapOn(const InteractableObject& _obj) {
         TapAt(_obj.Object().WorldPosition() + hk::Vec2{0.0f, 70.0f});
     }
@@ -226,9 +219,8 @@ TEST_F(PlayObjects, TreadmillTapsStepTheSpeedRoundAndANewWalkerStartsAtTheFirstS
     EXPECT_EQ(treadmill.clicks, 0);
 
     AdultCreature& walker = Adult(0);
-    Seat(treadmill, walker);
-    treadmill.SetAnimationState(Anim::TreadmillLvl1, true, 1.0f);
-    walker.SetAnimationState(AdultCreature::AnimationStates::Walk, true, 1.0f);
+    CarryOnto(treadmill.Object(), walker);
+    ASSERT_EQ(walker.state, Creature::State::Treadmill);
     struct Step {
         const char* belt;
         float walkSpeed;
@@ -253,7 +245,8 @@ TEST_F(PlayObjects, TreadmillTapsStepTheSpeedRoundAndANewWalkerStartsAtTheFirstS
     rt.RunFrames(2);
     EXPECT_EQ(treadmill.clicks, 0);
     AdultCreature& next = Adult(1);
-    Seat(treadmill, next);
+    CarryOnto(treadmill.Object(), next);
+    ASSERT_EQ(next.state, Creature::State::Treadmill);
     TapOn(treadmill);
     EXPECT_EQ(Playing(treadmill.anims), Anim::TreadmillLvl2);
     EXPECT_FLOAT_EQ(next.anims->TimeScale(), 2.0f);
@@ -266,8 +259,8 @@ TEST_F(PlayObjects, TapsOnAnyOtherKindChangeNothing) {
     InteractableObject& bath = Place(Type::Bath, "Bath");
     Save().Unpacked("Bath");
     Unlock(bath);
-    Seat(bath, Adult(0));
-    bath.SetAnimationState(Anim::BathWash, true, 1.0f);
+    CarryOnto(bath.Object(), Adult(0));
+    ASSERT_EQ(Adult(0).state, Creature::State::Bathing);
     TapOn(bath);
     bath.usesPointerClick = true;  // even told to listen, a bath has no speed
     TapOn(bath);
