@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/content/ContentField.h"
 #include "game/world/TutorialManager.h"
 
 namespace herd {
@@ -13,6 +14,8 @@ namespace herd {
 namespace {
 
 using json = nlohmann::json;
+using Field = ContentField;
+constexpr auto Range = &ContentField::Range;
 
 // Kinds 0 to 4 are the tutorial's and the first breeding hints'.
 constexpr size_t kMinCreatures = 5;
@@ -22,93 +25,11 @@ constexpr size_t kMinPlayObjects = 2;
 constexpr size_t kMinBreedingPairs = 3;
 constexpr int kMaxPrice = 1000000;
 constexpr int kMaxSeconds = 86400;
-constexpr size_t kMaxQuotedText = 40;
 
 constexpr std::array<const char*, 3> kUnlockMethodNames{"Free", "Breed", "Coins"};
 constexpr std::array<const char*, 12> kTypeNames{
     "Bed",    "Bath",        "BubbleMachine", "Swing",        "BallCapsule", "SkippingRope",
     "Seesaw", "FerrisWheel", "Treadmill",     "RainbowPiano", "Slingshot",   "BallPool"};
-
-struct Refusal {
-    std::string path;
-    std::string expected;
-    std::string found;
-};
-
-std::string Describe(const json* _value) {
-    if (!_value) return "nothing";
-    if (_value->is_string()) {
-        std::string text = _value->get<std::string>();
-        if (text.size() > kMaxQuotedText) text = text.substr(0, kMaxQuotedText) + "...";
-        return "\"" + text + "\"";
-    }
-    if (_value->is_object()) return "an object";
-    if (_value->is_array()) return "a list";
-    return _value->dump();  // numbers, true, false, null
-}
-
-// A value in the file together with where it is, so that every refusal can say which field it was.
-class Field {
-public:
-    Field(const json* _value, std::string _path) : value_(_value), path_(std::move(_path)) {}
-
-    Field operator[](const char* _name) const {
-        Object("an object");
-        auto it = value_->find(_name);
-        return {it == value_->end() ? nullptr : &*it, path_.empty() ? _name : path_ + "." + _name};
-    }
-    Field At(size_t _index) const { return {&(*value_)[_index], path_ + "[" + std::to_string(_index) + "]"}; }
-
-    void Object(const std::string& _expected) const {
-        if (!value_ || !value_->is_object()) Refuse(_expected);
-    }
-    size_t List(size_t _minSize, const std::string& _expected) const {
-        if (!value_ || !value_->is_array() || value_->size() < _minSize) Refuse(_expected);
-        return value_->size();
-    }
-    int Int(int _min, int _max, const std::string& _expected) const {
-        if (!value_ || !value_->is_number_integer()) Refuse(_expected);
-        const auto v = value_->get<long long>();
-        if (value_->is_number_unsigned() &&
-            value_->get<unsigned long long>() > static_cast<unsigned long long>(_max))
-            Refuse(_expected);
-        if (v < _min || v > _max) Refuse(_expected);
-        return static_cast<int>(v);
-    }
-    float Number(float _min, float _max, const std::string& _expected) const {
-        if (!value_ || !value_->is_number()) Refuse(_expected);
-        const double v = value_->get<double>();
-        if (!(v >= _min && v <= _max)) Refuse(_expected);
-        return static_cast<float>(v);
-    }
-    std::string Text(const std::string& _expected) const {
-        if (!value_ || !value_->is_string() || value_->get_ref<const std::string&>().empty())
-            Refuse(_expected);
-        return value_->get<std::string>();
-    }
-    template <size_t N>
-    int OneOf(const std::array<const char*, N>& _names, const std::string& _what) const {
-        std::string expected = _what + ", one of";
-        for (size_t i = 0; i < N; ++i)
-            expected += std::string(i == 0 ? " " : i + 1 == N ? " or " : ", ") + _names[i];
-        if (value_ && value_->is_string())
-            for (size_t i = 0; i < N; ++i)
-                if (value_->get_ref<const std::string&>() == _names[i]) return static_cast<int>(i);
-        Refuse(expected);
-    }
-
-    [[noreturn]] void Refuse(const std::string& _expected) const {
-        throw Refusal{path_.empty() ? "(top level)" : path_, _expected, Describe(value_)};
-    }
-
-private:
-    const json* value_;
-    std::string path_;
-};
-
-std::string Range(int _min, int _max) {
-    return " from " + std::to_string(_min) + " to " + std::to_string(_max);
-}
 
 void ReadWorld(const Field& _world, Content& _out) {
     _world.Object("an object with the world's limits xDistanceLeft and xDistanceRight");
@@ -245,7 +166,7 @@ ContentLoader::Result ContentLoader::Parse(std::string_view _text, const std::st
         ReadMachine(root["breedingMachine"], content);
         ReadBreedingPairs(root["breedingPairs"], content);
         return {std::move(content), {}};
-    } catch (const Refusal& r) {
+    } catch (const ContentField::Refusal& r) {
         return {std::nullopt, _fileName + ": " + r.path + ": expected " + r.expected + ", found " + r.found};
     }
 }
