@@ -198,6 +198,8 @@ void BuildManagers(hk::GameObject& _holder, const Content& _content,
     game.overWorld = _parts.overWorld;
     game.cloudJumper = _parts.cloudJumper;
     game.danceBattle = _parts.danceBattle;
+    game.RegisterMiniGame(GameManager::MiniGames::CloudJumper, *_parts.cloudJumper);
+    game.RegisterMiniGame(GameManager::MiniGames::DanceBattle, *_parts.danceBattle);
     game.agePage = _parts.agePage;
 
     BuildTutorial(_holder, _parts);

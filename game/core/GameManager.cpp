@@ -6,11 +6,11 @@
 #include "game/creatures/AdultCreature.h"
 #include "game/creatures/BabyCreature.h"
 #include "game/creatures/EggCreature.h"
-#include "game/minigames/cloud_jumper/CloudJumper.h"
-#include "game/minigames/dance_battle/DanceBattle.h"
+#include "game/minigames/Minigame.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/MenuManager.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/TutorialManager.h"
@@ -167,20 +167,41 @@ void GameManager::UnlockBreedingMachine() {
     GameData::SetBreedingMachineUnlocked(true);
 }
 
+void GameManager::RegisterMiniGame(MiniGames _kind, Minigame& _miniGame) {
+    miniGames_[static_cast<size_t>(_kind)] = _miniGame;
+}
+
+Minigame* GameManager::MiniGame(MiniGames _kind) const {
+    return miniGames_[static_cast<size_t>(_kind)].Get();
+}
+
 void GameManager::EnableMiniGame(MiniGames _miniGame, bool _active) {
     if (overWorld) overWorld->SetActive(!_active);
-    switch (_miniGame) {
-        case MiniGames::DanceBattle:
-            if (!danceBattle) return;
-            danceBattle->Object().SetActive(_active);
-            if (_active) danceBattle->StartGame();
-            break;
-        case MiniGames::CloudJumper:
-            if (!cloudJumper) return;
-            cloudJumper->Object().SetActive(_active);
-            if (_active) cloudJumper->StartGame();
-            break;
-    }
+    currentMiniGame_ = _active ? std::optional(_miniGame) : std::nullopt;
+    Minigame* game = MiniGame(_miniGame);
+    if (!game) return;
+    game->Object().SetActive(_active);
+    if (_active) game->StartGame();
+}
+
+void GameManager::ReturnToWorld() {
+    if (!currentMiniGame_) return;
+    const MiniGames kind = *currentMiniGame_;
+    if (Minigame* game = MiniGame(kind)) game->EndGame();
+    EnableMiniGame(kind, false);
+    MenuManager::Instance().ClearToWorld(true);
+    // Hiding the world stopped what the creatures were doing.
+    for (const hk::Ref<Creature>& creature : activeCreatures)
+        if (creature) creature->OnResume();
+}
+
+void GameManager::Update() {
+    // The front end stops the clock while the app is in the background.
+    const bool paused = GetRuntime().GetTime().paused;
+    if (paused == sawPaused_) return;
+    sawPaused_ = paused;
+    if (!currentMiniGame_) return;
+    if (Minigame* game = MiniGame(*currentMiniGame_)) game->PauseGame(paused);
 }
 
 }  // namespace herd

@@ -3,6 +3,8 @@
 // from the saved progress.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,13 @@ class BreedingMachine;
 class CloudJumper;
 class DanceBattle;
 class InteractableObject;
+class Minigame;
 class WorldController;
 
 class GameManager : public Singleton<GameManager> {
 public:
     enum class MiniGames { CloudJumper = 0, DanceBattle = 1 };
+    static constexpr size_t kMiniGameCount = 2;
 
     // Eggs and babies closer than this on x to a new egg's spot make the spot taken.
     static constexpr float kSpawnClearance = 250.0f;
@@ -67,13 +71,26 @@ public:
     void UnlockInteractableObject(int _objNo);
     bool GetInteractableUnlocked(const std::string& _objName) const;
     void UnlockBreedingMachine();
+    // Each minigame kind registers its one instance here when the scene is built; see Minigame.h.
+    void RegisterMiniGame(MiniGames _kind, Minigame& _miniGame);
+    Minigame* MiniGame(MiniGames _kind) const;
     // Hides the world and shows and starts a minigame, or shows the world and hides the minigame.
     void EnableMiniGame(MiniGames _miniGame, bool _active);
+    // The minigame being played, if any.
+    std::optional<MiniGames> CurrentMiniGame() const { return currentMiniGame_; }
+    // Every way out of a minigame ends here: the run is ended, the minigame hidden, the world and the world
+    // view shown and every creature takes up what it was doing. Does nothing while no minigame is played.
+    void ReturnToWorld();
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
+    std::array<hk::Ref<Minigame>, kMiniGameCount> miniGames_;
+    std::optional<MiniGames> currentMiniGame_;
+    bool sawPaused_ = false;
+
     Creature* PlaceCreature(const hk::Template& _form, const CreatureData& _record, hk::Vec2 _spot);
 };
 

@@ -54,17 +54,28 @@ void MenuManager::PopMenu(bool _showMenuUnderneath) {
     if (popped) popped->Hide();
     if (!_showMenuUnderneath || menuStack_.empty()) return;
     // A menu beneath that no longer exists leaves nothing sensible to return to but the world.
-    if (IMenu* below = CurrentMenu())
+    if (IMenu* below = CurrentMenu()) {
         below->Show();
-    else
+        if (below == worldViewMenu.Get()) LeaveMiniGame();
+    } else {
         ClearToWorld(true);
+    }
 }
 
 void MenuManager::HideTopMenu() {
     if (IMenu* top = CurrentMenu()) top->Hide();
 }
 
-void MenuManager::ClearToWorld(bool _showWorldMenu) { ClearTo(worldViewMenu.Get(), _showWorldMenu); }
+void MenuManager::ClearToWorld(bool _showWorldMenu) {
+    ClearTo(worldViewMenu.Get(), _showWorldMenu);
+    LeaveMiniGame();
+}
+
+void MenuManager::LeaveMiniGame() {
+    // The world view over a hidden world would leave the child with buttons and nothing to play with: a
+    // minigame still running when its menus give way to the world view is left for the world.
+    if (GameManager* game = GetRuntime().Managers().Find<GameManager>()) game->ReturnToWorld();
+}
 
 void MenuManager::ClearToMainMenu(bool _showMainMenu) { ClearTo(mainMenu.Get(), _showMainMenu); }
 

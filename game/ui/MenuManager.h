@@ -87,6 +87,7 @@ protected:
 
 private:
     void ClearTo(IMenu* _base, bool _show);
+    void LeaveMiniGame();
     static bool PanelShowing(const IMenu* _menu) { return _menu && _menu->IsPanelShowing(); }
 
     Stack menuStack_;

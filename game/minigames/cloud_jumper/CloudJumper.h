@@ -1,14 +1,15 @@
 // The Cloud Jumper minigame: a creature climbs rows of clouds, one row and one column at a tap.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/minigames/Minigame.h"
 
 namespace herd {
 
-class CloudJumper : public hk::Component {
+class CloudJumper : public Minigame {
 public:
     // Begins a run; called when the minigame is shown.
-    void StartGame() {}
+    void StartGame() override {}
+    void EndGame() override {}
 };
 
 }  // namespace herd

@@ -82,6 +82,8 @@ struct Launch : ::testing::Test {
         game->breedingMachine = machine;
         game->cloudJumper = Hidden("CloudJumper", nullptr).AddComponent<CloudJumper>();
         game->danceBattle = Hidden("DanceBattle", nullptr).AddComponent<DanceBattle>();
+        game->RegisterMiniGame(GameManager::MiniGames::CloudJumper, *game->cloudJumper);
+        game->RegisterMiniGame(GameManager::MiniGames::DanceBattle, *game->danceBattle);
         game->agePage = Hidden("AgePage", nullptr);
         tutorial = &rt.CreateObject("TutorialManager").AddComponent<TutorialManager>();
         tutorial->overworldTapFinger = Hidden("OverworldTapFinger", nullptr);

@@ -48,6 +48,8 @@ struct MenuStack : ::testing::Test {
         game->danceBattle = &rt.CreateObject("DanceBattle").AddComponent<DanceBattle>();
         game->cloudJumper->Object().SetActive(false);
         game->danceBattle->Object().SetActive(false);
+        game->RegisterMiniGame(GameManager::MiniGames::CloudJumper, *game->cloudJumper);
+        game->RegisterMiniGame(GameManager::MiniGames::DanceBattle, *game->danceBattle);
         manager = &rt.CreateObject("MenuManager").AddComponent<MenuManager>();
         manager->mainMenu = &Add<MenuMain>("Main");
         hk::GameObject& consentButton = rt.CreateObject("ConsentButton", manager->mainMenu->panel.Get());
