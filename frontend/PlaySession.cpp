@@ -63,7 +63,7 @@ bool PlaySession::Start(std::string& _error) {
         std::string text;
         if (file->empty())
             *file = shipped / name;
-        else if (!ReadTextFile(*file, text, _error))
+        else if (!ReadCommandLineFile(*file, text, _error))
             return false;
     }
 

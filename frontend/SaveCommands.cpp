@@ -22,7 +22,8 @@ int RunSaveCommand(const CommandLine& _command) {
     Log log;
     std::string error, text;
     // An import file that cannot be read is reported before the store is even opened.
-    if (_command.mode == CommandLine::Mode::SaveImport && !ReadTextFile(_command.saveFile, text, error))
+    if (_command.mode == CommandLine::Mode::SaveImport &&
+        !ReadCommandLineFile(_command.saveFile, text, error))
         return Fail(error);
     auto store = OpenSaveStore(DataFolderFor(_command.options), log, error);
     if (!store) return Fail(error);

@@ -3,30 +3,16 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "engine/core/TextInput.h"
 
 namespace hk {
 
-bool ReadTextFile(const std::filesystem::path& _file, std::string& _text, std::string& _error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(_file, ec)) {
-        _error = "cannot read " + _file.string() + ": it is a folder";
-        return false;
-    }
-    std::ifstream in(_file, std::ios::binary);
-    if (!in) {
-        _error = "cannot read " + _file.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        _error = "cannot read " + _file.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    _text = text.str();
-    return true;
+bool ReadCommandLineFile(const std::filesystem::path& _file, std::string& _text, std::string& _error) {
+    if (ReadTextFile(_file, _text, _error)) return true;
+    _error = "cannot read " + _file.string() + ": " + _error;
+    return false;
 }
 
 bool ReplaceTextFile(const std::filesystem::path& _file, const std::string& _text, std::string& _error) {

@@ -1,12 +1,10 @@
 #include "engine/anim/SkeletonJson.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <optional>
-#include <sstream>
 
 #include "engine/anim/AnimationJson.h"
 #include "engine/anim/JsonCursor.h"
+#include "engine/core/TextInput.h"
 
 namespace hk {
 
@@ -19,18 +17,6 @@ constexpr size_t kMaxSkins = 64;
 constexpr float kMaxCoordinate = 1.0e5f;
 constexpr float kMaxAngle = 3600.0f;
 constexpr float kMaxScale = 100.0f;
-
-std::optional<std::string> ReadText(const std::filesystem::path& _file) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(_file, ec);
-    if (ec || size > SkeletonJson::kMaxFileBytes) return std::nullopt;
-    std::ifstream in(_file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
-}
 
 void ReadColors(const JsonCursor& _c, SkeletonData& _data) {
     _c.Members(kMaxRoles, [&](const std::string& _role, const JsonCursor& _colour) {
@@ -168,13 +154,13 @@ std::string ReadSkinsFile(const JsonCursor& _name, const std::filesystem::path& 
     if (name.find_first_of("/\\") != std::string::npos || name.front() == '.' || !name.ends_with(".json"))
         _name.Fail("the name of a .json file in the same folder");
     const std::string label = (_directory / name).string();
-    const auto text = ReadText(_directory / name);
-    if (!text) return label + ": cannot be read";
+    std::string text, error;
+    if (!ReadTextFile(_directory / name, text, error, SkeletonJson::kMaxFileBytes))
+        return label + ": cannot be read: " + error;
+    nlohmann::json doc;
+    if (!ParseJson(text, doc, error)) return label + ": " + error;
     try {
-        const nlohmann::json doc = nlohmann::json::parse(*text);
         ReadSkins(JsonCursor(&doc, ""), _data);
-    } catch (const nlohmann::json::exception& e) {
-        return label + ": not valid JSON: " + e.what();
     } catch (const JsonCursor::Error& e) {
         return label + ": " + e.what();
     }
@@ -184,18 +170,18 @@ std::string ReadSkinsFile(const JsonCursor& _name, const std::filesystem::path& 
 }  // namespace
 
 SkeletonJson::Result SkeletonJson::LoadFile(const std::filesystem::path& _file) {
-    const auto text = ReadText(_file);
-    if (!text)
-        return {nullptr, _file.string() + ": cannot be read (missing, unreadable or over " +
-                             std::to_string(kMaxFileBytes) + " bytes)"};
-    return Parse(*text, _file.string(), _file.parent_path());
+    std::string text, error;
+    if (!ReadTextFile(_file, text, error, kMaxFileBytes))
+        return {nullptr, _file.string() + ": cannot be read: " + error};
+    return Parse(text, _file.string(), _file.parent_path());
 }
 
 SkeletonJson::Result SkeletonJson::Parse(std::string_view _text, std::string_view _fileName,
                                          const std::filesystem::path& _directory) {
     const std::string file(_fileName);
+    nlohmann::json doc;
+    if (std::string error; !ParseJson(_text, doc, error)) return {nullptr, file + ": " + error};
     try {
-        const nlohmann::json doc = nlohmann::json::parse(_text);
         const JsonCursor root(&doc, "");
         root.Object({"name", "default", "colors", "skins", "bones", "slots", "animations"});
         auto data = std::make_shared<SkeletonData>();
@@ -219,8 +205,6 @@ SkeletonJson::Result SkeletonJson::Parse(std::string_view _text, std::string_vie
                 fallback.Fail("the name of one of the animations");
         }
         return {std::move(data), {}};
-    } catch (const nlohmann::json::exception& e) {
-        return {nullptr, file + ": not valid JSON: " + e.what()};
     } catch (const JsonCursor::Error& e) {
         return {nullptr, file + ": " + e.what()};
     } catch (const std::exception& e) {

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/TextInput.h"
 
 namespace hk {
 
@@ -32,7 +33,7 @@ public:
     };
 
     // Files larger than this are refused unread.
-    static constexpr uintmax_t kMaxFileBytes = 4u << 20;
+    static constexpr size_t kMaxFileBytes = kMaxTextFileBytes;
 
     static Result LoadFile(const std::filesystem::path& _file);
     // _fileName names the text in messages; a skins file is looked for in _directory.

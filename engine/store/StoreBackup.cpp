@@ -2,7 +2,8 @@
 
 #include <climits>
 #include <nlohmann/json.hpp>
-#include <set>
+
+#include "engine/core/TextInput.h"
 
 namespace hk {
 
@@ -14,37 +15,8 @@ std::string JsonText(std::string_view _text) {
     return Json(_text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// The JSON reader keeps the last of two equal keys without a word; a backup with both is refused instead,
-// since one of them would be lost.
-struct RepeatedKeyFinder {
-    std::vector<std::set<std::string>> open;
-    std::string repeated;
-
-    bool operator()(int /*_depth*/, Json::parse_event_t _event, Json& _parsed) {
-        if (_event == Json::parse_event_t::object_start) open.emplace_back();
-        if (_event == Json::parse_event_t::object_end) open.pop_back();
-        if (_event == Json::parse_event_t::key && !open.back().insert(_parsed.get<std::string>()).second &&
-            repeated.empty())
-            repeated = _parsed.get<std::string>();
-        return true;
-    }
-};
-
 bool Parse(std::string_view _text, Json& _json, std::string& _error) {
-    RepeatedKeyFinder finder;
-    try {
-        _json = Json::parse(_text.begin(), _text.end(), std::ref(finder));
-    } catch (const Json::parse_error& e) {
-        const std::string_view what = e.what();
-        const size_t detail = what.find("] ");  // drop the library's "[json.exception...]" tag
-        _error = "not valid JSON: " + std::string(detail == what.npos ? what : what.substr(detail + 2));
-        return false;
-    }
-    if (!finder.repeated.empty()) {
-        _error = "the key " + JsonText(finder.repeated) + " appears more than once";
-        return false;
-    }
-    return true;
+    return ParseJson(_text, _json, _error, {.refuseRepeatedKeys = true});
 }
 
 bool CheckHeader(const Json& _backup, std::string& _error) {

@@ -1,11 +1,10 @@
 #include "game/content/ContentLoader.h"
 
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
+#include "engine/core/TextInput.h"
 #include "game/content/ContentField.h"
 #include "game/world/TutorialManager.h"
 
@@ -139,22 +138,15 @@ void ReadBreedingPairs(const Field& _list, Content& _out) {
 }  // namespace
 
 ContentLoader::Result ContentLoader::LoadFile(const std::filesystem::path& _path) {
-    std::ifstream in(_path, std::ios::binary);
-    if (!in) return {std::nullopt, _path.string() + ": cannot be read"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), _path.string());
+    std::string text, error;
+    if (!hk::ReadTextFile(_path, text, error))
+        return {std::nullopt, _path.string() + ": cannot be read: " + error};
+    return Parse(text, _path.string());
 }
 
 ContentLoader::Result ContentLoader::Parse(std::string_view _text, const std::string& _fileName) {
     json doc;
-    try {
-        doc = json::parse(_text);
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        if (const auto close = what.find("] "); close != std::string::npos) what = what.substr(close + 2);
-        return {std::nullopt, _fileName + ": expected JSON text: " + what};
-    }
+    if (std::string error; !hk::ParseJson(_text, doc, error)) return {std::nullopt, _fileName + ": " + error};
     try {
         const Field root(&doc, "");
         root.Object(

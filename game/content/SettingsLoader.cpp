@@ -1,10 +1,9 @@
 #include "game/content/SettingsLoader.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/anim/JsonCursor.h"
+#include "engine/core/TextInput.h"
 
 namespace herd {
 
@@ -68,22 +67,15 @@ Settings Read(const JsonCursor& _root) {
 }  // namespace
 
 SettingsLoader::Result SettingsLoader::LoadFile(const std::filesystem::path& _path) {
-    std::ifstream in(_path, std::ios::binary);
-    if (!in) return {std::nullopt, _path.string() + ": cannot be read"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), _path.string());
+    std::string text, error;
+    if (!hk::ReadTextFile(_path, text, error))
+        return {std::nullopt, _path.string() + ": cannot be read: " + error};
+    return Parse(text, _path.string());
 }
 
 SettingsLoader::Result SettingsLoader::Parse(std::string_view _text, const std::string& _fileName) {
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(_text);
-    } catch (const nlohmann::json::parse_error& e) {
-        std::string what = e.what();
-        if (const auto close = what.find("] "); close != std::string::npos) what = what.substr(close + 2);
-        return {std::nullopt, _fileName + ": expected JSON text: " + what};
-    }
+    if (std::string error; !hk::ParseJson(_text, doc, error)) return {std::nullopt, _fileName + ": " + error};
     try {
         return {Read(JsonCursor(&doc, "")), {}};
     } catch (const JsonCursor::Error& e) {

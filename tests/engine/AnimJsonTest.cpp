@@ -111,9 +111,14 @@ TEST(AnimJson, TextThatIsNotJsonAndFilesThatCannotBeReadAreRefused) {
     EXPECT_FALSE(broken);
     EXPECT_EQ(broken.error.rfind("broken.json: not valid JSON: ", 0), 0u) << broken.error;
 
+    const auto huge =
+        SkeletonJson::Parse(R"({"bones": [{"name": "root"}, {"name": "arm", "x": 1e400}]})", "huge.json");
+    EXPECT_EQ(huge.error, "huge.json: bones[1].x: the number 1e400 is too large");
+
     const auto missing = SkeletonJson::LoadFile("/nonexistent/adult.json");
     EXPECT_FALSE(missing);
     EXPECT_EQ(missing.error.rfind("/nonexistent/adult.json: cannot be read", 0), 0u) << missing.error;
+    EXPECT_EQ(SkeletonJson::LoadFile("/dev/zero").error, "/dev/zero: cannot be read: it is larger than 4 MB");
 
     SkeletonLibrary library("/nonexistent");
     EXPECT_NE(library.Load("../etc/passwd").error.find("not a skeleton name"), std::string::npos);

@@ -132,10 +132,10 @@ TEST(Content, ABadFileIsRefusedNamingTheFileTheFieldAndWhatWasExpected) {
 
 TEST(Content, UnreadableAndMalformedFilesAreRefusedByName) {
     EXPECT_EQ(ContentLoader::LoadFile("/nonexistent/content.json").error,
-              "/nonexistent/content.json: cannot be read");
+              "/nonexistent/content.json: cannot be read: No such file or directory");
     const auto result = ContentLoader::Parse("{\n  \"world\": {,\n}", "mine.json");
     EXPECT_FALSE(result.content);
-    EXPECT_THAT(result.error, testing::StartsWith("mine.json: expected JSON text: parse error at line 2"));
+    EXPECT_THAT(result.error, testing::StartsWith("mine.json: not valid JSON: parse error at line 2"));
 }
 
 }  // namespace

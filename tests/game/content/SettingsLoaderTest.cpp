@@ -64,7 +64,7 @@ TEST(SettingsLoader, ABadValueIsRefusedNamingTheFileTheFieldAndWhatWasExpected) 
         EXPECT_THAT(loaded.error, HasSubstr(c.message)) << c.pointer;
     }
     EXPECT_THAT(SettingsLoader::Parse("{\"webPages\": ", "s.json").error,
-                HasSubstr("s.json: expected JSON text"));
+                HasSubstr("s.json: not valid JSON"));
     EXPECT_THAT(SettingsLoader::LoadFile("/no/such/settings.json").error,
                 HasSubstr("/no/such/settings.json: cannot be read"));
 }

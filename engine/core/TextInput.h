@@ -1,0 +1,36 @@
+// Text that comes from outside the program (files named on the command line, shipped data the player may
+// have edited, backups): read with a size limit, and parsed as JSON without letting the library's
+// exceptions out. Every refusal names the file and, for JSON, the field.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace hk {
+
+// Far above any file the game reads (its content file is a few kilobytes), far below what would hurt.
+inline constexpr size_t kMaxTextFileBytes = 4u << 20;
+
+// Reads the whole of _file into _text. Pipes and devices are read as far as the limit too, so
+// `--content /dev/zero` is refused after a few megabytes, not after the memory runs out. On failure _error
+// says why ("it is a folder", "No such file or directory", "it is larger than 4 MB"); the caller names the
+// file.
+bool ReadTextFile(const std::filesystem::path& _file, std::string& _text, std::string& _error,
+                  size_t _maxBytes = kMaxTextFileBytes);
+
+struct JsonOptions {
+    // Two equal keys in one object: the library keeps the last without a word; a backup must not.
+    bool refuseRepeatedKeys = false;
+};
+
+// Parses _text into _out. On failure _error says what and where, without the file name: "not valid JSON:
+// parse error at line 2, column 3: ...", "Coins: the number 1e400 is too large" (a number no double holds),
+// "values: the key "Coins" appears more than once".
+bool ParseJson(std::string_view _text, nlohmann::json& _out, std::string& _error, JsonOptions _options = {});
+bool ParseJson(std::string_view _text, nlohmann::ordered_json& _out, std::string& _error,
+               JsonOptions _options = {});
+
+}  // namespace hk

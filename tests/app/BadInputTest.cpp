@@ -1,0 +1,78 @@
+// Files from outside that the program cannot use: each is refused with exit code 1 and a message naming
+// the file (and the field), never a crash, and never after reading gigabytes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/app/ProgramRunner.h"
+
+namespace hk {
+namespace {
+
+std::string Shipped(const std::string& _name) {
+    return test::ReadFile(std::filesystem::path(HK_DATA_DIR) / _name);
+}
+
+// The shipped file with the first occurrence of _from replaced by _to.
+std::string Edited(const std::string& _name, const std::string& _from, const std::string& _to) {
+    std::string text = Shipped(_name);
+    const size_t at = text.find(_from);
+    EXPECT_NE(at, std::string::npos) << _from;
+    return at == std::string::npos ? text : text.replace(at, _from.size(), _to);
+}
+
+struct Case {
+    const char* what;
+    std::string option;  // "--content", "--settings" or "import"
+    std::string text;    // written to a file in the scratch folder; empty: the file is `device`
+    std::string device;
+    std::vector<std::string> named;  // texts the message must hold besides the file's name
+};
+
+TEST(BadInput, EveryFileThatCannotBeUsedIsRefusedWithItsNameAndExitCodeOne) {
+    const std::string backupHead = R"({"format": "herdkeeper-progress", "version": 1, "values": )";
+    const std::vector<Case> cases = {
+        {"a number no double holds in the content",
+         "--content",
+         Edited("content.json", R"("timeForEggToHatch": 30)", R"("timeForEggToHatch": 1e400)"),
+         "",
+         {"creatures[1].timeForEggToHatch", "1e400", "too large"}},
+        {"a number no double holds in the settings",
+         "--settings",
+         Edited("settings.json", R"("consent": {)", R"("consent": { "retries": -2e999,)"),
+         "",
+         {"consent.retries", "too large"}},
+        {"a number no double holds in a backup",
+         "import",
+         backupHead + R"({"Coins": 1e400}})",
+         "",
+         {"values.Coins", "too large"}},
+        {"an endless content file", "--content", "", "/dev/zero", {"larger than 4 MB"}},
+        {"an endless backup", "import", "", "/dev/zero", {"larger than 4 MB"}},
+        {"a content file of 5 MB",
+         "--content",
+         std::string(5u << 20, ' ') + Shipped("content.json"),
+         "",
+         {"larger than 4 MB"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScratchFolder scratch;
+        const std::string file = c.device.empty() ? scratch.Write("input.json", c.text).string() : c.device;
+        const std::string data = (scratch / "save").string();
+        const std::vector<std::string> args =
+            c.option == "import"
+                ? std::vector<std::string>{"save", "import", file, "--data-dir", data}
+                : std::vector<std::string>{"--headless", "--frames", "1", c.option, file, "--data-dir", data};
+        const test::ProgramResult r = test::RunHerdkeeper(args, scratch);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_NE(r.err.find(file), std::string::npos) << r.err;
+        for (const std::string& n : c.named)
+            EXPECT_NE(r.err.find(n), std::string::npos) << n << " in " << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace hk
