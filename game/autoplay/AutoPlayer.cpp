@@ -1,5 +1,8 @@
 #include "game/autoplay/AutoPlayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -19,6 +22,7 @@
 #include "game/ui/MessageBox.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
+#include "game/world/WorldController.h"
 
 namespace herd {
 
@@ -47,16 +51,41 @@ hk::Vec2 BodyOf(const hk::GameObject& _object) {
     return hk::SceneToScreen(_object.WorldPosition() + hk::Vec2{0.0f, kBodyHeight});
 }
 
-// A swipe across the sky, clear of the creatures and the world view's buttons.
+// A swipe across the sky, clear of the creatures and the world view's buttons: every move of the finger
+// pans the world one step, so a swipe takes as many moves as the distance needs, up to a screen's worth.
 constexpr float kSwipeHeight = 400.0f;
-constexpr float kSwipeLength = 600.0f;
+constexpr float kSwipeMove = 20.0f;
+constexpr int kMaxSwipeMoves = 30;
 
-// Where a carried adult is held at the side of the screen, and for how many frames.
+// The middle of the screen, clear of the corner buttons, the coins and the food: what the player touches
+// is brought here first.
+constexpr float kClearMargin = 420.0f;
+
+// Where a carried adult is held at the side of the screen, and the longest it is held there.
 constexpr float kEdgeInset = 40.0f;
-constexpr int kEdgeHoldMoves = 120;
+constexpr int kMaxEdgeHoldFrames = 900;
 
 bool OnScreen(hk::Vec2 _p) {
     return _p.x >= 0.0f && _p.x <= hk::kReferenceWidth && _p.y >= 0.0f && _p.y <= hk::kReferenceHeight;
+}
+
+bool InClearMiddle(hk::Vec2 _p) {
+    return OnScreen(_p) && _p.x >= kClearMargin && _p.x <= hk::kReferenceWidth - kClearMargin;
+}
+
+// Whether the world can still pan so that what lies that way on the screen comes nearer its middle.
+bool CanPanTowards(float _screenX) {
+    const WorldController* world = GameManager::Instance().worldController.Get();
+    const hk::GameObject* container = world ? world->world.Get() : nullptr;
+    if (!container || world->scrollSpeed <= 0.0f) return false;
+    const float x = container->LocalPosition().x;
+    return _screenX > hk::kReferenceWidth * 0.5f ? x > static_cast<float>(world->rightMax)
+                                                 : x < static_cast<float>(world->leftMax);
+}
+
+float ScrollStep() {
+    const WorldController* world = GameManager::Instance().worldController.Get();
+    return world ? world->scrollSpeed : 0.0f;
 }
 
 Creature* FindCreature(int _id) {
@@ -114,6 +143,7 @@ void AutoPlayer::Start() {
 // One pointer event a frame, as a finger would make them; between gestures the player looks at the world.
 void AutoPlayer::Update() {
     if (outcome != Outcome::Playing) return;
+    if (gesture.empty() && carry) SteerCarry();
     if (!gesture.empty()) {
         Object().GetRuntime().GetInput().QueuePointer(gesture.front());
         gesture.pop_front();
@@ -147,11 +177,30 @@ void AutoPlayer::Tap(hk::Vec2 _screen) {
 
 void AutoPlayer::Drag(hk::Vec2 _from, hk::Vec2 _to) {
     gesture.push_back({hk::PointerInput::Type::Down, _from, 0});
+    Slide(_from, _to);
+    gesture.push_back({hk::PointerInput::Type::Up, _to, 0});
+}
+
+void AutoPlayer::Slide(hk::Vec2 _from, hk::Vec2 _to) {
     for (int i = 1; i <= kDragMoves; ++i) {
         const float t = static_cast<float>(i) / kDragMoves;
         gesture.push_back({hk::PointerInput::Type::Move, _from + (_to - _from) * t, 0});
     }
-    gesture.push_back({hk::PointerInput::Type::Up, _to, 0});
+}
+
+// Held against the screen's edge, a carried adult pans the world; it is held there until the target is in
+// the middle of the screen (or the world will go no further), then carried onto it and let go.
+void AutoPlayer::SteerCarry() {
+    const hk::Vec2 target = carry->target();
+    const bool arrived = InClearMiddle(target) || !CanPanTowards(target.x);
+    if (!arrived && --carry->framesLeft > 0) {
+        gesture.push_back({hk::PointerInput::Type::Move, carry->edge, 0});
+        return;
+    }
+    const hk::Vec2 to = OnScreen(target) ? target : carry->edge;
+    Slide(carry->edge, to);
+    gesture.push_back({hk::PointerInput::Type::Up, to, 0});
+    carry.reset();
 }
 
 // The goal script. Each step touches one thing and says what it did or what it is waiting for.
@@ -182,7 +231,7 @@ std::string AutoPlayer::RaiseCreature(int _id) {
     Creature* creature = FindCreature(_id);
     if (!creature) return "creature " + Number(_id) + " to be in the world";
     const hk::Vec2 body = BodyOf(creature->Object());
-    if (!OnScreen(body)) return PanTowards(body, "creature " + Number(_id));
+    if (std::string swiped = Bring(body, "creature " + Number(_id)); !swiped.empty()) return swiped;
     if (auto* egg = dynamic_cast<EggCreature*>(creature)) {
         if (!egg->canHatch) return "the egg of creature " + Number(_id) + " to finish counting down";
         // A tap while it hatches would start the hatch over.
@@ -223,12 +272,22 @@ std::string AutoPlayer::CloseShop() {
     return "closed the creature shop";
 }
 
-// The world follows the finger: swiping to the left brings what lies to the right into view.
-std::string AutoPlayer::PanTowards(hk::Vec2 _screen, const std::string& _what) {
+// Brings a point of the world into the middle of the screen with a swipe; the world follows the finger, so
+// swiping to the left brings what lies to the right into view. Empty once there is nothing to swipe: the
+// point is in the middle, or on screen with the world panned as far as it goes.
+std::string AutoPlayer::Bring(hk::Vec2 _screen, const std::string& _what) {
     const float centre = hk::kReferenceWidth * 0.5f;
+    if (InClearMiddle(_screen)) return {};
+    if (!CanPanTowards(_screen.x))
+        return OnScreen(_screen) ? std::string() : _what + " beyond the world's end";
     const float way = _screen.x > centre ? -1.0f : 1.0f;
-    const hk::Vec2 from{centre - way * kSwipeLength * 0.5f, kSwipeHeight};
-    Drag(from, from + hk::Vec2{way * kSwipeLength, 0.0f});
+    const int moves = std::clamp(static_cast<int>(std::ceil(std::abs(_screen.x - centre) / ScrollStep())), 1,
+                                 kMaxSwipeMoves);
+    const hk::Vec2 from{centre - way * kSwipeMove * static_cast<float>(moves) * 0.5f, kSwipeHeight};
+    gesture.push_back({hk::PointerInput::Type::Down, from, 0});
+    for (int i = 1; i <= moves; ++i)
+        gesture.push_back({hk::PointerInput::Type::Move, from + hk::Vec2{way * kSwipeMove * i, 0.0f}, 0});
+    gesture.push_back({hk::PointerInput::Type::Up, gesture.back().screen, 0});
     return "swiped the world to bring " + _what + " into view";
 }
 
@@ -238,7 +297,7 @@ std::string AutoPlayer::UnpackPlayObject(int _objNo) {
     if (!obj->giftBox || !obj->giftBox->ActiveInHierarchy())
         return "the gift box of play object " + Number(_objNo);
     const hk::Vec2 box = BodyOf(*obj->giftBox);
-    if (!OnScreen(box)) return PanTowards(box, "play object " + Number(_objNo));
+    if (std::string swiped = Bring(box, "play object " + Number(_objNo)); !swiped.empty()) return swiped;
     Tap(box);
     return "tapped the gift box of play object " + Number(_objNo);
 }
@@ -269,10 +328,11 @@ std::string AutoPlayer::Breed(int _pair) {
     if (machine->packed) {
         if (!machine->giftBox || !machine->giftBox->ActiveInHierarchy())
             return "the breeding machine's gift box";
-        Tap(BodyOf(*machine->giftBox));
+        const hk::Vec2 box = BodyOf(*machine->giftBox);
+        if (std::string swiped = Bring(box, "the breeding machine"); !swiped.empty()) return swiped;
+        Tap(box);
         return "tapped the breeding machine's gift box";
     }
-    const hk::Vec2 target = BodyOf(machine->Object());
     // The pair's two kinds, carried in one after the other; the machine keeps the first until the second
     // comes.
     const BreedingPairs& pair = machine->breedingPairs.at(static_cast<size_t>(_pair));
@@ -282,12 +342,16 @@ std::string AutoPlayer::Breed(int _pair) {
             return "creature " + Number(id) + " to be an adult";
         if (adult->state == Creature::State::Breeding) continue;  // already seated
         const hk::Vec2 from = BodyOf(adult->Object());
-        if (!OnScreen(from)) return PanTowards(from, "creature " + Number(id));
+        if (std::string swiped = Bring(from, "creature " + Number(id)); !swiped.empty()) return swiped;
+        const hk::Vec2 target = BodyOf(machine->Object());
         if (!OnScreen(target)) {
-            // Held against the screen's edge, a carried adult pans the world towards the machine.
             const hk::Vec2 edge{target.x > from.x ? hk::kReferenceWidth - kEdgeInset : kEdgeInset, from.y};
-            Drag(from, edge);
-            gesture.insert(gesture.end() - 1, kEdgeHoldMoves, {hk::PointerInput::Type::Move, edge, 0});
+            gesture.push_back({hk::PointerInput::Type::Down, from, 0});
+            Slide(from, edge);
+            carry = Carry{[machine = hk::Ref<BreedingMachine>(machine)] {
+                              return machine ? BodyOf(machine->Object()) : hk::Vec2{-1.0f, -1.0f};
+                          },
+                          edge, kMaxEdgeHoldFrames};
             return "carried creature " + Number(id) + " to the screen's edge, towards the breeding machine";
         }
         Drag(from, target);

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,18 @@ private:
         std::function<std::string()> act;
     };
 
+    // An adult carried to the screen's edge, on its way to a target that is off screen.
+    struct Carry {
+        std::function<hk::Vec2()> target;
+        hk::Vec2 edge;
+        int framesLeft;
+    };
+
     void Tap(hk::Vec2 _screen);
     void Drag(hk::Vec2 _from, hk::Vec2 _to);
+    // The moves of a finger already down, from one point to another.
+    void Slide(hk::Vec2 _from, hk::Vec2 _to);
+    void SteerCarry();
     void Finish(Outcome _outcome, std::string _reason);
 
     // The goal script.
@@ -68,7 +79,7 @@ private:
     std::string RaiseCreature(int _id);
     std::string FeedBaby(hk::Vec2 _body, int _id);
     std::string CloseShop();
-    std::string PanTowards(hk::Vec2 _screen, const std::string& _what);
+    std::string Bring(hk::Vec2 _screen, const std::string& _what);
     std::string UnpackPlayObject(int _objNo);
     std::string BuyCreature(int _id);
     std::string Breed(int _pair);
@@ -77,6 +88,7 @@ private:
     std::vector<Goal> goals;
     std::vector<std::string> reached;
     std::deque<hk::PointerInput> gesture;
+    std::optional<Carry> carry;
     Outcome outcome = Outcome::Playing;
     std::string reason;
     std::string waitingFor;

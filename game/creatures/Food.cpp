@@ -2,6 +2,7 @@
 
 #include "engine/physics/TriggerBox.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameManager.h"
 #include "game/creatures/AdultCreature.h"
 #include "game/creatures/BabyCreature.h"
 
@@ -13,9 +14,26 @@ void Food::OnBeginDrag(const hk::PointerEventData& _event) {
 }
 
 void Food::OnEndDrag(const hk::PointerEventData& _event) {
+    // Where the food was let go, before it snaps back to its place.
+    hk::GameObject* underneath = CreatureUnderneath();
     Draggable::OnEndDrag(_event);
-    if (collided) FeedRecordedCreature();
+    // A creature that stood over the food's place since before the drag began never felt it arrive, so
+    // the drop also feeds whatever the food overlaps now.
+    if (hk::GameObject* creature = collidedObj ? collidedObj.Get() : underneath) Feed(*creature);
     ClearCollision();
+}
+
+hk::GameObject* Food::CreatureUnderneath() const {
+    const auto* box = Object().GetComponent<hk::TriggerBox>();
+    if (!box) return nullptr;
+    const Creature::Form eater = foodType == FoodType::Baby ? Creature::Form::Baby : Creature::Form::Adult;
+    for (const auto& creature : GameManager::Instance().activeCreatures) {
+        if (!creature || creature->form != eater || !creature->Object().ActiveInHierarchy()) continue;
+        const auto* body = creature->Object().GetComponent<hk::TriggerBox>();
+        if (body && body->Registered() && body->WorldBounds().Overlaps(box->WorldBounds()))
+            return &creature->Object();
+    }
+    return nullptr;
 }
 
 void Food::SnapBack() {
@@ -33,18 +51,16 @@ void Food::SetPivot(hk::Vec2 _pivot) {
     if (auto* box = Object().GetComponent<hk::TriggerBox>()) box->SetOffset(rect.LocalRect().Center());
 }
 
-void Food::FeedRecordedCreature() {
-    hk::GameObject* creature = collidedObj.Get();
-    if (!creature) return;  // grew up or went away while the food hovered over it
+void Food::Feed(hk::GameObject& _creature) {
     switch (foodType) {
         case FoodType::Baby:
             // A napping or fully fed baby ignores it.
-            if (auto* baby = creature->GetComponent<BabyCreature>()) baby->OnTap();
+            if (auto* baby = _creature.GetComponent<BabyCreature>()) baby->OnTap();
             break;
         case FoodType::Adult:
             // An adult that took a play object after the food reached it is busy with the object: feeding
             // it then would cut the use short and leave the object and the adult half used.
-            if (auto* adult = creature->GetComponent<AdultCreature>(); adult && !adult->interactableObject)
+            if (auto* adult = _creature.GetComponent<AdultCreature>(); adult && !adult->interactableObject)
                 adult->SetStatus(Creature::State::Feeding);
             break;
     }

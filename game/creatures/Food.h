@@ -3,6 +3,7 @@
 // back to its place in the menu, never used up.
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "game/creatures/Draggable.h"
 
@@ -33,7 +34,9 @@ private:
     // Moves the picture about the object's position; the trigger volume goes with it, so what the
     // creatures feel is where the food shows.
     void SetPivot(hk::Vec2 _pivot);
-    void FeedRecordedCreature();
+    // The creature of the food's own form that the food overlaps now, if any.
+    hk::GameObject* CreatureUnderneath() const;
+    void Feed(hk::GameObject& _creature);
 };
 
 }  // namespace herd

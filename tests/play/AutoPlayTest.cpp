@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Random.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/GameScenes.h"
 #include "game/core/GameManager.h"
@@ -82,6 +83,20 @@ TEST_F(AutoPlay, PlaysTheTourFromAnEmptyStoreAndTheWorldIsRebuiltAsSaved) {
     EXPECT_FALSE(game.interactableObjects[1]->packed);
     EXPECT_EQ(store.GetInt("BreedingPairNo"), breedingPair);
 }
+
+// The tour finishes whatever the creatures do: these seeds once left a baby standing on the bottle's place
+// (fed once, then never again) and a carried adult overshooting the breeding machine.
+struct AutoPlayOnSeed : AutoPlay, ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(AutoPlayOnSeed, FinishesTheTourFromAnEmptyStore) {
+    rt.GetRandom().Seed(GetParam());
+    Open();
+    AutoPlayer& player = Join(240.0);
+    ASSERT_TRUE(Play(player, 3600.0));
+    EXPECT_EQ(player.GetOutcome(), AutoPlayer::Outcome::Done) << player.Reason();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlayOnSeed, ::testing::Values(2u, 7u, 12u, 19u));
 
 }  // namespace
 }  // namespace herd

@@ -39,6 +39,10 @@ struct PickupFood : test::MainSceneRun {
             Save().Own(id, form, {x, 0.0f});
             x += 450.0f;
         }
+        OpenWorld();
+    }
+    // Opens the world view on what the store holds.
+    void OpenWorld() {
         Open();
         Tap(menus->mainMenu->playBtn.Get());
         MenuWorldView& view = *menus->worldViewMenu;
@@ -146,6 +150,24 @@ TEST_F(PickupFood, ADragCutShortByTheMenuClosingLeavesTheFoodInItsPlace) {
     ExpectAtRest(*babyFood, babyFoodCorner);
     Drag(*babyFood, {[&] { return Body(baby) + Vec2{0.0f, 450.0f}; }});
     EXPECT_EQ(baby.stage, Stages::FeedingOne);
+}
+
+// A baby standing where the bottle rests touches it before any drag begins, so it never feels the bottle
+// arrive: every drop onto it still feeds it.
+TEST_F(PickupFood, ABabyStandingOverTheBottlesPlaceIsFedByEveryDrop) {
+    GameData::SetCompleteTutorial(true);
+    Save().Own(3, Creature::Form::Baby, {-820.0f, -60.0f});
+    OpenWorld();
+    BabyCreature& baby = *Find<BabyCreature>(3);
+    ASSERT_TRUE(baby.Object().GetComponent<hk::TriggerBox>()->WorldBounds().Overlaps(
+        babyFood->Object().GetComponent<hk::TriggerBox>()->WorldBounds()));
+    const auto onBaby = std::vector<std::function<Vec2()>>{[&] { return Body(baby); }};
+    Drag(*babyFood, onBaby);
+    ASSERT_EQ(baby.stage, Stages::Napping);
+    ASSERT_TRUE(rt.RunUntil([&] { return baby.stage == Stages::FeedingTwo; }, 5.0));
+    Drag(*babyFood, onBaby);
+    EXPECT_EQ(baby.stage, Stages::Grow);
+    ExpectAtRest(*babyFood, babyFoodCorner);
 }
 
 // The whole of a baby's meals as the player gives them: two drags of the bottle and a tap.
