@@ -3,16 +3,15 @@
 // everything but turning the draw list into pixels: physics steps, pointer events, updates, routines and
 // building the draw list. The adult count is the argument: 10 is a full herd, 1,000 a stress world, 0 the
 // world alone.
-// Prints nanoseconds per adult per frame.
+// Prints nanoseconds per adult and per touching pair per frame, the touching pairs, the contact reports
+// that reached a handler per frame and the draw commands of a frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
-#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/TriggerBox.h"
 #include "game/content/GameScenes.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -60,16 +59,10 @@ bool OpenWorld(hk::Runtime& _rt, int _adults) {
     return true;
 }
 
-// How many pairs of trigger boxes overlap now: each pair is reported to both sides every physics step.
-size_t TouchingPairs(const hk::Runtime& _rt) {
-    std::vector<hk::Aabb> boxes;
-    for (const hk::TriggerBox* box : _rt.FindObjectsOfType<hk::TriggerBox>())
-        boxes.push_back(box->WorldBounds());
-    size_t pairs = 0;
-    for (size_t i = 0; i < boxes.size(); ++i)
-        for (size_t j = i + 1; j < boxes.size(); ++j) pairs += boxes[i].Overlaps(boxes[j]);
-    return pairs;
-}
+// Kept out of line so that a profiler can count what the frames alone cost (divide by the 60 frames):
+//   valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' build/release/world_bench
+//            --benchmark_filter='Counted/1000/'
+[[gnu::noinline]] void MeasuredFrame(hk::Runtime& _rt) { _rt.Frame(kFrameSeconds); }
 
 void BM_WorldFrame(benchmark::State& _state) {
     const int adults = static_cast<int>(_state.range(0));
@@ -78,16 +71,31 @@ void BM_WorldFrame(benchmark::State& _state) {
         _state.SkipWithError("the main scene did not open");
         return;
     }
+    const uint64_t reportsBefore = rt.Physics().ReportsDelivered();
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : _state) rt.Frame(kFrameSeconds);
+    for (auto _ : _state) MeasuredFrame(rt);
     const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
     const auto frames = static_cast<double>(_state.iterations());
+    const auto pairs = static_cast<double>(rt.Physics().ContactCount());
     if (adults > 0) _state.counters["ns_per_adult"] = elapsed.count() / (frames * adults);
+    if (pairs > 0) _state.counters["ns_per_pair"] = elapsed.count() / (frames * pairs);
     _state.counters["draw_commands"] = static_cast<double>(rt.GetDrawList().Size());
-    _state.counters["touching_pairs"] = static_cast<double>(TouchingPairs(rt));
+    // Each pair of trigger boxes that overlaps is a contact, reported at every physics step to the
+    // components of both sides that handle it.
+    _state.counters["touching_pairs"] = pairs;
+    _state.counters["reports_per_frame"] =
+        static_cast<double>(rt.Physics().ReportsDelivered() - reportsBefore) / frames;
 }
-// 0 is the world without adults, what every frame costs whoever lives in it.
-BENCHMARK(BM_WorldFrame)->Arg(0)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// 0 is the world without adults, what every frame costs whoever lives in it; 10,000 is the crowd that shows
+// how the contacts grow.
+BENCHMARK(BM_WorldFrame)->Arg(0)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// A fixed number of frames, for counting instructions under a profiler.
+BENCHMARK(BM_WorldFrame)
+    ->Name("BM_WorldFrameCounted")
+    ->Arg(10)
+    ->Arg(1000)
+    ->Iterations(60)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

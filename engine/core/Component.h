@@ -2,6 +2,7 @@
 // Start (once, before its first Update), Update every frame, OnDisable, OnDestroy.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,10 +43,12 @@ public:
     RoutineHandle StartRoutine(Routine _routine);
     void StopAllRoutines();
 
-    // Contact callbacks from trigger volumes on this object (see engine/physics).
-    virtual void OnTriggerEnter(TriggerBox& /*_other*/) {}
-    virtual void OnTriggerStay(TriggerBox& /*_other*/) {}
-    virtual void OnTriggerExit(TriggerBox& /*_other*/) {}
+    // Contact callbacks from trigger volumes on this object (see engine/physics). Reaching one of these
+    // defaults tells the physics that this component does not handle that kind of report, and it is spared
+    // them from then on: a herd touching itself reports thousands of stays a step.
+    virtual void OnTriggerEnter(TriggerBox& /*_other*/) { contactReports_ &= ~ContactBit(0); }
+    virtual void OnTriggerStay(TriggerBox& /*_other*/) { contactReports_ &= ~ContactBit(1); }
+    virtual void OnTriggerExit(TriggerBox& /*_other*/) { contactReports_ &= ~ContactBit(2); }
 
     // Adds what this component shows to the frame's draw list; called in drawing order.
     virtual void Draw(DrawList& /*_list*/) {}
@@ -68,6 +71,10 @@ protected:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class PhysicsWorld;
+
+    // Enter 0, stay 1, leave 2.
+    static constexpr uint8_t ContactBit(int _kind) { return static_cast<uint8_t>(1u << _kind); }
 
     GameObject* object_ = nullptr;
     bool enabled_ = true;
@@ -76,6 +83,7 @@ private:
     bool live_ = false;  // received OnEnable and not yet OnDisable
     bool startQueued_ = false;
     bool destroyQueued_ = false;
+    uint8_t contactReports_ = 0b111;  // the kinds of contact report this component may handle
     size_t liveIndex_ = 0;
     std::vector<std::weak_ptr<RoutineState>> routines_;
 };

@@ -50,11 +50,13 @@ void PhysicsWorld::Forget(TriggerBox& _box, bool _report) {
     Remove(_box);
     if (_box.contactCount_ == 0) return;
     _box.contactCount_ = 0;
-    // Taken out first, so that whatever the handlers do they never see this box's contacts again.
+    // Taken out first, so that whatever the handlers do they never see this box's contacts again. The
+    // records stay where they are (reports may be going out over them) and are freed at the next step.
     std::vector<Contact> gone;
-    for (Contact& c : contacts_) {
+    for (uint32_t index : order_) {
+        Contact& c = contacts_[index];
         if (c.a == &_box || c.b == &_box) {
-            gone.push_back(std::move(c));
+            gone.push_back({c.key, std::move(c.a), std::move(c.b)});
             c.a.Reset();
             c.b.Reset();
         }
@@ -89,7 +91,8 @@ void PhysicsWorld::Clear() {
     freeSlots_.clear();
     proxies_.clear();
     proxiesAdded_ = 0;
-    candidates_.clear();
+    beginning_.clear();
+    pairs_.Clear();
     for (auto* list : {&contacts_, &leaving_}) {
         for (Contact& c : *list) {
             if (TriggerBox* a = c.a.Get()) a->contactCount_ = 0;
@@ -97,8 +100,14 @@ void PhysicsWorld::Clear() {
             c.a.Reset();
             c.b.Reset();
         }
-        // While reports are going out the lists stay in place: the loop over them is still running.
-        if (!stepping_) list->clear();
+    }
+    // While reports are going out the lists stay in place: the loop over them is still running. The next
+    // step frees the emptied records.
+    if (!stepping_) {
+        contacts_.clear();
+        freeContacts_.clear();
+        order_.clear();
+        leaving_.clear();
     }
     for (Rigidbody* body : bodies_) body->index_ = Rigidbody::kNoIndex;
     bodies_.clear();
@@ -108,6 +117,7 @@ void PhysicsWorld::Step(float _dt) {
     assert(!stepping_ && "a trigger handler must not step the physics");
     if (stepping_) return;
     stepping_ = true;
+    ++step_;
     for (Rigidbody* body : bodies_) body->Integrate(gravity_, _dt);
     UpdateProxies();
     SortProxies();
@@ -150,7 +160,7 @@ void PhysicsWorld::SortProxies() {
 }
 
 void PhysicsWorld::FindPairs() {
-    candidates_.clear();
+    beginning_.clear();
     const size_t n = proxies_.size();
     for (size_t i = 0; i < n; ++i) {
         const Proxy& a = proxies_[i];
@@ -158,59 +168,72 @@ void PhysicsWorld::FindPairs() {
         for (size_t j = i + 1; j < n && proxies_[j].bounds.min.x < a.bounds.max.x; ++j) {
             const Proxy& b = proxies_[j];
             if (a.object == b.object || !a.bounds.Overlaps(b.bounds)) continue;
-            if (a.id < b.id)
-                candidates_.push_back({PairKey(a.id, b.id), a.box, b.box});
+            const Candidate pair = a.id < b.id ? Candidate{PairKey(a.id, b.id), a.box, b.box}
+                                               : Candidate{PairKey(b.id, a.id), b.box, a.box};
+            if (const uint32_t known = pairs_.Find(pair.key); known != PairTable::kAbsent)
+                contacts_[known].seenAt = step_;
             else
-                candidates_.push_back({PairKey(b.id, a.id), b.box, a.box});
+                beginning_.push_back(pair);
         }
     }
-    std::sort(candidates_.begin(), candidates_.end(),
+    std::sort(beginning_.begin(), beginning_.end(),
               [](const Candidate& _a, const Candidate& _b) { return _a.key < _b.key; });
 }
 
+uint32_t PhysicsWorld::NewContact(const Candidate& _c) {
+    ++_c.a->contactCount_;
+    ++_c.b->contactCount_;
+    uint32_t index;
+    if (!freeContacts_.empty()) {
+        index = freeContacts_.back();
+        freeContacts_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(contacts_.size());
+        contacts_.emplace_back();
+    }
+    contacts_[index] = {_c.key, Ref<TriggerBox>(_c.a), Ref<TriggerBox>(_c.b), step_, true};
+    pairs_.Insert(_c.key, index);
+    return index;
+}
+
 void PhysicsWorld::MergeContacts() {
-    nextContacts_.clear();
+    nextOrder_.clear();
     leaving_.clear();
-    const auto leave = [this](Contact& _c) {
-        TriggerBox* a = _c.a.Get();
-        TriggerBox* b = _c.b.Get();
+    size_t next = 0;
+    for (const uint32_t index : order_) {
+        const uint64_t key = contacts_[index].key;
+        for (; next < beginning_.size() && beginning_[next].key < key; ++next)
+            nextOrder_.push_back(NewContact(beginning_[next]));
+        Contact& c = contacts_[index];
+        if (c.seenAt == step_) {
+            c.fresh = false;
+            nextOrder_.push_back(index);
+            continue;
+        }
+        TriggerBox* a = c.a.Get();
+        TriggerBox* b = c.b.Get();
         if (a) --a->contactCount_;
         if (b) --b->contactCount_;
-        if (a || b) leaving_.push_back(std::move(_c));  // both gone: it was already reported
-    };
-    const auto enter = [this](const Candidate& _c) {
-        ++_c.a->contactCount_;
-        ++_c.b->contactCount_;
-        nextContacts_.push_back({_c.key, Ref<TriggerBox>(_c.a), Ref<TriggerBox>(_c.b), true});
-    };
-    size_t i = 0;
-    size_t j = 0;
-    while (i < contacts_.size() && j < candidates_.size()) {
-        if (contacts_[i].key < candidates_[j].key) {
-            leave(contacts_[i++]);
-        } else if (candidates_[j].key < contacts_[i].key) {
-            enter(candidates_[j++]);
-        } else {
-            contacts_[i].fresh = false;
-            nextContacts_.push_back(std::move(contacts_[i++]));
-            ++j;
-        }
+        if (a || b) leaving_.push_back(std::move(c));  // both gone: it was already reported
+        c = {};
+        if (pairs_.Find(key) == index) pairs_.Erase(key);
+        freeContacts_.push_back(index);
     }
-    for (; i < contacts_.size(); ++i) leave(contacts_[i]);
-    for (; j < candidates_.size(); ++j) enter(candidates_[j]);
-    contacts_.swap(nextContacts_);
+    for (; next < beginning_.size(); ++next) nextOrder_.push_back(NewContact(beginning_[next]));
+    order_.swap(nextOrder_);
 }
 
 void PhysicsWorld::Dispatch() {
-    // Nothing resizes these lists while reports go out (Clear only empties their references), so the
-    // references handed to Deliver stay valid whatever the handlers do.
+    // Nothing resizes these lists while reports go out (Clear and Forget only empty their references), so
+    // the references handed to Deliver stay valid whatever the handlers do.
     for (Contact& c : leaving_) {
         Deliver(Report::Exit, c.a, c.b);
         Deliver(Report::Exit, c.b, c.a);
     }
     for (const bool fresh : {true, false}) {
         const Report report = fresh ? Report::Enter : Report::Stay;
-        for (Contact& c : contacts_) {
+        for (const uint32_t index : order_) {
+            Contact& c = contacts_[index];
             if (c.fresh != fresh) continue;
             Deliver(report, c.a, c.b);
             Deliver(report, c.b, c.a);
@@ -220,14 +243,15 @@ void PhysicsWorld::Dispatch() {
 
 void PhysicsWorld::Deliver(Report _report, const Ref<TriggerBox>& _receiver, const Ref<TriggerBox>& _other) {
     TriggerBox* receiver = _receiver.Get();
-    // Re-checked before every handler: one may deactivate this object or clear the whole scene.
-    for (size_t i = 0;; ++i) {
-        TriggerBox* other = _other.Get();
-        if (!other || !_receiver.Get() || !receiver->Registered()) return;
-        const auto& components = receiver->Object().Components();
-        if (i >= components.size()) return;
+    TriggerBox* other = _other.Get();
+    if (!receiver || !other || !receiver->Registered()) return;
+    const uint8_t kind = Component::ContactBit(static_cast<int>(_report));
+    // By index: a handler may add components.
+    const auto& components = receiver->Object().Components();
+    for (size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];
-        if (!c.IsActiveAndEnabled()) continue;
+        if (!(c.contactReports_ & kind) || !c.IsActiveAndEnabled()) continue;
+        ++reportsDelivered_;
         switch (_report) {
             case Report::Enter:
                 c.OnTriggerEnter(*other);
@@ -239,6 +263,9 @@ void PhysicsWorld::Deliver(Report _report, const Ref<TriggerBox>& _receiver, con
                 c.OnTriggerExit(*other);
                 break;
         }
+        // Re-checked after every handler: one may deactivate this object or clear the whole scene.
+        other = _other.Get();
+        if (!other || !_receiver.Get() || !receiver->Registered()) return;
     }
 }
 

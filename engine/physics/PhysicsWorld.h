@@ -3,8 +3,10 @@
 // Each step first moves the bodies, then finds the overlapping trigger boxes by sort and sweep on x, compares
 // them with the pairs of the step before and, once the pass is over, reports to every active component of
 // both objects: leaves first (pairs that overlapped before but not now), then enters (new pairs), then stays
-// (pairs that overlapped before and still do). Within each kind the pairs go in the order of their boxes'
-// ids, which follow the order the boxes were first enabled; within a pair the older box hears first.
+// (pairs that overlapped before and still do). A report goes only to the components that handle it: a
+// component without a handler for a kind is passed over from the first report of that kind on. Within each
+// kind the pairs go in the order of their boxes' ids, which follow the order the boxes were first enabled;
+// within a pair the older box hears first.
 //
 // A box that is disabled or deactivated while it touches others stops hearing anything; the others hear it
 // leave at the next step. A box destroyed while it touches others is reported as leaving while it is
@@ -19,6 +21,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Units.h"
 #include "engine/physics/Aabb.h"
+#include "engine/physics/PairTable.h"
 
 namespace hk {
 
@@ -41,6 +44,10 @@ public:
     void SetGravity(Vec2 _gravity) { gravity_ = _gravity; }
 
     void Step(float _dt);
+    // The pairs of boxes touching after the last step.
+    size_t ContactCount() const { return order_.size(); }
+    // How many enter, stay and leave reports have reached a component's handler so far.
+    uint64_t ReportsDelivered() const { return reportsDelivered_; }
     // Lets go of every box, body and contact without reporting anything: the scene is being torn down.
     void Clear();
 
@@ -57,15 +64,16 @@ private:
         uint32_t slot;
     };
     struct Candidate {
-        uint64_t key;  // lower id in the high half: sorting by key sorts by (older box, younger box)
+        uint64_t key;  // lower id in the high half: ordering by key orders by (older box, younger box)
         TriggerBox* a;
         TriggerBox* b;
     };
     struct Contact {
-        uint64_t key;
+        uint64_t key = 0;
         Ref<TriggerBox> a;
         Ref<TriggerBox> b;
-        bool fresh;  // began at the last step
+        uint64_t seenAt = 0;  // the last step that found the pair
+        bool fresh = false;   // began at the last step
     };
 
     void Add(TriggerBox& _box);
@@ -79,21 +87,30 @@ private:
     void SortProxies();
     void FindPairs();
     void MergeContacts();
+    uint32_t NewContact(const Candidate& _candidate);
     void Dispatch();
-    static void Deliver(Report _report, const Ref<TriggerBox>& _receiver, const Ref<TriggerBox>& _other);
+    void Deliver(Report _report, const Ref<TriggerBox>& _receiver, const Ref<TriggerBox>& _other);
 
     Vec2 gravity_ = kDefaultGravity;
     uint32_t nextId_ = 1;
     bool stepping_ = false;
+    uint64_t step_ = 0;
+    uint64_t reportsDelivered_ = 0;
     // Registered boxes by slot; a removed box leaves a null that is freed when the proxies are next
     // compacted, so no proxy ever refers to a slot that was given to another box.
     std::vector<TriggerBox*> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Proxy> proxies_;  // sorted on bounds.min.x after each step
     size_t proxiesAdded_ = 0;
-    std::vector<Candidate> candidates_;
-    std::vector<Contact> contacts_;  // sorted on key
-    std::vector<Contact> nextContacts_;
+    // The touching pairs live in contacts_ (a freed record goes on freeContacts_), are found by key through
+    // pairs_ and are listed in key order in order_. A step looks up each overlap it finds; only the pairs
+    // that begin are sorted, and they are merged into the order, which carries over from the step before.
+    std::vector<Contact> contacts_;
+    std::vector<uint32_t> freeContacts_;
+    std::vector<uint32_t> order_;
+    std::vector<uint32_t> nextOrder_;
+    PairTable pairs_;
+    std::vector<Candidate> beginning_;
     std::vector<Contact> leaving_;
     std::vector<Rigidbody*> bodies_;
 };

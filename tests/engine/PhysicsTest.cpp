@@ -374,5 +374,43 @@ TEST(Physics, ManyMovingBoxesGiveTheSamePairsAsCheckingEveryPair) {
     }
 }
 
+// Hears enters only; every other report goes to the default handlers.
+struct EnterOnly : Component {
+    int enters = 0;
+    void OnTriggerEnter(TriggerBox&) override { ++enters; }
+};
+
+TEST(Physics, ComponentsWithoutAHandlerAreSparedThatKindOfReport) {
+    test::TestRuntime rt;
+    const auto make = [&](const char* _name, Vec2 _position) -> GameObject& {
+        GameObject& o = rt.CreateObject(_name);
+        o.SetLocalPosition(_position);
+        o.AddComponent<TriggerBox>(Vec2{100, 100});
+        o.AddComponent<EnterOnly>();
+        return o;
+    };
+    GameObject& a = make("A", {0, 0});
+    GameObject& b = make("B", {50, 0});
+    PhysicsWorld& physics = rt.Physics();
+    // Step one: the enter reaches both components of both sides; step two: the first stay reaches the two
+    // that have no stay handler, and that is the last stay anyone is bothered with.
+    rt.RunFrames(2);
+    EXPECT_EQ(physics.ContactCount(), 1u);
+    EXPECT_EQ(physics.ReportsDelivered(), 8u);
+    rt.RunFrames(100);
+    EXPECT_EQ(physics.ReportsDelivered(), 8u);
+    // Leaving is a kind of its own: the first leave is heard once by each of the four.
+    b.SetLocalPosition({500, 0});
+    rt.RunFrames(1);
+    EXPECT_EQ(physics.ContactCount(), 0u);
+    EXPECT_EQ(physics.ReportsDelivered(), 12u);
+    // A new meeting reaches only the enter handlers.
+    b.SetLocalPosition({50, 0});
+    rt.RunFrames(3);
+    EXPECT_EQ(physics.ReportsDelivered(), 14u);
+    EXPECT_EQ(a.GetComponent<EnterOnly>()->enters, 2);
+    EXPECT_EQ(b.GetComponent<EnterOnly>()->enters, 2);
+}
+
 }  // namespace
 }  // namespace hk
