@@ -36,6 +36,8 @@ public:
     std::string tosUrl, privacyUrl;
 
     void Show() override;
+    // The main menu is the bottom of every way back: the back key leaves it open.
+    void OnBackButtonPressed() override {}
     // _sprite when _bool is true, else _spriteV2.
     static void SetBtnSprite(hk::Image* _btnImg, bool _bool, const std::string& _sprite,
                              const std::string& _spriteV2);

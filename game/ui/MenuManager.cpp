@@ -48,7 +48,8 @@ void MenuManager::StackMenu(IMenu* _menu, bool _andShow, bool /*_animate*/) {
 }
 
 void MenuManager::PopMenu(bool _showMenuUnderneath) {
-    if (menuStack_.empty()) return;
+    // The last menu is never closed: the child would be left with the world and no way on.
+    if (menuStack_.size() <= 1) return;
     const hk::Ref<IMenu> popped = menuStack_.back();
     menuStack_.pop_back();
     if (popped) popped->Hide();

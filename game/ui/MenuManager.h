@@ -56,7 +56,8 @@ public:
     // Opens _menu over the top, which stays visible beneath it.
     void OverlayMenu(IMenu* _menu, bool _animate = true);
     void StackMenu(IMenu* _menu, bool _andShow = false, bool _animate = true);
-    // Closes the top; shows the one beneath when asked, or falls back to the world when it is gone.
+    // Closes the top; shows the one beneath when asked, or falls back to the world when it is gone. A menu
+    // alone on the stack stays.
     void PopMenu(bool _showMenuUnderneath = true);
     // Hides the top and leaves it on the stack, so the back key still goes to it.
     void HideTopMenu();

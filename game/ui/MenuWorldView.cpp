@@ -66,6 +66,8 @@ void MenuWorldView::MainMenuOnClick() {
     MenuManager::Instance().ClearToMainMenu(true);
 }
 
+void MenuWorldView::OnBackButtonPressed() { MainMenuOnClick(); }
+
 void MenuWorldView::CoinsOnClick() {
     AudioManager::Instance().PlayButtonClick();
     MessageBox::Instance().Show(

@@ -25,6 +25,8 @@ public:
     hk::Ref<hk::Text> coinsTxt;
 
     void Show() override;
+    // The back key goes home to the main menu, as the home button does.
+    void OnBackButtonPressed() override;
     // The game manager's coins; whoever changes the coins calls it.
     void UpdateCoins();
     void UpdateCoins(int _coins);

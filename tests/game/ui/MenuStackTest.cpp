@@ -207,19 +207,53 @@ TEST_F(MenuStack, ClearingToTheMainMenuHidesEveryOpenMenu) {
     EXPECT_EQ(Showing(), Names{"Main"});
 }
 
-TEST_F(MenuStack, BackOnALoneMainMenuEmptiesTheStackAndLaterPressesChangeNothing) {
-    PressBack();
-    EXPECT_TRUE(Stack().empty());
-    EXPECT_EQ(manager->CurrentMenu(), nullptr);
-    EXPECT_EQ(Showing(), Names{});
-    PressBack();
-    manager->PopMenu(true);
-    manager->HideTopMenu();
-    EXPECT_TRUE(Stack().empty());
-    EXPECT_EQ(Showing(), Names{});
+// From every menu, back presses lead home to the main menu and stop there: at no point is the stack left
+// empty or its top hidden, so the child always has something to touch.
+TEST_F(MenuStack, BackPressesFromEveryMenuLeadToTheMainMenuAndNeverLeaveNothingOpen) {
+    struct Case {
+        const char* from;
+        std::function<void()> open;
+    };
+    const std::vector<Case> cases = {
+        {"main menu", [this] { manager->ClearToMainMenu(true); }},
+        {"world view", [] {}},
+        {"creature shop", [this] { manager->DisplayCreatureCollection(); }},
+        {"dance collection", [this] { manager->DisplayDanceCollection(); }},
+        {"formation collection", [this] { manager->DisplayFormationCollection(); }},
+        {"minigame select", [this] { manager->DisplayMiniGameSelect(); }},
+        {"cloud jumper", [this] { manager->DisplayCloudJumpMinigame(); }},
+        {"cloud jumper's result",
+         [this] {
+             manager->DisplayCloudJumpMinigame();
+             manager->DisplayCloudJumpEnd();
+         }},
+        {"dance battle select", [this] { manager->DisplayDanceBattleSelect(); }},
+        {"dance battle", [this] { manager->DisplayDanceBattleMinigame(); }},
+        {"dance battle's result",
+         [this] {
+             manager->DisplayDanceBattleMinigame();
+             manager->DisplayDanceBattleEnd();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        manager->ClearToWorld(true);
+        c.open();
+        for (int press = 0; press < 6; ++press) {
+            PressBack();
+            ASSERT_FALSE(Stack().empty()) << "after press " << press;
+            ASSERT_NE(manager->CurrentMenu(), nullptr);
+            EXPECT_TRUE(manager->CurrentMenu()->IsPanelShowing()) << "after press " << press;
+        }
+        EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->mainMenu.Get()});
+        EXPECT_EQ(Showing(), Names{"Main"});
+        // Nothing else closes the last menu either.
+        manager->PopMenu(true);
+        EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->mainMenu.Get()});
+    }
 }
 
-TEST(MenuStackBackKey, TheShopsBackActionAndASecondListenerInOneFrameLeaveNothingOpenInEitherOrder) {
+TEST(MenuStackBackKey, TheShopsBackActionAndASecondListenerInOneFrameLeaveOneMenuOpenInEitherOrder) {
     for (bool listenerFirst : {true, false}) {
         SCOPED_TRACE(listenerFirst ? "listener first" : "menu manager first");
         hk::test::TestRuntime rt;
@@ -246,8 +280,13 @@ TEST(MenuStackBackKey, TheShopsBackActionAndASecondListenerInOneFrameLeaveNothin
 
         rt.GetInput().QueueKeyDown(hk::Key::Back);
         rt.RunFrames(1);
-        EXPECT_TRUE(manager.MenuStack().empty());
-        for (IMenu* m : menus) EXPECT_FALSE(m->IsPanelShowing()) << m->Object().Name();
+        // The listener first closes the shop and the back key then takes the world view home; the other
+        // way round the shop's back action leaves the world view alone on the stack, which stays.
+        IMenu* open =
+            listenerFirst ? static_cast<IMenu*>(manager.mainMenu.Get()) : manager.worldViewMenu.Get();
+        EXPECT_EQ(manager.MenuStack().size(), 1u);
+        EXPECT_EQ(manager.CurrentMenu(), open);
+        for (IMenu* m : menus) EXPECT_EQ(m->IsPanelShowing(), m == open) << m->Object().Name();
     }
 }
 

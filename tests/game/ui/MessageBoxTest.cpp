@@ -8,6 +8,7 @@
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/MenuMinigameSelect.h"
 #include "game/ui/MessageBox.h"
 #include "tests/support/Finger.h"
 #include "tests/support/TestRuntime.h"
@@ -147,12 +148,15 @@ TEST_F(MessageBoxScene, TheBackKeyKeepsWorkingOnTheMenusAndTheDialogShieldsThemF
     EXPECT_EQ(hit->Object().GetComponentInParent<MessageBox>(), box);
     box->DisableBox();
     EXPECT_EQ(rt.Pointer().Raycast(rt, {80.0f, 80.0f})->Object().Name(), "MainMenuPanel");
+    menus->OverlayMenu(menus->miniGameSelectMenu.Get());
     box->Show("Can't Afford", "You need more coins to unlock this Egg!");
     rt.RunFrames(1);
 
+    // The popup closes under the dialog.
     rt.GetInput().QueueKeyDown(hk::Key::Back);
     rt.RunFrames(1);
-    EXPECT_TRUE(menus->MenuStack().empty());
+    ASSERT_EQ(menus->MenuStack().size(), 1u);
+    EXPECT_EQ(menus->CurrentMenu(), static_cast<IMenu*>(menus->mainMenu.Get()));
     EXPECT_TRUE(box->IsShowingDialog());
 }
 
