@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/CreatureData.h"
+#include "game/minigames/dance_battle/DanceBattle.h"
 #include "game/world/BreedingPairs.h"
 #include "game/world/InteractableObject.h"
 
@@ -31,6 +32,7 @@ struct Content {
     // Adults pick walking targets between these x.
     int xDistanceLeft = -7000;
     int xDistanceRight = 13215;
+    std::vector<DanceBattle::Level> danceBattleLevels;
 };
 
 }  // namespace herd

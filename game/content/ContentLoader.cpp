@@ -6,6 +6,7 @@
 
 #include "engine/core/TextInput.h"
 #include "game/content/ContentField.h"
+#include "game/minigames/dance_battle/DanceBattleLevels.h"
 #include "game/world/TutorialManager.h"
 
 namespace herd {
@@ -150,13 +151,15 @@ ContentLoader::Result ContentLoader::Parse(std::string_view _text, const std::st
     try {
         const Field root(&doc, "");
         root.Object(
-            "an object with world, creatures, interactableObjects, breedingMachine and breedingPairs");
+            "an object with world, creatures, interactableObjects, breedingMachine, breedingPairs and "
+            "danceBattleLevels");
         Content content;
         ReadWorld(root["world"], content);
         ReadCreatures(root["creatures"], content);
         ReadPlayObjects(root["interactableObjects"], content);
         ReadMachine(root["breedingMachine"], content);
         ReadBreedingPairs(root["breedingPairs"], content);
+        content.danceBattleLevels = DanceBattleLevels::Read(root[DanceBattleLevels::kKey]);
         return {std::move(content), {}};
     } catch (const ContentField::Refusal& r) {
         return {std::nullopt, _fileName + ": " + r.path + ": expected " + r.expected + ", found " + r.found};

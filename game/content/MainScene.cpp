@@ -14,6 +14,7 @@
 #include "game/creatures/AdultCreature.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
+#include "game/minigames/dance_battle/DanceBattleStage.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsStartUp.h"
 #include "game/services/AudioManager.h"
@@ -139,10 +140,12 @@ void BuildPlayObjects(hk::GameObject& _holder, const Content& _content, const Wo
     _parts.breedingMachine = WorldBuilder::BuildBreedingMachine(*_parts.floor, _content, _looks);
 }
 
-void BuildMiniGamesAndAgePage(hk::GameObject& _holder, Parts& _parts) {
+void BuildMiniGamesAndAgePage(hk::GameObject& _holder, const Content& _content, const CreatureLooks& _looks,
+                              Parts& _parts) {
     hk::Runtime& rt = _holder.GetRuntime();
     _parts.cloudJumper = Hidden(rt, MainScene::kCloudJumperName, _holder).AddComponent<CloudJumper>();
-    _parts.danceBattle = Hidden(rt, MainScene::kDanceBattleName, _holder).AddComponent<DanceBattle>();
+    _parts.danceBattle = DanceBattleStage::Build(_holder, MainScene::kDanceBattleName,
+                                                 _content.danceBattleLevels, _looks.adult);
     _parts.agePage = Hidden(rt, MainScene::kAgePageName, _holder);
 }
 
@@ -226,7 +229,9 @@ hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _cont
             [parts, _content, _worldLooks](hk::GameObject& _holder) {
                 BuildPlayObjects(_holder, *_content, *_worldLooks, *parts);
             },
-            [parts](hk::GameObject& _holder) { BuildMiniGamesAndAgePage(_holder, *parts); },
+            [parts, _content, _looks](hk::GameObject& _holder) {
+                BuildMiniGamesAndAgePage(_holder, *_content, *_looks, *parts);
+            },
             [parts, _content, _looks](hk::GameObject& _holder) {
                 BuildManagers(_holder, *_content, CreatureTemplates::Make(_looks), *parts);
             },

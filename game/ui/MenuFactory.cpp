@@ -6,6 +6,7 @@
 #include "game/ads/PWConsentForm.h"
 #include "game/minigames/cloud_jumper/MenuCloudJump.h"
 #include "game/minigames/cloud_jumper/MenuCloudJumpEnd.h"
+#include "game/minigames/dance_battle/DanceBattlePanels.h"
 #include "game/minigames/dance_battle/MenuDanceBattle.h"
 #include "game/minigames/dance_battle/MenuDanceBattleEnd.h"
 #include "game/minigames/dance_battle/MenuDanceBattleSelect.h"
@@ -70,7 +71,9 @@ MenuManager& BuildMenus(hk::Runtime& _runtime, hk::GameObject* _parent,
     WorldViewLayout::Build(world);
     manager.worldViewMenu = world;
     manager.cloudJumpMenu = AddMenu<MenuCloudJump>(canvasObject, "CloudJump");
-    manager.danceBattleMenu = AddMenu<MenuDanceBattle>(canvasObject, "DanceBattle");
+    MenuDanceBattle& dance = AddMenu<MenuDanceBattle>(canvasObject, "DanceBattle");
+    DanceBattlePanels::BuildPlay(dance);
+    manager.danceBattleMenu = dance;
     MenuMain& main = AddMenu<MenuMain>(canvasObject, "MainMenu");
     MainMenuLayout::Build(main, _settings);
     manager.mainMenu = main;
@@ -84,9 +87,13 @@ MenuManager& BuildMenus(hk::Runtime& _runtime, hk::GameObject* _parent,
     manager.creatureCollectionMenu = shop;
     manager.danceCollectionMenu = dances;
     manager.formationCollectionMenu = formations;
-    manager.danceBattleSelectMenu = AddPopup<MenuDanceBattleSelect>(canvasObject, "DanceBattleSelect");
+    MenuDanceBattleSelect& levels = AddMenu<MenuDanceBattleSelect>(canvasObject, "DanceBattleSelect");
+    DanceBattlePanels::BuildSelect(levels);
+    manager.danceBattleSelectMenu = levels;
     manager.cloudJumpEndMenu = AddPopup<MenuCloudJumpEnd>(canvasObject, "CloudJumpEnd");
-    manager.danceBattleEndMenu = AddPopup<MenuDanceBattleEnd>(canvasObject, "DanceBattleEnd");
+    MenuDanceBattleEnd& result = AddMenu<MenuDanceBattleEnd>(canvasObject, "DanceBattleEnd");
+    DanceBattlePanels::BuildResult(result);
+    manager.danceBattleEndMenu = result;
     manager.consentMenu = AddPopup<Plumwick::PWConsentForm>(canvasObject, "ConsentForm");
     return manager;
 }

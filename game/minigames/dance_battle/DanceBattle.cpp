@@ -1,0 +1,204 @@
+#include "game/minigames/dance_battle/DanceBattle.h"
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameData.h"
+#include "game/minigames/dance_battle/MenuDanceBattle.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/MenuManager.h"
+
+namespace herd {
+
+namespace {
+size_t Index(DanceBattle::PadType _type) { return static_cast<size_t>(_type); }
+}  // namespace
+
+void DanceBattle::Start() {
+    for (PadType type : {PadType::Up, PadType::Down, PadType::Left, PadType::Right})
+        if (hk::Button* pad = Pad(type))
+            padConnections.push_back(pad->onClick.Add([this, type] { PadOnClick(type); }));
+}
+
+hk::Button* DanceBattle::Pad(PadType _type) const {
+    switch (_type) {
+        case PadType::Up:
+            return upPad.Get();
+        case PadType::Down:
+            return downPad.Get();
+        case PadType::Left:
+            return leftPad.Get();
+        case PadType::Right:
+            return rightPad.Get();
+    }
+    return nullptr;
+}
+
+const std::string& DanceBattle::UnlitSprite(PadType _type) const {
+    const std::array<const std::string*, kPadCount> unlit{&disabledUp, &disabledDown, &disabledLeft,
+                                                          &disabledRight};
+    return *unlit[Index(_type)];
+}
+
+const std::string& DanceBattle::Sprite(bool _isAI, PadType _type) const {
+    const std::array<const std::string*, kPadCount> ai{&aiUp, &aiDown, &aiLeft, &aiRight};
+    const std::array<const std::string*, kPadCount> player{&playerUp, &playerDown, &playerLeft, &playerRight};
+    return *(_isAI ? ai : player)[Index(_type)];
+}
+
+void DanceBattle::StartGame() {
+    // Whatever the last battle still had on its way belongs to it.
+    StopBattle();
+    battleOver = false;
+    currentStep = 0;
+    livesLeft = kStartLives;
+    if (levels.empty()) return;
+    currentLevel = std::clamp(currentLevel, 0, static_cast<int>(levels.size()) - 1);
+    const Level& level = levels[static_cast<size_t>(currentLevel)];
+    if (playerStandPos) playerChar = MakeDancer(*playerStandPos, level.playerSkin);
+    if (aiStandPos) aiChar = MakeDancer(*aiStandPos, level.aiSkin);
+
+    // A fresh battle shows its three lives from the start.
+    if (MenuDanceBattle* panel = MenuManager::Instance().danceBattleMenu.Get()) panel->ShowStars(livesLeft);
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlayMusic(audio.danceBattleTheme, true);
+    PlayBattle();
+}
+
+void DanceBattle::EndGame() {
+    StopBattle();
+    battleOver = true;
+    DisablePadLight();
+    // After a result the main theme is already on; left mid-battle, the dance music gives way to it.
+    AudioManager& audio = AudioManager::Instance();
+    if (audio.musicSource && audio.musicSource->Clip() == audio.danceBattleTheme)
+        audio.PlayMusic(audio.mainTheme, true);
+}
+
+void DanceBattle::StopBattle() {
+    battleRoutine.Stop();
+    pressRoutines.clear();
+    pendingRightPresses = 0;
+    buttonClicked = false;
+    for (hk::Ref<hk::SkeletonAnimator>* dancer : {&playerChar, &aiChar}) {
+        if (!*dancer) continue;
+        hk::GameObject& old = (*dancer)->Object();
+        old.SetActive(false);
+        GetRuntime().Destroy(old);
+        *dancer = {};
+    }
+}
+
+hk::SkeletonAnimator* DanceBattle::MakeDancer(hk::GameObject& _stand, const std::string& _skin) {
+    if (!character) return nullptr;
+    hk::GameObject& dancer = GetRuntime().Instantiate(character, &_stand, [](hk::GameObject& _o) {
+        _o.SetLocalPosition({});
+        _o.SetLocalScale({kDancerScale, kDancerScale});
+    });
+    hk::SkeletonAnimator* animator = dancer.GetComponent<hk::SkeletonAnimator>();
+    if (animator) {
+        animator->SetSkin(_skin);
+        animator->State().SetAnimation(0, kHappyAnimation, true);
+    }
+    return animator;
+}
+
+void DanceBattle::PlayBattle(int _level) {
+    currentLevel = _level;
+    MenuManager::Instance().DisplayDanceBattleMinigame();
+}
+
+void DanceBattle::PlayBattle() {
+    DisablePadLight();
+    const std::vector<PadType>& steps = levels[static_cast<size_t>(currentLevel)].steps;
+    battleRoutine = StartRoutine(Battle(steps[static_cast<size_t>(currentStep)]));
+}
+
+hk::Routine DanceBattle::Battle(PadType _padType) {
+    LightUpPad(true, _padType);
+    co_await hk::Wait::Seconds(lightTime);
+    DisablePadLight();
+    // There is no hurry: the step waits for the player's press however long it takes.
+    co_await hk::Wait::Until([this] { return buttonClicked; });
+}
+
+void DanceBattle::PadOnClick(PadType _type) {
+    if (battleOver || levels.empty()) return;
+    // A press is taken at any moment, also while the rival still dances or an earlier press is shown;
+    // it answers the step after the right presses still being shown.
+    const std::vector<PadType>& steps = levels[static_cast<size_t>(currentLevel)].steps;
+    const size_t answers = static_cast<size_t>(currentStep + pendingRightPresses);
+    const bool correct = answers < steps.size() && steps[answers] == _type;
+    if (correct) ++pendingRightPresses;
+    buttonClicked = true;
+    std::erase_if(pressRoutines, [](const hk::RoutineHandle& _h) { return !_h.Running(); });
+    pressRoutines.push_back(StartRoutine(LightPlayerPress(_type, correct)));
+}
+
+hk::Routine DanceBattle::LightPlayerPress(PadType _type, bool _correct) {
+    LightUpPad(false, _type);
+    co_await hk::Wait::Seconds(lightTime);
+    DisablePadLight();
+    if (_correct) --pendingRightPresses;
+    // Each press is judged as it was pressed, whatever presses came after it.
+    clickedCorrectPad = _correct;
+    CheckWinState();
+}
+
+void DanceBattle::CheckWinState() {
+    if (battleOver) return;
+    const std::vector<PadType>& steps = levels[static_cast<size_t>(currentLevel)].steps;
+    if (clickedCorrectPad) {
+        ++currentStep;
+        if (currentStep < static_cast<int>(steps.size())) {
+            PlayBattle();
+        } else {
+            if (currentLevel >= GameData::DanceBattleLevelsComplete())
+                GameData::SetDanceBattleLevelsComplete(GameData::DanceBattleLevelsComplete() + 1);
+            GameData::SetDanceBattleLevelStars(currentLevel, livesLeft);
+            EndBattle();
+        }
+    } else if (livesLeft < 1) {
+        EndBattle();  // lost: nothing is saved
+    } else {
+        --livesLeft;
+        if (MenuDanceBattle* panel = MenuManager::Instance().danceBattleMenu.Get())
+            panel->ShowStars(livesLeft);
+        PlayBattle();  // the same step again
+    }
+    buttonClicked = false;
+}
+
+void DanceBattle::EndBattle() {
+    battleOver = true;
+    battleRoutine.Stop();
+    DisablePadLight();
+    MenuManager::Instance().DisplayDanceBattleEnd();
+}
+
+void DanceBattle::LightUpPad(bool _isAI, PadType _type) {
+    if (hk::Button* pad = Pad(_type))
+        if (auto* image = pad->Object().GetComponent<hk::Image>()) image->picture = Sprite(_isAI, _type);
+    hk::SkeletonAnimator* dancer = _isAI ? aiChar.Get() : playerChar.Get();
+    if (dancer) dancer->State().SetAnimation(0, kDanceAnimations[Index(_type)], false);
+}
+
+void DanceBattle::DisablePadLight() {
+    for (PadType type : {PadType::Up, PadType::Down, PadType::Left, PadType::Right})
+        if (hk::Button* pad = Pad(type))
+            if (auto* image = pad->Object().GetComponent<hk::Image>()) image->picture = UnlitSprite(type);
+}
+
+// A dancer whose move has ended goes back to bouncing happily until its next move.
+void DanceBattle::Update() {
+    for (const hk::Ref<hk::SkeletonAnimator>& dancer : {playerChar, aiChar}) {
+        if (!dancer) continue;
+        const auto entry = dancer->State().Current(0);
+        if (entry && entry->AnimationTime() >= entry->AnimationEnd() &&
+            entry->AnimationName() != kHappyAnimation)
+            dancer->State().SetAnimation(0, kHappyAnimation, true);
+    }
+}
+
+}  // namespace herd
