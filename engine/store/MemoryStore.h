@@ -1,4 +1,5 @@
-// A preference store that lives in memory, for tests and for when no data folder can be used.
+// A preference store that lives in memory, for tests and for when no data folder can be used. A test can
+// make its writes fail, as a full disk would.
 #pragma once
 
 #include <map>
@@ -9,18 +10,20 @@ namespace hk {
 
 class MemoryStore : public PreferenceStore {
 public:
-    int GetInt(std::string_view _key, int _default = 0) override;
-    void SetInt(std::string_view _key, int _value) override;
-    std::string GetString(std::string_view _key, std::string_view _default = "") override;
-    void SetString(std::string_view _key, std::string_view _value) override;
-    bool HasKey(std::string_view _key) override;
-    std::vector<Entry> All() override;
-
+    // The number of transactions that reached the store.
     int WriteCount() const { return writes_; }
+    // While set, every transaction fails and changes nothing.
+    void SetWritesFail(bool _fail) { writesFail_ = _fail; }
+
+protected:
+    std::optional<Value> Read(std::string_view _key) override;
+    std::vector<Entry> ReadAll() override;
+    bool WriteAll(const std::vector<Entry>& _entries) override;
 
 private:
-    std::map<std::string, std::variant<long long, std::string>, std::less<>> values_;
+    std::map<std::string, Value, std::less<>> values_;
     int writes_ = 0;
+    bool writesFail_ = false;
 };
 
 }  // namespace hk

@@ -1,7 +1,14 @@
 // The player's saved progress: integers and texts by key. Every completed write must survive the program
 // being closed or killed; nothing is ever deleted.
+//
+// The store itself keeps the promises every backing file needs: a write that would not change the stored
+// value is skipped; writes made inside a Group land together in one transaction or not at all; and a write
+// that fails (a full or broken disk) is kept, read back as written, and tried again with the next write or
+// Retry(), so the game never sees its progress move backwards while the disk is failing.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,36 +18,66 @@ namespace hk {
 
 class PreferenceStore {
 public:
+    using Value = std::variant<long long, std::string>;
     struct Entry {
         std::string key;
-        std::variant<long long, std::string> value;
+        Value value;
         bool operator==(const Entry&) const = default;
+    };
+
+    // Holds the writes made while it lives (and while any group around it lives) and writes them all in
+    // one transaction when the outermost one ends: a tour step with its gift, a purchase with its creature.
+    class Group {
+    public:
+        explicit Group(PreferenceStore& _store) : store_(_store) { ++store_.groupDepth_; }
+        ~Group() {
+            if (--store_.groupDepth_ == 0) store_.Flush();
+        }
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+    private:
+        PreferenceStore& store_;
     };
 
     virtual ~PreferenceStore() = default;
 
-    virtual int GetInt(std::string_view _key, int _default = 0) = 0;
-    virtual void SetInt(std::string_view _key, int _value) = 0;
-    virtual std::string GetString(std::string_view _key, std::string_view _default = "") = 0;
-    virtual void SetString(std::string_view _key, std::string_view _value) = 0;
-    virtual bool HasKey(std::string_view _key) = 0;
+    int GetInt(std::string_view _key, int _default = 0);
+    void SetInt(std::string_view _key, int _value);
+    std::string GetString(std::string_view _key, std::string_view _default = "");
+    void SetString(std::string_view _key, std::string_view _value);
+    bool HasKey(std::string_view _key);
     // Every key with its value, sorted by key (for backups and `save dump`).
-    virtual std::vector<Entry> All() = 0;
-    // Writes all of the entries (integers must fit an int). A store on disk does them in one transaction, so
-    // an import lands whole or not at all; returns whether it landed.
-    virtual bool SetMany(const std::vector<Entry>& _entries);
-    // The app is going to the background: make everything written so far durable.
-    virtual void Checkpoint() {}
-};
+    std::vector<Entry> All();
+    // Writes all of the entries (integers must fit an int) in one transaction, so an import lands whole or
+    // not at all; returns whether it landed. Nothing of a refused import is kept to try again.
+    bool SetMany(const std::vector<Entry>& _entries);
 
-inline bool PreferenceStore::SetMany(const std::vector<Entry>& _entries) {
-    for (const Entry& e : _entries) {
-        if (const auto* number = std::get_if<long long>(&e.value))
-            SetInt(e.key, static_cast<int>(*number));
-        else
-            SetString(e.key, std::get<std::string>(e.value));
-    }
-    return true;
-}
+    // Writes that failed are waiting to be written (the player's progress is only in memory).
+    bool HasUnsavedChanges() const { return groupDepth_ == 0 && !waiting_.empty(); }
+    // Tries the waiting writes again; true when nothing is waiting any more.
+    bool Retry();
+    // The app is going to the background or closing: write what waits and make everything durable.
+    void Checkpoint();
+
+protected:
+    // What the file holds under _key: its value, or nothing. A read that fails reads as nothing.
+    virtual std::optional<Value> Read(std::string_view _key) = 0;
+    // Every key the file holds, sorted.
+    virtual std::vector<Entry> ReadAll() = 0;
+    // Writes the entries in one transaction; false when none of them landed.
+    virtual bool WriteAll(const std::vector<Entry>& _entries) = 0;
+    // Makes what was written durable against a power loss.
+    virtual void Sync() {}
+
+private:
+    std::optional<Value> Current(std::string_view _key);
+    void Set(std::string_view _key, Value _value);
+    void Flush();
+
+    // Written but not yet in the file: inside an open group, or after a failed write.
+    std::map<std::string, Value, std::less<>> waiting_;
+    int groupDepth_ = 0;
+};
 
 }  // namespace hk

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
+#include <cstdint>
 #include <ctime>
+#include <fstream>
 
 namespace hk {
 
@@ -22,6 +23,14 @@ constexpr const char* kSet =
     "INSERT INTO preferences (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
     "excluded.value";
 constexpr const char* kAll = "SELECT key, value FROM preferences ORDER BY key";
+constexpr const char* kForeignTables =
+    "SELECT name FROM sqlite_schema WHERE name <> 'preferences' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+    "LIMIT 1";
+constexpr const char* kColumns = "SELECT group_concat(name, ',') FROM pragma_table_info('preferences')";
+// A journal starts with one of these two numbers (big-endian) and the format version 3007000.
+constexpr std::array<uint32_t, 2> kJournalMagic = {0x377f0682, 0x377f0683};
+constexpr uint32_t kJournalVersion = 3007000;
+constexpr size_t kJournalHeaderBytes = 32;
 // The journals that belong to a database file: they go aside with it, or SQLite would replay an old
 // journal onto the fresh file.
 constexpr std::array<const char*, 3> kJournalSuffixes = {"-wal", "-shm", "-journal"};
@@ -80,7 +89,16 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& _fil
         _log.Error(std::string(kCannotOpenLine) + _file.string() + ": " + error.message());
         return nullptr;
     }
+    // SQLite would open a file the player made read-only for reading only, and the game would play on
+    // without saving (and a program run as root would write it anyway).
+    if (const auto status = std::filesystem::status(file, error);
+        !error && std::filesystem::exists(status) &&
+        (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
+        _log.Error(std::string(kCannotOpenLine) + file.string() + ": " + kReadOnlyReason);
+        return nullptr;
+    }
     std::unique_ptr<SqliteStore> store(new SqliteStore(file, _log));
+    if (!store->KeepDamagedJournalAside()) return nullptr;
     std::string reason;
     Outcome outcome = store->Connect(reason);
     if (outcome == Outcome::Unreadable) {
@@ -110,6 +128,10 @@ SqliteStore::Outcome SqliteStore::Connect(std::string& _reason) {
         return IsDamage(code) ? Outcome::Unreadable : Outcome::Failed;
     }
     sqlite3_extended_result_codes(raw, 1);
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        _reason = kReadOnlyReason;
+        return Outcome::Failed;
+    }
     // Closing copies the journal into the file: not into a file that may be damaged, so only a file that
     // opened cleanly gets that (below).
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -131,13 +153,33 @@ SqliteStore::Outcome SqliteStore::Connect(std::string& _reason) {
         return Outcome::Unreadable;
     }
     check.reset();
+    // A database of some other program (or an older layout) is not ours to change.
+    Statement foreign;
+    if (!Prepare(foreign, kForeignTables, _reason)) return failed(sqlite3_errcode(raw));
+    if (sqlite3_step(foreign.get()) == SQLITE_ROW) {
+        _reason =
+            "not a store of saved progress: it holds the table " + std::string(ColumnText(foreign.get(), 0));
+        return Outcome::Unreadable;
+    }
+    if (!Prepare(foreign, kColumns, _reason)) return failed(sqlite3_errcode(raw));
+    if (sqlite3_step(foreign.get()) == SQLITE_ROW && sqlite3_column_type(foreign.get(), 0) != SQLITE_NULL &&
+        ColumnText(foreign.get(), 0) != "key,value") {
+        _reason = "not a store of saved progress: its table has the columns " +
+                  std::string(ColumnText(foreign.get(), 0));
+        return Outcome::Unreadable;
+    }
+    foreign.reset();
 
     for (const char* setup : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", kCreateTable}) {
         code = sqlite3_exec(raw, setup, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) return failed(code);
     }
-    const bool prepared = Prepare(get_, kGet, _reason) && Prepare(set_, kSet, _reason) &&
-                          Prepare(all_, kAll, _reason) && Prepare(begin_, "BEGIN IMMEDIATE", _reason) &&
+    // A preferences table of another layout shows here ("no such column: value").
+    if (!Prepare(get_, kGet, _reason) || !Prepare(set_, kSet, _reason) || !Prepare(all_, kAll, _reason)) {
+        _reason = "not a store of saved progress: " + _reason;
+        return Outcome::Unreadable;
+    }
+    const bool prepared = Prepare(begin_, "BEGIN IMMEDIATE", _reason) &&
                           Prepare(commit_, "COMMIT", _reason) && Prepare(rollback_, "ROLLBACK", _reason);
     if (!prepared) return failed(sqlite3_errcode(raw));
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -183,6 +225,38 @@ bool SqliteStore::MoveAside(const std::string& _reason) {
     return true;
 }
 
+bool SqliteStore::KeepDamagedJournalAside() {
+    const std::filesystem::path journal = WithSuffix(file_, "-wal");
+    std::error_code error;
+    const auto size = std::filesystem::file_size(journal, error);
+    if (error || size == 0) return true;  // none, or emptied by a checkpoint
+    unsigned char header[kJournalHeaderBytes] = {};
+    std::ifstream(journal, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+    const auto word = [&](size_t _at) {
+        return uint32_t{header[_at]} << 24 | uint32_t{header[_at + 1]} << 16 |
+               uint32_t{header[_at + 2]} << 8 | uint32_t{header[_at + 3]};
+    };
+    if (size >= kJournalHeaderBytes &&
+        std::find(kJournalMagic.begin(), kJournalMagic.end(), word(0)) != kJournalMagic.end() &&
+        word(4) == kJournalVersion)
+        return true;
+    std::filesystem::path aside;
+    for (int n = 1; aside.empty() || std::filesystem::exists(aside, error); ++n)
+        aside =
+            WithSuffix(journal, kAsideSuffix + LocalTimeStamp() + (n == 1 ? "" : "-" + std::to_string(n)));
+    std::filesystem::rename(journal, aside, error);
+    if (error) {
+        log_.Error(std::string(kCannotOpenLine) + file_.string() +
+                   ": its journal is damaged and could not be "
+                   "moved aside to " +
+                   aside.string() + ": " + error.message());
+        return false;
+    }
+    log_.Error(std::string(kUnreadableLine) + journal.string() + " (not a journal); kept it as " +
+               aside.string());
+    return true;
+}
+
 int SqliteStore::Find(std::string_view _key) {
     sqlite3_bind_text(get_.get(), 1, _key.data(), static_cast<int>(_key.size()), SQLITE_STATIC);
     const int code = sqlite3_step(get_.get());
@@ -190,41 +264,25 @@ int SqliteStore::Find(std::string_view _key) {
     return code;
 }
 
-int SqliteStore::GetInt(std::string_view _key, int _default) {
+std::optional<PreferenceStore::Value> SqliteStore::Read(std::string_view _key) {
     ResetOnExit reset{get_.get()};
-    if (Find(_key) != SQLITE_ROW || sqlite3_column_type(get_.get(), 0) != SQLITE_INTEGER) return _default;
-    const sqlite3_int64 value = sqlite3_column_int64(get_.get(), 0);
-    // Only this program writes the file, with ints; anything wider is not one of ours.
-    return value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : _default;
-}
-
-std::string SqliteStore::GetString(std::string_view _key, std::string_view _default) {
-    ResetOnExit reset{get_.get()};
-    if (Find(_key) != SQLITE_ROW || sqlite3_column_type(get_.get(), 0) != SQLITE_TEXT)
-        return std::string(_default);
+    if (Find(_key) != SQLITE_ROW) return std::nullopt;
+    if (sqlite3_column_type(get_.get(), 0) == SQLITE_INTEGER)
+        return static_cast<long long>(sqlite3_column_int64(get_.get(), 0));
     return std::string(ColumnText(get_.get(), 0));
 }
 
-bool SqliteStore::HasKey(std::string_view _key) {
-    ResetOnExit reset{get_.get()};
-    return Find(_key) == SQLITE_ROW;
-}
-
-void SqliteStore::SetInt(std::string_view _key, int _value) { Write(_key, static_cast<long long>(_value)); }
-
-void SqliteStore::SetString(std::string_view _key, std::string_view _value) { Write(_key, _value); }
-
-bool SqliteStore::Write(std::string_view _key, const std::variant<long long, std::string_view>& _value) {
+bool SqliteStore::Write(const Entry& _entry) {
     ResetOnExit reset{set_.get()};
-    sqlite3_bind_text(set_.get(), 1, _key.data(), static_cast<int>(_key.size()), SQLITE_STATIC);
-    if (const auto* number = std::get_if<long long>(&_value)) {
+    sqlite3_bind_text(set_.get(), 1, _entry.key.data(), static_cast<int>(_entry.key.size()), SQLITE_STATIC);
+    if (const auto* number = std::get_if<long long>(&_entry.value)) {
         sqlite3_bind_int64(set_.get(), 2, *number);
     } else {
-        const std::string_view text = std::get<std::string_view>(_value);
+        const std::string& text = std::get<std::string>(_entry.value);
         sqlite3_bind_text(set_.get(), 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
     if (sqlite3_step(set_.get()) == SQLITE_DONE) return true;
-    Report(kWriteFailedLine, _key);
+    if (!failing_) Report(kWriteFailedLine, _entry.key);
     return false;
 }
 
@@ -233,27 +291,23 @@ bool SqliteStore::Run(Statement& _statement) {
     return sqlite3_step(_statement.get()) == SQLITE_DONE;
 }
 
-bool SqliteStore::SetMany(const std::vector<Entry>& _entries) {
-    if (!Run(begin_)) {
-        Report(kWriteFailedLine, "starting a transaction");
+bool SqliteStore::WriteAll(const std::vector<Entry>& _entries) {
+    const auto fail = [&](const char* _what) {
+        if (_what && !failing_) Report(kWriteFailedLine, _what);
+        if (!sqlite3_get_autocommit(db_.get())) Run(rollback_);
+        failing_ = true;
         return false;
-    }
-    for (const Entry& e : _entries) {
-        const bool written = std::holds_alternative<long long>(e.value)
-                                 ? Write(e.key, std::get<long long>(e.value))
-                                 : Write(e.key, std::string_view(std::get<std::string>(e.value)));
-        if (!written) {
-            Run(rollback_);
-            return false;
-        }
-    }
-    if (Run(commit_)) return true;
-    Report(kWriteFailedLine, "committing a transaction");
-    Run(rollback_);
-    return false;
+    };
+    if (!Run(begin_)) return fail("starting a transaction");
+    for (const Entry& e : _entries)
+        if (!Write(e)) return fail(nullptr);
+    if (!Run(commit_)) return fail("committing a transaction");
+    if (failing_) log_.Warning(std::string(kWrittenAgainLine) + file_.string());
+    failing_ = false;
+    return true;
 }
 
-std::vector<PreferenceStore::Entry> SqliteStore::All() {
+std::vector<PreferenceStore::Entry> SqliteStore::ReadAll() {
     ResetOnExit reset{all_.get()};
     std::vector<Entry> entries;
     int code;
@@ -269,7 +323,7 @@ std::vector<PreferenceStore::Entry> SqliteStore::All() {
     return entries;
 }
 
-void SqliteStore::Checkpoint() {
+void SqliteStore::Sync() {
     // With synchronous NORMAL a checkpoint syncs the journal before copying it and the file after.
     const int code =
         sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -23,8 +24,11 @@ public:
     static constexpr const char* kWriteFailedLine = "Saved progress could not be written: ";
     static constexpr const char* kReadFailedLine = "Saved progress could not be looked up: ";
     static constexpr const char* kCheckpointFailedLine = "Saved progress could not be checkpointed: ";
-    // A file that is not a database or is damaged is renamed to its own name followed by this and the local
-    // time (e.g. progress.db.corrupt-20261222T211500), never written over, and a fresh store is started.
+    static constexpr const char* kWrittenAgainLine = "Saved progress is written again: ";
+    static constexpr const char* kReadOnlyReason = "the file is read-only";
+    // A file that is not a database, is damaged or holds another program's tables is renamed to its own name
+    // followed by this and the local time (e.g. progress.db.corrupt-20261222T211500), never written over, and
+    // a fresh store is started.
     static constexpr const char* kAsideSuffix = ".corrupt-";
 
     // Opens the store in _file, creating its folder and the file when missing. Returns nullptr, with the
@@ -34,17 +38,14 @@ public:
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    int GetInt(std::string_view _key, int _default = 0) override;
-    void SetInt(std::string_view _key, int _value) override;
-    std::string GetString(std::string_view _key, std::string_view _default = "") override;
-    void SetString(std::string_view _key, std::string_view _value) override;
-    bool HasKey(std::string_view _key) override;
-    std::vector<Entry> All() override;
-    bool SetMany(const std::vector<Entry>& _entries) override;
-    // Copies the journal into the file and syncs both, then empties the journal.
-    void Checkpoint() override;
-
     const std::filesystem::path& File() const { return file_; }
+
+protected:
+    std::optional<Value> Read(std::string_view _key) override;
+    std::vector<Entry> ReadAll() override;
+    bool WriteAll(const std::vector<Entry>& _entries) override;
+    // Copies the journal into the file and syncs both, then empties the journal.
+    void Sync() override;
 
 private:
     struct CloseDatabase {
@@ -62,10 +63,12 @@ private:
     Outcome Connect(std::string& _reason);
     void Disconnect();
     bool MoveAside(const std::string& _reason);
+    // A journal whose header is not a journal's would be dropped by SQLite without a word: it goes aside.
+    bool KeepDamagedJournalAside();
     bool Prepare(Statement& _statement, const char* _sql, std::string& _reason);
     // Looks _key up and returns SQLite's step code; on SQLITE_ROW the value is in column 0 of get_.
     int Find(std::string_view _key);
-    bool Write(std::string_view _key, const std::variant<long long, std::string_view>& _value);
+    bool Write(const Entry& _entry);
     bool Run(Statement& _statement);
     void Report(const char* _line, std::string_view _key);
 
@@ -73,6 +76,7 @@ private:
     Log& log_;
     Database db_;  // declared before the statements, so they are finalised before it closes
     Statement get_, set_, all_, begin_, commit_, rollback_;
+    bool failing_ = false;  // the last transaction failed (reported once, until one lands again)
 };
 
 }  // namespace hk

@@ -48,6 +48,7 @@ void CreatureData::LoadData() {
 }
 
 void CreatureData::SaveData() const {
+    hk::PreferenceStore::Group together(Store());
     Store().SetInt(LevelKey(), currentLevel);
     Store().SetInt(PurchasedKey(), purchased ? 1 : 0);
     SetStoredVector(position);

@@ -40,7 +40,7 @@ public:
 
     // Reads the three saved keys; missing keys read as an egg, not owned, at (0, 0).
     void LoadData();
-    // Writes all three keys, every time, whether or not anything changed.
+    // Writes the three keys in one transaction; the store skips the ones that did not change.
     void SaveData() const;
     hk::Vec2 GetStoredVector() const;
     void SetStoredVector(hk::Vec2 _pos) const;

@@ -74,5 +74,17 @@ TEST(BadInput, EveryFileThatCannotBeUsedIsRefusedWithItsNameAndExitCodeOne) {
     }
 }
 
+TEST(BadInput, AReadOnlySaveFileStopsTheGameNamingIt) {
+    test::ScratchFolder scratch;
+    const std::string data = (scratch / "save").string();
+    ASSERT_EQ(test::RunHerdkeeper({"--headless", "--frames", "1", "--data-dir", data}, scratch).exitCode, 0);
+    const std::filesystem::path file = scratch / "save" / "progress.db";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    const test::ProgramResult r =
+        test::RunHerdkeeper({"--headless", "--frames", "1", "--data-dir", data}, scratch);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(file.string() + ": the file is read-only"), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace hk

@@ -10,7 +10,9 @@ namespace {
 
 struct CheckpointCounter : MemoryStore {
     int checkpoints = 0;
-    void Checkpoint() override { ++checkpoints; }
+
+protected:
+    void Sync() override { ++checkpoints; }
 };
 
 SDL_Event WindowEvent(Uint8 _what) {

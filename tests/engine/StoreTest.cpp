@@ -240,6 +240,15 @@ std::string RealStoreBytes(const std::filesystem::path& _file) {
     return bytes;
 }
 
+// The bytes of a database made by another program with _sql.
+std::string ForeignDatabase(const std::filesystem::path& _file, const char* _sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(_file.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, _sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return ReadBytes(_file);
+}
+
 TEST(SqliteStore, ADamagedFileIsKeptAsideUntouchedAndAFreshStoreStarts) {
     test::TempFolder folder;
     const auto file = StoreFile(folder.Path());
@@ -264,6 +273,11 @@ TEST(SqliteStore, ADamagedFileIsKeptAsideUntouchedAndAFreshStoreStarts) {
         std::string wal;
     };
     const std::vector<Case> cases = {
+        {"another program's database",
+         ForeignDatabase(folder.Path() / "other.db", "CREATE TABLE notes(t TEXT)"), ""},
+        {"a table of saved progress of another layout",
+         ForeignDatabase(folder.Path() / "older.db", "CREATE TABLE preferences(key TEXT, number INTEGER)"),
+         ""},
         {"not a database", "these are not the droids\n" + std::string(3000, '\x01'), ""},
         {"cut short", real.substr(0, real.size() * 2 / 5), ""},
         {"a page scribbled over", scribbled, ""},
@@ -309,6 +323,105 @@ TEST(SqliteStore, ADamagedFileIsKeptAsideUntouchedAndAFreshStoreStarts) {
         std::filesystem::remove(file);
         std::filesystem::remove(file.string() + "-wal");
     }
+}
+
+TEST(SqliteStore, AJournalThatIsNotAJournalIsKeptAsideAndTheFileKeepsItsProgress) {
+    test::TempFolder folder;
+    const auto file = StoreFile(folder.Path());
+    Log log;
+    OpenOrFail(file, log)->SetInt("Coins", 3);  // closing copies the journal into the file
+    const std::string garbage = "not a journal at all, " + std::string(5000, '\x07');
+    WriteBytes(file.string() + "-wal", garbage);
+
+    auto store = OpenOrFail(file, log);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("Coins"), 3);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Lines()[0].starts_with(SqliteStore::kUnreadableLine)) << log.Lines()[0];
+    std::vector<std::filesystem::path> aside;
+    for (const auto& f : std::filesystem::directory_iterator(folder.Path()))
+        if (f.path().filename().string().starts_with("progress.db-wal.corrupt-")) aside.push_back(f.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(ReadBytes(aside[0]) == garbage) << "kept byte for byte";
+    EXPECT_NE(log.Lines()[0].find(aside[0].string()), std::string::npos);
+}
+
+TEST(SqliteStore, AReadOnlyFileIsRefusedRatherThanPlayedOnWithoutSaving) {
+    test::TempFolder folder;
+    const auto file = StoreFile(folder.Path());
+    Log log;
+    OpenOrFail(file, log)->SetInt("Coins", 3);
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SqliteStore::Open(file, log), nullptr);
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0], std::string(SqliteStore::kCannotOpenLine) + file.string() + ": " +
+                                  SqliteStore::kReadOnlyReason);
+    EXPECT_NE(stderrText.find(log.Lines()[0]), std::string::npos);
+}
+
+TEST(SqliteStore, AFailedWriteIsReadBackKeptAndWrittenByTheRetryTogetherWithItsGroup) {
+    test::TempFolder folder;
+    const auto file = StoreFile(folder.Path());
+    Log log;
+    auto store = OpenOrFail(file, log);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("TutorialStep", 2);
+    // Another program makes every write fail, as a full disk does.
+    for (const char* when : {"INSERT", "UPDATE"})
+        ASSERT_EQ(AskFile(file, (std::string("CREATE TRIGGER full_") + when + " BEFORE " + when +
+                                 " ON preferences BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                                    .c_str()),
+                  "done");
+    {
+        PreferenceStore::Group together(*store);
+        store->SetInt("TutorialStep", 3);
+        store->SetInt("Coins", 15);
+        EXPECT_FALSE(store->HasUnsavedChanges()) << "not yet tried while the group is open";
+    }
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    EXPECT_EQ(store->GetInt("TutorialStep"), 3) << "the game reads back what it wrote";
+    EXPECT_EQ(store->GetInt("Coins"), 15);
+    EXPECT_EQ(AskFile(file, "SELECT value FROM preferences WHERE key = 'TutorialStep'"), "2");
+    EXPECT_EQ(AskFile(file, "SELECT count(*) FROM preferences WHERE key = 'Coins'"), "0")
+        << "the step and its gift stay out of the file together";
+    store->SetInt("Coins", 16);
+    EXPECT_FALSE(store->Retry());
+    EXPECT_EQ(log.Count(std::string(SqliteStore::kWriteFailedLine) + "Coins: disk full"), 1)
+        << "reported once, not at every try";
+
+    for (const char* when : {"INSERT", "UPDATE"})
+        ASSERT_EQ(AskFile(file, (std::string("DROP TRIGGER full_") + when).c_str()), "done");
+    EXPECT_TRUE(store->Retry());
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    EXPECT_TRUE(log.Contains(std::string(SqliteStore::kWrittenAgainLine) + file.string()));
+    store.reset();
+    EXPECT_EQ(OpenOrFail(file, log)->All(), (Entries{{"Coins", 16}, {"TutorialStep", 3}}));
+}
+
+TEST(SqliteStore, AWriteOfTheValueAlreadyStoredIsSkipped) {
+    test::TempFolder folder;
+    const auto file = StoreFile(folder.Path());
+    Log log;
+    auto store = OpenOrFail(file, log);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("Coins", 5);
+    store->SetString("creature0pos", "0,0");
+    // A trigger counts the writes that reach the file.
+    ASSERT_EQ(AskFile(file, "CREATE TABLE writes(n INTEGER)"), "done");
+    for (const char* when : {"INSERT", "UPDATE"})
+        ASSERT_EQ(AskFile(file, (std::string("CREATE TRIGGER count_") + when + " AFTER " + when +
+                                 " ON preferences BEGIN INSERT INTO writes VALUES (1); END")
+                                    .c_str()),
+                  "done");
+    store->SetInt("Coins", 5);
+    store->SetString("creature0pos", "0,0");
+    EXPECT_EQ(AskFile(file, "SELECT count(*) FROM writes"), "0");
+    store->SetInt("Coins", 6);
+    store->SetString("Coins", "6");  // another type is another value
+    EXPECT_EQ(AskFile(file, "SELECT count(*) FROM writes"), "2");
 }
 
 TEST(SqliteStore, AFolderThatCannotBeMadeIsReportedAndGivesNoStore) {

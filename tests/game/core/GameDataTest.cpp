@@ -119,7 +119,7 @@ TEST(CreatureData, MissingKeysLoadAsAnUnownedEggAtTheOrigin) {
     EXPECT_EQ(record.position, hk::Vec2(0, 0));
 }
 
-TEST(CreatureData, SavingWritesAllThreeKeysEveryTimeAndLoadsBack) {
+TEST(CreatureData, SavingWritesTheThreeKeysTogetherSkipsAnUnchangedSaveAndLoadsBack) {
     hk::test::TestRuntime rt;
     auto& store = static_cast<hk::MemoryStore&>(rt.Platform().Store());
     CreatureData record;
@@ -133,7 +133,12 @@ TEST(CreatureData, SavingWritesAllThreeKeysEveryTimeAndLoadsBack) {
     EXPECT_EQ(store.GetString("creature7pos"), "-732,0");
     const int writes = store.WriteCount();
     record.SaveData();
-    EXPECT_EQ(store.WriteCount(), writes + 3);
+    EXPECT_EQ(store.WriteCount(), writes) << "nothing changed, so nothing is written";
+    record.currentLevel = 2;
+    record.SaveData();
+    EXPECT_EQ(store.WriteCount(), writes + 1) << "one transaction for the one key that changed";
+    record.currentLevel = 1;
+    record.SaveData();
 
     CreatureData loaded;
     loaded.ID = 7;

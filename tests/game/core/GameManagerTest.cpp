@@ -229,7 +229,7 @@ TEST_F(Launch, UnlockedObjectsAreUnlockedAndReportedAgainAtEveryLaunch) {
     EXPECT_EQ(rt.Platform().Store().GetInt("BreedingMachineUnlocked"), 1);
 }
 
-TEST_F(Launch, ANewEggIsSavedAsOwnedAtOnceAndAgainWhenItStarts) {
+TEST_F(Launch, ANewEggIsSavedAsOwnedAtOnceAndNotRewrittenWhenItStarts) {
     Save().TutorialDone();
     Start();
     game->creatures[3].currentLevel = 2;  // a stale level in memory: new creatures always start as eggs
@@ -246,7 +246,7 @@ TEST_F(Launch, ANewEggIsSavedAsOwnedAtOnceAndAgainWhenItStarts) {
     EXPECT_EQ(store.GetString("creature3pos"), "-640,0");
     const int writes = store.WriteCount();
     rt.RunFrames(1);
-    EXPECT_EQ(store.WriteCount(), writes + 3);
+    EXPECT_EQ(store.WriteCount(), writes) << "the starting egg saves the same record: nothing is rewritten";
 }
 
 TEST_F(Launch, EggsAndBabiesKeep250UnitsClearOnXAndAdultsNeverBlock) {
