@@ -98,7 +98,8 @@ void Creature::Upgrade(const hk::Template& _nextLevel) {
     if (Object().DestroyQueued()) return;
     CreatureData* record = Record();
     if (!record) return;
-    record->currentLevel += 1;
+    // The level is the form it grows into, whatever was stored before.
+    record->currentLevel = static_cast<int>(form) + 1;
     record->SaveData();
 
     GameManager& game = GameManager::Instance();

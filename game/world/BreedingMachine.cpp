@@ -123,6 +123,12 @@ const BreedingPairs* BreedingMachine::ExpectedPair() const {
     return const_cast<BreedingMachine*>(this)->ExpectedPair();
 }
 
+bool BreedingMachine::EggKindOwned(const BreedingPairs& _pair) {
+    const GameManager& game = GameManager::Instance();
+    return _pair.eggType >= 0 && static_cast<size_t>(_pair.eggType) < game.creatures.size() &&
+           game.creatures[static_cast<size_t>(_pair.eggType)].purchased;
+}
+
 BreedingMachine::CollidedCreature* BreedingMachine::FreeSlot() {
     if (creature1.Empty()) return &creature1;
     if (creature2.Empty()) return &creature2;
@@ -142,7 +148,7 @@ void BreedingMachine::AddCreature() {
     ++creaturesCollided;
     if (creaturesCollided != 2) return;
     const BreedingPairs* pair = ExpectedPair();
-    if (CheckMatch() && !pair->bred) {
+    if (CheckMatch() && !pair->bred && !EggKindOwned(*pair)) {
         if (hint.hintObj && hint.hintObj->ActiveSelf()) hint.HideHint();
         SetAnimationState(AnimationStates::Correct, true, 1.0f);
         canBreed = true;

@@ -112,6 +112,8 @@ private:
     // The pair the progression expects now, or nullptr when there is none.
     BreedingPairs* ExpectedPair();
     const BreedingPairs* ExpectedPair() const;
+    // A kind is owned once: a pair whose egg the player already has does not breed again.
+    static bool EggKindOwned(const BreedingPairs& _pair);
     void ShowUnpacked();
     void UnAssignBoth();
 

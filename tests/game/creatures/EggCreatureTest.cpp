@@ -158,6 +158,20 @@ TEST_F(Egg, ThreeTapsJumpDanceAndHatchItIntoTheBaby) {
     EXPECT_EQ(rt.Platform().Store().GetString("creature2pos"), "300,0");
 }
 
+// An egg of a kind whose record already says grown (as a second egg of an owned kind once had) hatches
+// into a baby that is saved as a baby: the level follows the form, never the stored level plus one.
+TEST_F(Egg, HatchingSavesTheBabysLevelWhateverTheRecordSaidBefore) {
+    EggCreature& egg = Place(0);
+    game->creatures[2].currentLevel = 2;
+    Tap(egg);
+    ASSERT_TRUE(rt.RunUntil([&] { return Playing(egg) == EggCreature::AnimationStates::Jump; }, 2.0));
+    Tap(egg);
+    ASSERT_TRUE(rt.RunUntil([&] { return Playing(egg) == EggCreature::AnimationStates::Dance; }, 4.0));
+    Tap(egg);
+    ASSERT_TRUE(rt.RunUntil([&] { return Find<BabyCreature>(2) != nullptr; }, 3.0));
+    EXPECT_EQ(rt.Platform().Store().GetInt("creature2"), 1);
+}
+
 TEST_F(Egg, HatchingTheFirstEggHidesTheTutorialFinger) {
     // A fresh player: the tutorial gives egg 0 and points at it. Egg 1 was bought somewhere else.
     Save().Own(1, Creature::Form::Egg, {700, 0});

@@ -16,7 +16,8 @@ namespace {
 using State = Creature::State;
 using MachineAnim = BreedingMachine::AnimationStates;
 
-// Four adults of kinds 0 to 3, far from the machine, and the progression 0+1, 1+2, 2+3.
+// Four adults of kinds 0 to 3, far from the machine, and the progression 0+1, 1+2, 2+3, whose eggs are
+// the kinds not owned yet: 4, 5 and 4 again.
 struct Breeding : test::PlayWorld {
     static constexpr float kMachineX = 1000.0f;
 
@@ -36,7 +37,7 @@ struct Breeding : test::PlayWorld {
         if (_setup.unpacked) Save().Unpacked(test::SavedGame::kBreedingMachine);
         StartWorld();
         PlaceMachine(
-            {{false, 0, {}, 1, {}, 2, {}}, {false, 1, {}, 2, {}, 3, {}}, {false, 2, {}, 3, {}, 4, {}}},
+            {{false, 0, {}, 1, {}, 4, {}}, {false, 1, {}, 2, {}, 5, {}}, {false, 2, {}, 3, {}, 4, {}}},
             kMachineX);
         game->UnlockBreedingMachine();
         rt.RunFrames(1);
@@ -119,7 +120,7 @@ TEST_F(Breeding, TheBreedButtonGivesTheEggAndMovesTheProgressionOn) {
     ASSERT_EQ(Eggs(), 0u);
     Machine().breedButton->onClick.Raise();
     ASSERT_EQ(Eggs(), 1u);
-    EXPECT_EQ(game->activeCreatures.back()->ID, 2);
+    EXPECT_EQ(game->activeCreatures.back()->ID, 4);
     EXPECT_EQ(Machine().breedingNo, 1);
     EXPECT_EQ(rt.Platform().Store().GetInt("BreedingPairNo"), 1);
     EXPECT_TRUE(Machine().breedingPairs[0].bred);
@@ -153,6 +154,22 @@ TEST_F(Breeding, TheLastPairBreedsOncePerRunAndTheProgressionStaysAtTheEnd) {
     ExpectReleased(3);
     Machine().Breed();
     EXPECT_EQ(Eggs(), 1u);
+}
+
+// After a relaunch the last pair is expected again, but its egg's kind is owned already: a second egg of
+// that kind would overwrite the grown creature's saved form. The machine answers as for a wrong pair.
+TEST_F(Breeding, APairWhoseEggKindIsOwnedAnswersAsAWrongPair) {
+    Save().Own(4, Creature::Form::Adult, {-6000.0f, 0.0f});
+    Open({.savedPairNo = 2});
+    ASSERT_TRUE(Bring(2));
+    ASSERT_TRUE(Bring(3));
+    EXPECT_FALSE(Machine().canBreed);
+    EXPECT_EQ(Playing(Machine().anims), MachineAnim::Wrong);
+    ExpectReleased(2);
+    ExpectReleased(3);
+    Machine().breedButton->onClick.Raise();
+    EXPECT_EQ(Eggs(), 0u);
+    EXPECT_EQ(rt.Platform().Store().GetInt("creature4"), 2);
 }
 
 TEST_F(Breeding, AFullMachineTakesNoThirdCreature) {
@@ -219,7 +236,7 @@ TEST_F(Breeding, UnpackingShowsTheFirstPairsHintOnlyDuringTheTutorial) {
             // Pair 0, whatever the progression's position.
             EXPECT_EQ(hint.breeder1->picture, BreedingPictures::AdultPortrait(0));
             EXPECT_EQ(hint.breeder2->picture, BreedingPictures::AdultPortrait(1));
-            EXPECT_EQ(hint.egg->picture, BreedingPictures::EggPortrait(2));
+            EXPECT_EQ(hint.egg->picture, BreedingPictures::EggPortrait(4));
         }
     }
 }
@@ -247,7 +264,7 @@ TEST_F(Breeding, TheTourShowsPairZeroAtStepSixOnlyOnceTheMachineIsUnpacked) {
         EXPECT_EQ(Machine().hint.hintObj->ActiveSelf(), unpacked);
         EXPECT_EQ(TutorialManager::Step(), 6);
         if (unpacked) {
-            EXPECT_EQ(Machine().hint.egg->picture, BreedingPictures::EggPortrait(2));
+            EXPECT_EQ(Machine().hint.egg->picture, BreedingPictures::EggPortrait(4));
         }
     }
 }
@@ -255,9 +272,9 @@ TEST_F(Breeding, TheTourShowsPairZeroAtStepSixOnlyOnceTheMachineIsUnpacked) {
 TEST_F(Breeding, GrowingKindsTwoAndThreeShowTheirPairsHints) {
     struct Case {
         int kind;
-        int eggShown;  // the hint's egg: pair 1 gives kind 3, pair 2 kind 4
+        int eggShown;  // the hint's egg: pair 1 gives kind 5, pair 2 kind 4
     };
-    for (const Case& c : {Case{2, 3}, Case{3, 4}}) {
+    for (const Case& c : {Case{2, 5}, Case{3, 4}}) {
         SCOPED_TRACE(c.kind);
         Fresh();
         Save().TourStep(5);
