@@ -131,6 +131,8 @@ TEST_F(Handling, HeldAgainstAScreenEdgeTheWorldPansUnderTheFinger) {
 }
 
 TEST_F(Handling, TheMachineSeatsTwoAdultsAndAFullOneLeavesTheThirdCarried) {
+    // The second pair, 1 and 2, is expected: its egg's kind, 3, is not owned yet.
+    rt.Platform().Store().SetInt("BreedingPairNo", 1);
     Open({{{-200.0f, 0.0f}, {0.0f, 0.0f}, {200.0f, 0.0f}}, {kMachine}});
     BreedingMachine& machine = Machine();
     ASSERT_FALSE(machine.packed);
@@ -141,16 +143,16 @@ TEST_F(Handling, TheMachineSeatsTwoAdultsAndAFullOneLeavesTheThirdCarried) {
         Place(Adult(id), spot + hk::Vec2{-900.0f + 600.0f * static_cast<float>(id), 0.0f});
     rt.RunFrames(1);
 
-    Drop(Adult(0), spot);
     Drop(Adult(1), spot);
-    EXPECT_EQ(Adult(0).state, State::Breeding);
+    Drop(Adult(2), spot);
     EXPECT_EQ(Adult(1).state, State::Breeding);
-    EXPECT_EQ(machine.creature1.collidedObj.Get(), &Adult(0).Object());
-    EXPECT_EQ(machine.creature2.collidedObj.Get(), &Adult(1).Object());
+    EXPECT_EQ(Adult(2).state, State::Breeding);
+    EXPECT_EQ(machine.creature1.collidedObj.Get(), &Adult(1).Object());
+    EXPECT_EQ(machine.creature2.collidedObj.Get(), &Adult(2).Object());
     EXPECT_EQ(machine.creaturesCollided, 2);
-    EXPECT_TRUE(machine.canBreed);  // records 0 and 1 are the first pair
+    EXPECT_TRUE(machine.canBreed);
 
-    AdultCreature& third = Adult(2);
+    AdultCreature& third = Adult(0);
     Drop(third, spot);
     EXPECT_EQ(third.state, State::Dragged);
     EXPECT_EQ(machine.creaturesCollided, 2);
