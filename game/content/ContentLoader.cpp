@@ -7,6 +7,7 @@
 #include "engine/core/TextInput.h"
 #include "game/content/ContentField.h"
 #include "game/minigames/dance_battle/DanceBattleLevels.h"
+#include "game/world/PlayObjectKind.h"
 #include "game/world/TutorialManager.h"
 
 namespace herd {
@@ -27,9 +28,6 @@ constexpr int kMaxPrice = 1000000;
 constexpr int kMaxSeconds = 86400;
 
 constexpr std::array<const char*, 3> kUnlockMethodNames{"Free", "Breed", "Coins"};
-constexpr std::array<const char*, 12> kTypeNames{
-    "Bed",    "Bath",        "BubbleMachine", "Swing",        "BallCapsule", "SkippingRope",
-    "Seesaw", "FerrisWheel", "Treadmill",     "RainbowPiano", "Slingshot",   "BallPool"};
 
 void ReadWorld(const Field& _world, Content& _out) {
     _world.Object("an object with the world's limits xDistanceLeft and xDistanceRight");
@@ -79,6 +77,17 @@ void ReadCreatures(const Field& _list, Content& _out) {
             " coins pays, at most " + std::to_string(TutorialManager::kStepTwoCoins));
 }
 
+// The play-object kinds are the registered ones.
+InteractableObject::Type ReadKind(const Field& _type) {
+    std::string expected = "a kind of play object, one of";
+    const auto kinds = PlayObjectKinds::All();
+    for (size_t i = 0; i < kinds.size(); ++i)
+        expected += std::string(i == 0 ? " " : i + 1 == kinds.size() ? " or " : ", ") + kinds[i].name;
+    const PlayObjectKind* kind = PlayObjectKinds::Find(_type.Text(expected));
+    if (!kind) _type.Refuse(expected);
+    return kind->type;
+}
+
 void ReadPlayObjects(const Field& _list, Content& _out) {
     const size_t count =
         _list.List(kMinPlayObjects, "a list of play objects with the bath at 0 and the bed at 1");
@@ -89,8 +98,7 @@ void ReadPlayObjects(const Field& _list, Content& _out) {
         Content::PlayObject obj;
         obj.name = entry["name"].Text("a name (the play object's saved keys are built from it)");
         if (!names.insert(obj.name).second) entry["name"].Refuse("a name no other play object has");
-        obj.type =
-            static_cast<InteractableObject::Type>(entry["type"].OneOf(kTypeNames, "a kind of play object"));
+        obj.type = ReadKind(entry["type"]);
         obj.interactionTime =
             entry["interactionTime"].Int(0, kMaxSeconds, "whole seconds" + Range(0, kMaxSeconds));
         obj.x = ReadPlace(entry["x"], _out);

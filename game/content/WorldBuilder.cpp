@@ -1,6 +1,7 @@
 #include "game/content/WorldBuilder.h"
 
-#include "engine/anim/BoneFollower.h"
+#include <cassert>
+
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/TriggerBox.h"
@@ -10,6 +11,7 @@
 #include "game/content/MainScene.h"
 #include "game/ui/PanelBuilder.h"
 #include "game/ui/RaycastTarget.h"
+#include "game/world/PlayObjectKind.h"
 
 namespace herd {
 
@@ -23,30 +25,6 @@ using Type = InteractableObject::Type;
 // The swipe area reaches this far past what either end of the world shows, and covers any screen's height.
 constexpr float kSwipeMargin = 2000.0f;
 constexpr float kSwipeHeight = 3000.0f;
-
-// Where a kind's rider sits and how big its trigger area is, in canvas units of the floor.
-struct Layout {
-    Vec2 box;
-    Vec2 anchor;
-    const char* anchorBone = nullptr;  // the anchor rides this bone of the object's skeleton
-};
-
-Layout LayoutOf(Type _type) {
-    switch (_type) {
-        case Type::Bed:
-            return {{460.0f, 340.0f}, {20.0f, 104.0f}};
-        case Type::Bath:
-            return {{430.0f, 240.0f}, {-30.0f, 125.0f}};
-        case Type::Swing:
-            return {{600.0f, 580.0f}, {}, "seat"};
-        case Type::BallCapsule:
-            return {{440.0f, 520.0f}, {0.0f, 100.0f}};
-        case Type::Treadmill:
-            return {{520.0f, 320.0f}, {-30.0f, 92.0f}};
-        default:
-            return {{320.0f, 320.0f}, {}};
-    }
-}
 
 constexpr Vec2 kMachineBox{560.0f, 470.0f};
 constexpr Vec2 kSeat1{-175.0f, 44.0f};
@@ -131,11 +109,14 @@ WorldController& WorldBuilder::MakePannable(GameObject& _container) {
 InteractableObject& WorldBuilder::BuildPlayObject(GameObject& _floor, const Content::PlayObject& _entry,
                                                   const WorldLooks& _looks) {
     hk::Runtime& rt = _floor.GetRuntime();
+    const PlayObjectKind* registered = PlayObjectKinds::Find(_entry.type);
+    assert(registered && "the content loader only reads registered kinds");
+    static const PlayObjectKind kUnregistered;
+    const PlayObjectKind& kind = registered ? *registered : kUnregistered;
     GameObject& o = Hidden(_floor, _entry.name);
     o.SetLocalPosition({_entry.x, 0.0f});
-    const Layout layout = LayoutOf(_entry.type);
-    AddTrigger(o, InteractableObject::kTag, layout.box);
-    auto& obj = o.AddComponent<InteractableObject>();
+    AddTrigger(o, InteractableObject::kTag, kind.box);
+    InteractableObject& obj = kind.add(o);
     obj.type = _entry.type;
     obj.interactionTime = _entry.interactionTime;
     obj.usesPointerClick = _entry.type == Type::Treadmill;
@@ -144,20 +125,16 @@ InteractableObject& WorldBuilder::BuildPlayObject(GameObject& _floor, const Cont
     GameObject& shown = rt.CreateObject(MainScene::kObjectName, &o);
     obj.interactObj = shown;
     GameObject& anchor = rt.CreateObject(kCreatureAnchorName, &shown);
-    anchor.SetLocalPosition(layout.anchor);
+    anchor.SetLocalPosition(kind.anchor);
     obj.creatureAnchorPoint = anchor;
-    if (const WorldLooks::Data look = _looks.ObjectLook(_entry.type)) {
+    if (const WorldLooks::Data look = kind.look ? _looks.Look(kind.look) : nullptr) {
         hk::SkeletonAnimator& animator = AddSkeleton(shown, look);
         obj.anims = animator;
-        if (layout.anchorBone) {
-            auto& follower = anchor.AddComponent<hk::BoneFollower>();
-            follower.animator = animator;
-            follower.bone = layout.anchorBone;
-            follower.Follow();
-        }
+        if (kind.anchorBone) InteractableObject::PinToBone(anchor, animator, kind.anchorBone);
     }
-    if (const WorldLooks::Data front = _looks.FrontLook(_entry.type)) {
-        // After the anchor among the object's children, so it is drawn over the rider.
+    obj.BuildParts(shown, _looks);
+    if (const WorldLooks::Data front = kind.frontLook ? _looks.Look(kind.frontLook) : nullptr) {
+        // Last among the object's children, so it is drawn over the rider.
         GameObject& over = rt.CreateObject(kFrontName, &shown);
         AddSkeleton(over, front).raycastTarget = false;
     }

@@ -1,35 +1,32 @@
-// The skeletons the world's things are drawn with, read once when the game opens: the play objects,
-// their gift box, the breeding machine, and the adult and egg that the machine's hint pictures show.
+// The skeletons the world's things are drawn with, read once when the game opens: the gift box, the
+// breeding machine, the adult and egg that the machine's hint pictures show, and every file that a
+// registered play-object kind names.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/anim/SkeletonData.h"
-#include "game/world/InteractableObject.h"
+#include "game/world/PlayObjectKind.h"
 
 namespace herd {
 
-struct WorldLooks {
+struct WorldLooks : PlayObjectLooks {
     static constexpr const char* kGiftBoxFile = "gift_box";
     static constexpr const char* kBreedingMachineFile = "breeding_machine";
-    static constexpr const char* kBedFile = "bed";
-    static constexpr const char* kBathFile = "bath";
-    // Drawn over the bather, so it sits in the water.
-    static constexpr const char* kBathFrontFile = "bath_front";
-    static constexpr const char* kSwingFile = "swing";
-    static constexpr const char* kBallCapsuleFile = "ball_capsule";
-    static constexpr const char* kTreadmillFile = "treadmill";
     static constexpr const char* kAdultFile = "adult";
     static constexpr const char* kEggFile = "egg";
 
     using Data = std::shared_ptr<const hk::SkeletonData>;
-    Data giftBox, breedingMachine, bed, bath, bathFront, swing, ballCapsule, treadmill, adult, egg;
+    Data giftBox, breedingMachine, adult, egg;
+    // The play objects' skeletons by file name.
+    std::map<std::string, Data, std::less<>> objects;
 
-    // The object's own skeleton and the one drawn over its rider; null for kinds not drawn yet.
-    Data ObjectLook(InteractableObject::Type _type) const;
-    Data FrontLook(InteractableObject::Type _type) const;
+    // Null for a file no kind named.
+    Data Look(std::string_view _file) const override;
 
     struct Result {
         std::shared_ptr<const WorldLooks> looks;  // null when a file was refused

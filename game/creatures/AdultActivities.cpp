@@ -1,9 +1,12 @@
 // What the adult does in each state: walking between random spots, sleeping in the bed, eating, and the
 // timed uses of the play objects that it runs itself.
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Units.h"
@@ -32,14 +35,50 @@ void AdultCreature::SetTouchable(bool _touchable) {
 
 void AdultCreature::SeatOn(InteractableObject& _object) {
     hk::GameObject* anchor = _object.creatureAnchorPoint.Get();
-    Object().SetParent(anchor ? anchor : &_object.Object(), false);
+    SeatUnder(anchor ? *anchor : _object.Object());
+}
+
+void AdultCreature::SeatUnder(hk::GameObject& _anchor) {
+    Object().SetParent(&_anchor, false);
     Object().SetLocalPosition({});
+    Object().SetLocalRotation(0.0f);
     SetTouchable(false);
+}
+
+bool AdultCreature::InObjectState() const {
+    switch (state) {
+        case State::Sleeping:
+        case State::Bathing:
+        case State::Breeding:
+        case State::Bubble:
+        case State::Swing:
+        case State::BallCapsule:
+        case State::Skipping:
+        case State::Seesaw:
+        case State::FerrisWheel:
+        case State::Treadmill:
+        case State::Piano:
+        case State::Slingshot:
+        case State::BallPool:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void AdultCreature::StandOnFloor() {
     if (hk::GameObject* floor = GameManager::Instance().floor.Get()) Object().SetParent(floor, true);
     Object().SetLocalPosition({Object().LocalPosition().x, 0.0f});
+    KeepWithinWorld();
+}
+
+void AdultCreature::KeepWithinWorld() {
+    const GameManager& game = GameManager::Instance();
+    const hk::Vec2 at = Object().LocalPosition();
+    const float left = static_cast<float>(game.xDistanceLeft);
+    const float right = static_cast<float>(game.xDistanceRight);
+    Object().SetLocalPosition({std::clamp(at.x, left, std::max(left, right)), std::max(at.y, 0.0f)});
+    position = Object().LocalPosition();
 }
 
 hk::Vec2 AdultCreature::ParentUnitsPerSceneUnit() const {
@@ -187,10 +226,33 @@ hk::Routine AdultCreature::Interact(std::string _animState, bool _animLoop, floa
 // The objects that run the visit themselves take over once the adult is seated.
 void AdultCreature::StartInteraction() {
     InteractableObject* object = interactableObject.Get();
-    if (!object) return;
+    if (!object || !object->DrivesVisit()) {
+        // Nothing would ever end the visit: a kind registered with a visit state but no class to run it.
+        assert(false && "a seated adult needs an object that runs its visit");
+        GetLog().Warning(kNoVisitLog + Object().Name());
+        EndVisit();
+        return;
+    }
     SeatOn(*object);
     AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kInteractableUsed, object->Object().Name(), 1);
     object->onCollide.Raise();
+}
+
+void AdultCreature::EndVisit() {
+    StandOnFloor();
+    Object().SetLocalRotation(0.0f);
+    interactableObject.Reset();
+    SetStatus(State::FreeRoam);
+    Object().SetLocalScale({1.0f, 1.0f});
+    SetTouchable(true);
+}
+
+void AdultCreature::Fling(float _xVelocity) {
+    if (hk::GameObject* floor = GameManager::Instance().floor.Get()) Object().SetParent(floor, true);
+    xVelocity = _xVelocity;
+    SetStatus(State::Falling);
+    Object().SetLocalRotation(0.0f);
+    SetTouchable(true);
 }
 
 }  // namespace herd

@@ -5,7 +5,6 @@
 #include "game/core/GameManager.h"
 #include "game/services/AudioManager.h"
 #include "game/world/InteractableObject.h"
-#include "game/world/SeatingRide.h"
 
 namespace herd {
 
@@ -109,47 +108,15 @@ void AdultCreature::StatusChangeListener(State _state) {
     }
 }
 
+// The object decides what its use is: a state of the adult's own, or a seat of a ride.
 void AdultCreature::InteractWithObject() {
-    InteractableObject* object = interactableObject.Get();
-    if (!object) return;
-    using Type = InteractableObject::Type;
-    switch (object->type) {
-        case Type::Bed:
-            if (canSleep) SetStatus(State::Sleeping);
-            break;
-        case Type::Bath:
-            SetStatus(State::Bathing);
-            break;
-        case Type::BubbleMachine:
-            SetStatus(State::Bubble);
-            break;
-        case Type::Swing:
-            SetStatus(State::Swing);
-            break;
-        case Type::BallCapsule:
-            SetStatus(State::BallCapsule);
-            break;
-        case Type::SkippingRope:
-            SetStatus(State::Skipping);
-            break;
-        case Type::Treadmill:
-            SetStatus(State::Treadmill);
-            break;
-        case Type::RainbowPiano:
-            SetStatus(State::Piano);
-            break;
-        case Type::Slingshot:
-            SetStatus(State::Slingshot);
-            break;
-        case Type::BallPool:
-            SetStatus(State::BallPool);
-            break;
-        case Type::Seesaw:
-        case Type::FerrisWheel:
-            // These rides seat the adult on a seat of their own and set its state themselves.
-            if (auto* ride = dynamic_cast<SeatingRide*>(object)) ride->onCollide.Raise(Object());
-            break;
-    }
+    if (InteractableObject* object = interactableObject.Get()) object->Welcome(*this);
+}
+
+void AdultCreature::OnAnimationComplete(hk::TrackEntry& _entry) {
+    Creature::OnAnimationComplete(_entry);
+    if (InteractableObject* object = interactableObject.Get())
+        object->OnOccupantAnimationComplete(*this, _entry);
 }
 
 // Happiness.

@@ -75,6 +75,8 @@ public:
     static constexpr const char* kDraggingLog = "DRAGGING!";
     static constexpr const char* kDragEndedLog = "Drag Ended";
     static constexpr const char* kCollidedObjLog = "_collidedObj = ";
+    // Warned, followed by the adult's name, when it was seated on an object that runs no visit.
+    static constexpr const char* kNoVisitLog = "No play object runs the visit of ";
 
     // Happiness runs down from here while roaming; sleeping and eating fill it up to here again.
     static constexpr float kMaxHappiness = 100.0f;
@@ -141,6 +143,18 @@ public:
     bool CheckStateForCollision(const hk::GameObject& _other) const;
     // Restarts the current state's activity.
     void OnResume() override;
+    void OnAnimationComplete(hk::TrackEntry& _entry) override;
+
+    // Visits that a play object runs (AdultActivities.cpp).
+    // Seated under an anchor of the object, where nobody can touch it.
+    void SeatUnder(hk::GameObject& _anchor);
+    // The visit is over: back on the floor line within the world's limits, facing as it walks, roaming
+    // and touchable, linked to no object.
+    void EndVisit();
+    // Let go in mid-air: it falls to the floor drifting to the side of _xVelocity.
+    void Fling(float _xVelocity);
+    // In a state that a play object's visit or use holds it in.
+    bool InObjectState() const;
 
     // The finger: down, moves, up.
     void DragStart(const hk::PointerEventData& _event);
@@ -184,6 +198,8 @@ private:
     void SeatOn(InteractableObject& _object);
     // Back on the floor where it is on screen, standing on the ground line below.
     void StandOnFloor();
+    // Moved back between the world's walking limits and onto the floor if it came down outside them.
+    void KeepWithinWorld();
     // What one scene unit of movement comes to in the parent's space, on each axis.
     hk::Vec2 ParentUnitsPerSceneUnit() const;
 

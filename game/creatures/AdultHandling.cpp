@@ -87,6 +87,7 @@ hk::Routine AdultCreature::Falling() {
     while (true) {
         if (t >= duration) {
             xVelocity = 0.0f;
+            KeepWithinWorld();
             SetStatus(State::FreeRoam);
             co_return;
         }
@@ -155,8 +156,8 @@ void AdultCreature::MeetingRoll(AdultCreature& _other) {
 void AdultCreature::TakeObject(InteractableObject& _object) {
     const hk::GameObject* occupant = _object.collidedObj.Get();
     GetLog().Write(kCollidedObjLog + (occupant ? occupant->Name() : std::string()));
-    if (!_object.Accepts()) return;
-    if (_object.type == InteractableObject::Type::Bed && !canSleep) return;
+    // A seated adult (in a bubble, on a ride) passing other objects takes none of them.
+    if (InObjectState() || !_object.Accepts(*this)) return;
     _object.Occupy(Object());
     collision = true;
     interactableObject = _object;

@@ -1,6 +1,7 @@
 #include "game/services/GameSounds.h"
 
 #include <array>
+#include <string>
 
 #include "engine/audio/Synth.h"
 
@@ -198,6 +199,25 @@ hk::ClipPtr CloudJumpTheme() {
 
 }  // namespace
 
+namespace {
+
+// A soft bell-like key: the note itself with a quiet octave above it.
+hk::ClipPtr PianoNote(const char* _note) {
+    constexpr Envelope kKey{0.004f, 0.25f, 0.25f, 0.2f};
+    return Synth(std::string("piano") + _note, 0.7f)
+        .Tone(Pitch(_note), 0.0f, 0.7f, Wave::Triangle, kKey, 0.5f)
+        .Tone(Pitch(_note) * 2.0f, 0.0f, 0.4f, Wave::Sine, kBell, 0.12f)
+        .Build();
+}
+
+std::array<hk::ClipPtr, 7> PianoNotes() {
+    std::array<hk::ClipPtr, 7> notes;
+    for (size_t i = 0; i < notes.size(); ++i) notes[i] = PianoNote(GameSounds::kPianoNoteNames[i]);
+    return notes;
+}
+
+}  // namespace
+
 const GameSounds& GameSounds::Get() {
     static const GameSounds sounds{.buttonClick = ButtonClick(),
                                    .jump = Jump(),
@@ -215,7 +235,8 @@ const GameSounds& GameSounds::Get() {
                                    .swingLoop = SwingLoop(),
                                    .mainTheme = MainTheme(),
                                    .danceBattleTheme = DanceBattleTheme(),
-                                   .cloudJumpTheme = CloudJumpTheme()};
+                                   .cloudJumpTheme = CloudJumpTheme(),
+                                   .pianoNotes = PianoNotes()};
     return sounds;
 }
 

@@ -1,7 +1,9 @@
 #include "game/world/InteractableObject.h"
 
 #include <array>
+#include <cassert>
 
+#include "engine/anim/BoneFollower.h"
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/TriggerBox.h"
@@ -10,6 +12,7 @@
 #include "game/creatures/AdultCreature.h"
 #include "game/creatures/Food.h"
 #include "game/services/AudioManager.h"
+#include "game/world/PlayObjectKind.h"
 #include "game/world/TutorialManager.h"
 
 namespace herd {
@@ -69,6 +72,33 @@ void InteractableObject::UnPack() {
     // The tutorial's steps check for themselves whether this is the moment they wait for.
     if (type == Type::Bath) TutorialManager::Instance().StepThree();
     if (type == Type::Bed) TutorialManager::Instance().StepSeven();
+}
+
+const PlayObjectKind& InteractableObject::Kind() const {
+    const PlayObjectKind* kind = PlayObjectKinds::Find(type);
+    assert(kind && "every play-object type is registered in PlayObjectKinds");
+    static const PlayObjectKind kUnregistered;
+    return kind ? *kind : kUnregistered;
+}
+
+bool InteractableObject::Accepts(const AdultCreature& _adult) const {
+    return Accepts() && (type != Type::Bed || _adult.canSleep);
+}
+
+void InteractableObject::Welcome(AdultCreature& _adult) {
+    if (type == Type::Bed && !_adult.canSleep) return;
+    _adult.SetStatus(Kind().useState);
+}
+
+void InteractableObject::PinToBone(hk::GameObject& _o, hk::SkeletonAnimator& _animator, const char* _bone) {
+    auto& follower = _o.AddComponent<hk::BoneFollower>();
+    follower.animator = _animator;
+    follower.bone = _bone;
+    follower.Follow();
+}
+
+AdultCreature* InteractableObject::Occupant() const {
+    return collidedObj ? collidedObj->GetComponent<AdultCreature>() : nullptr;
 }
 
 void InteractableObject::Occupy(hk::GameObject& _creature) {

@@ -3,10 +3,11 @@
 // a time: the bed, bath, swing, ball capsule and treadmill are used by the creature's own timed use,
 // the other kinds run their visits themselves (their subclasses).
 //
-// The use contract, object side. A creature may take the object while Accepts() holds; it takes it with
-// Occupy(), is seated under creatureAnchorPoint, and plays the object's animations through
-// SetAnimationState. A timed use ends with FinishUse(release animation); a creature that leaves the
-// object's trigger area frees it as well.
+// The use contract, object side. An adult may take the object while Accepts(adult) holds; it takes it
+// with Occupy(), and Welcome() starts the use: the adult's own timed use under creatureAnchorPoint, or a
+// visit the object drives itself (DrivesVisit). A timed use ends with FinishUse(release animation); a
+// creature that leaves the object's trigger area frees it as well. Each kind is registered once
+// (PlayObjectKinds) with its looks, layout and state.
 #pragma once
 
 #include <string>
@@ -20,11 +21,16 @@
 
 namespace hk {
 class SkeletonAnimator;
+class SkeletonData;
 class TrackEntry;
 class TriggerBox;
 }  // namespace hk
 
 namespace herd {
+
+class AdultCreature;
+class PlayObjectLooks;
+struct PlayObjectKind;
 
 class InteractableObject : public hk::Component, public hk::IPointerClickHandler {
 public:
@@ -106,9 +112,24 @@ public:
     // The gift box was tapped: shows the object for good.
     void UnPack();
 
+    // The kind this object was registered as.
+    const PlayObjectKind& Kind() const;
+
     // The use contract.
     bool Accepts() const { return !packed && !collidedObj && !collided; }
-    void Occupy(hk::GameObject& _creature);
+    // Whether this adult may take the object now (the bed only a tired one).
+    virtual bool Accepts(const AdultCreature& _adult) const;
+    virtual void Occupy(hk::GameObject& _creature);
+    // The adult that took the object starts using it: dropped on it, or a roaming adult's roll passed.
+    virtual void Welcome(AdultCreature& _adult);
+    // The object runs a seated adult's visit itself and releases it at the end.
+    virtual bool DrivesVisit() const { return false; }
+    // An animation of the adult using the object completed.
+    virtual void OnOccupantAnimationComplete(AdultCreature& /*_adult*/, hk::TrackEntry& /*_entry*/) {}
+    // Puts _o on a bone of the skeleton and keeps it there as the skeleton plays.
+    static void PinToBone(hk::GameObject& _o, hk::SkeletonAnimator& _animator, const char* _bone);
+    // The world builder adds the kind's own parts (seats, keys, bubble, cup) under the shown object.
+    virtual void BuildParts(hk::GameObject& /*_shown*/, const PlayObjectLooks& /*_looks*/) {}
     // Ends a timed use: the running animation finishes at once, the release animation plays, and the
     // object is free again.
     void FinishUse(std::string_view _releaseState, bool _loop, float _timeScale);
@@ -136,6 +157,8 @@ public:
 
 protected:
     void Start() override;
+    // The adult now using the object (its first seat), if any.
+    AdultCreature* Occupant() const;
 
 private:
     void ShowUnpacked();

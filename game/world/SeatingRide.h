@@ -1,18 +1,63 @@
-// A play object that seats an arriving adult on a seat of its own instead of under its anchor (the seesaw,
-// the ferris wheel). The adult takes the object as it does any other, then hands itself over through
-// onCollide; the ride places it and sets its state.
+// A play object with seats of its own (the seesaw, the ferris wheel). Any adult may take it while it is
+// unpacked; its hand-over fills the seats in their order, 1, 2, 3, as adults are dropped on it or choose
+// it while roaming, so more can join while the first waits. When the last seat is filled the ride runs;
+// at its end every rider is put back on the floor. A full ride seats nobody, and an adult dropped on it
+// then stays carried. Seat 1 is also the object's collidedObj.
 #pragma once
+
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/creatures/Creature.h"
+#include "game/world/InteractableObject.h"
 
 namespace herd {
 
-class SeatingRide {
+class SeatingRide : public InteractableObject {
 public:
-    virtual ~SeatingRide() = default;
+    struct Seat {
+        hk::Ref<hk::GameObject> anchor;
+        hk::Vec2 facing;  // the rider's skeleton scale
+        hk::Ref<hk::GameObject> rider;
+    };
 
+    std::vector<Seat> seats;
+    // Riders added since the last ride ended (it counts on past the seats when a full ride is offered more).
+    int creaturesCollided = 0;
+    // Raised with each arriving adult; AddCreature seats it.
     hk::Event<hk::GameObject&> onCollide;
+
+    using InteractableObject::Accepts;
+    // Seats are handed out on arrival, so taking the ride holds nothing.
+    bool Accepts(const AdultCreature& _adult) const override;
+    void Occupy(hk::GameObject& /*_creature*/) override {}
+    void Welcome(AdultCreature& _adult) override;
+    bool DrivesVisit() const override { return true; }
+
+    // Seats the creature on the first free seat; with every seat taken, seats nobody.
+    void AddCreature(hk::GameObject& _creature);
+    // The first free seat, or null.
+    Seat* FreeSeat();
+    int Riders() const;
+    // Puts every rider back on the floor and empties the seats.
+    void ClearCreatures();
+
+    // The riders are moved by the ride: leaving its area never frees a seat.
+    void OnTriggerExit(hk::TriggerBox& /*_other*/) override {}
+
+protected:
+    void Start() override;
+    // A rider took seat _index (0 for seat 1).
+    virtual void OnSeated(size_t /*_index*/) {}
+    // Every seat is taken: the ride begins.
+    virtual void OnFull() = 0;
+    // The state riders of this ride are in.
+    virtual Creature::State RiderState() const = 0;
+
+private:
+    hk::Subscription collide_;
 };
 
 }  // namespace herd

@@ -84,7 +84,11 @@ TEST_F(Handling, AReleaseAfterARefusedPickupLeavesTheAdultAsItWas) {
     adult.happiness = 50.0f;  // so that it has sleeping to do
     for (State refused : {State::Piano, State::Sleeping, State::Gossiping}) {
         SCOPED_TRACE(static_cast<int>(refused));
-        adult.SetStatus(refused);
+        // A visit to the piano needs a piano to run it; the state alone is what refuses the pickup.
+        if (refused == State::Piano)
+            adult.state = refused;
+        else
+            adult.SetStatus(refused);
         adult.DragStart({});
         EXPECT_EQ(adult.state, refused);
         adult.DragEnded();

@@ -37,6 +37,18 @@ const std::vector<Shipped>& ShippedSkeletons() {
          {Anim::TreadmillIdle, Anim::TreadmillLvl1, Anim::TreadmillLvl2, Anim::TreadmillLvl3,
           Anim::TreadmillLvl4, Anim::TreadmillLvl5, Anim::TreadmillLvl6}},
         {"breeding_machine", {MachineAnim::Idle, MachineAnim::Correct, MachineAnim::Wrong}},
+        {"ball_pool", {}},
+        {"ball_pool_front", {}},
+        {"bubble_machine", {"idle"}},
+        {"bubble", {}},
+        {"rainbow_piano",
+         {"speakers_lights", "blue_on", "purple_on", "pink_on", "red_on", "orange_on", "yellow_on",
+          "green_on"}},
+        {"seesaw", {Anim::Seesaw}},
+        {"skipping_rope", {}},
+        {"ferris_wheel", {Anim::FerrisWheelIdle}},
+        {"slingshot", {}},
+        {"slingshot_cup", {}},
     };
     return all;
 }
@@ -91,17 +103,14 @@ TEST(WorldLooks, EverySkeletonLoadsWithTheAnimationsTheGamePlays) {
     }
     const auto& looks = test::ShippedWorldLooks();
     ASSERT_TRUE(looks);
-    EXPECT_NE(looks->ballCapsule->FindAnimation(Anim::BallCapStart), nullptr);
-    EXPECT_NE(looks->ballCapsule->FindAnimation(Anim::BallCapEnd), nullptr);
+    EXPECT_NE(looks->Look("ball_capsule")->FindAnimation(Anim::BallCapStart), nullptr);
+    EXPECT_NE(looks->Look("ball_capsule")->FindAnimation(Anim::BallCapEnd), nullptr);
 }
 
 TEST(WorldLooks, AMissingOrBrokenFileIsRefusedByName) {
     hk::test::TempFolder folder;
-    for (const char* file :
-         {"gift_box.json", "breeding_machine.json", "bed.json", "bath.json", "bath_front.json", "swing.json",
-          "ball_capsule.json", "treadmill.json", "adult.json", "egg.json", "creature_skins.json"})
-        std::filesystem::copy_file(std::filesystem::path(GameScenes::kSkeletonFolder) / file,
-                                   folder.Path() / file);
+    for (const auto& file : std::filesystem::directory_iterator(GameScenes::kSkeletonFolder))
+        std::filesystem::copy_file(file.path(), folder.Path() / file.path().filename());
     std::filesystem::remove(folder.Path() / "swing.json");
     WorldLooks::Result missing = WorldLooks::Load(folder.Path());
     EXPECT_FALSE(missing.looks);
@@ -135,7 +144,7 @@ TEST(WorldLooks, EveryLoopEndsWhereItBegins) {
 }
 
 TEST(WorldLooks, TheBeltsStripesMoveOnByExactlyOneStripe) {
-    const WorldLooks::Data treadmill = test::ShippedWorldLooks()->treadmill;
+    const WorldLooks::Data treadmill = test::ShippedWorldLooks()->Look("treadmill");
     const int first = treadmill->FindBone("stripe0");
     for (const char* level : {Anim::TreadmillLvl1, Anim::TreadmillLvl4, Anim::TreadmillLvl6}) {
         const float end = treadmill->FindAnimation(level)->duration;
@@ -148,7 +157,7 @@ TEST(WorldLooks, TheBeltsStripesMoveOnByExactlyOneStripe) {
 }
 
 TEST(WorldLooks, OneShotsHandOverWithoutAJump) {
-    const WorldLooks::Data capsule = test::ShippedWorldLooks()->ballCapsule;
+    const WorldLooks::Data capsule = test::ShippedWorldLooks()->Look("ball_capsule");
     const float opened = capsule->FindAnimation(Anim::BallCapStart)->duration;
     const float closed = capsule->FindAnimation(Anim::BallCapEnd)->duration;
     EXPECT_TRUE(Differences(*capsule, PoseAt(capsule, Anim::BallCapStart, opened),
@@ -160,7 +169,7 @@ TEST(WorldLooks, OneShotsHandOverWithoutAJump) {
     EXPECT_TRUE(Differences(*capsule, PoseAt(capsule, Anim::BallCapEnd, closed), PoseAt(capsule, nullptr, 0))
                     .empty());
     // A swing let go stands still at the start of its swing, which is the swing at rest.
-    const WorldLooks::Data swing = test::ShippedWorldLooks()->swing;
+    const WorldLooks::Data swing = test::ShippedWorldLooks()->Look("swing");
     EXPECT_TRUE(Differences(*swing, PoseAt(swing, Anim::Swing, 0), PoseAt(swing, nullptr, 0)).empty());
 }
 

@@ -1,0 +1,124 @@
+#include "game/world/BubbleMachine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/SkeletonAnimator.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/TriggerBox.h"
+#include "game/creatures/AdultCreature.h"
+#include "game/creatures/Food.h"
+
+namespace herd {
+
+PlayObjectKind BubbleMachine::Kind() {
+    PlayObjectKind kind;
+    kind.type = Type::BubbleMachine;
+    kind.name = "BubbleMachine";
+    kind.useState = Creature::State::Bubble;
+    kind.look = kLook;
+    kind.partLooks = {kBubbleLook};
+    kind.box = {420.0f, 420.0f};
+    kind.anchor = {0.0f, 96.0f};
+    kind.add = &PlayObjectKind::Add<BubbleMachine>;
+    return kind;
+}
+
+// The bubble is drawn after the machine and its rider, so a rider inside it shows through its film.
+void BubbleMachine::BuildParts(hk::GameObject& _shown, const PlayObjectLooks& _looks) {
+    hk::Runtime& rt = _shown.GetRuntime();
+    hk::GameObject& bubble = rt.CreateObject(kBubbleName, &_shown);
+    bubble.SetLocalPosition(bubbleStart);
+    if (const auto look = _looks.Look(kBubbleLook)) {
+        auto& animator = bubble.AddComponent<hk::SkeletonAnimator>();
+        animator.SetSkeletonData(look);
+        animator.raycastTarget = false;
+        bubbleAnim = animator;
+    }
+    hk::GameObject& attachment = rt.CreateObject(kAttachmentName, &bubble);
+    attachment.SetLocalPosition(
+        {0.0f, creatureAnchorPoint ? creatureAnchorPoint->LocalPosition().y - bubbleStart.y : 0.0f});
+    bubbleAttachment = attachment;
+}
+
+void BubbleMachine::Start() {
+    collide_ = onCollide.Add([this] { MakeBubble(); });
+    if (bubbleAnim)
+        bubbleCompleted_ =
+            bubbleAnim->State().complete.Add([this](hk::TrackEntry& _e) { OnBubbleAnimationComplete(_e); });
+    InteractableObject::Start();
+}
+
+void BubbleMachine::MakeBubble() {
+    SetAnimationState(kFormBubble, false, kFormTimeScale);
+    if (bubbleAnim) bubbleAnim->Object().SetLocalPosition(bubbleStart);
+    if (AdultCreature* rider = Occupant())
+        rider->SetAnimationState(AdultCreature::AnimationStates::Happy, true, 1.0f);
+    interacting = true;
+}
+
+void BubbleMachine::OnAnimationComplete(hk::TrackEntry& _entry) {
+    if (_entry.AnimationName() == kFormBubble && bubbleAnim)
+        SetAnimationState(*bubbleAnim, kFormBubble, false, kFormTimeScale);
+    InteractableObject::OnAnimationComplete(_entry);
+}
+
+void BubbleMachine::OnBubbleAnimationComplete(hk::TrackEntry& _entry) {
+    GetLog().Write(std::string(kAnimationCompleteLog) + _entry.AnimationName());
+    GetLog().Write(kTrackEntryLog + _entry.AnimationName());
+    if (_entry.AnimationName() != kFormBubble) return;
+    AdultCreature* rider = Occupant();
+    if (!rider || !bubbleAttachment) return;
+    rider->Object().SetParent(bubbleAttachment.Get(), false);
+    rider->Object().SetLocalPosition({});
+    rider->Object().SetLocalScale({1.0f, 1.0f});
+    creatureinBubble = *rider;
+    flight_ = StartRoutine(FloatBubbleAway());
+}
+
+void BubbleMachine::OnTriggerExit(hk::TriggerBox& _other) {
+    if (_other.Object().CompareTag(Food::kTag)) return;
+    if (collidedObj == &_other.Object() && !interacting) Vacate();
+}
+
+float BubbleMachine::PingPong(float _t, float _length) {
+    if (_length <= 0.0f) return 0.0f;
+    const float cycle = std::fmod(_t, _length * 2.0f);
+    return _length - std::abs(cycle - _length);
+}
+
+hk::Routine BubbleMachine::FloatBubbleAway() {
+    hk::GameObject& bubble = bubbleAnim->Object();
+    hk::Vec2 from = bubbleStart;
+    bubble.SetLocalPosition(from);
+    const hk::Vec2 risen = bubble.LocalPosition() + hk::Vec2{0.0f, kRise};
+    float t = 0.0f;
+    while (t < kRiseSeconds) {
+        t += GetTime().deltaTime;
+        bubble.SetLocalPosition(hk::Vec2::Lerp(from, risen, std::clamp(t / kRiseSeconds, 0.0f, 1.0f)));
+        co_await hk::Wait::NextFrame();
+    }
+    t = 0.0f;
+    const float drift = GetRandom().Range(0, 2) == 1 ? kDrift : -kDrift;
+    from = bubble.LocalPosition();
+    hk::Vec2 to = from + hk::Vec2{drift, 1.0f};
+    const float bob = static_cast<float>(GetRandom().Range(kBobMin, kBobMaxExclusive));
+    while (t < kDriftSeconds) {
+        t += GetTime().deltaTime;
+        // The bobbing value is the height itself, not an offset from where the rise ended.
+        to.y = PingPong(t * kBobSpeed, bob);
+        bubble.SetLocalPosition(hk::Vec2::Lerp(from, to, std::clamp(t / kDriftSeconds, 0.0f, 1.0f)));
+        co_await hk::Wait::NextFrame();
+    }
+    SetAnimationState(*bubbleAnim, kBubblePop, false, 1.0f);
+    if (AdultCreature* rider = creatureinBubble.Get()) rider->Fling(drift < 0.0f ? kPushLeft : kPushRight);
+    creatureinBubble.Reset();
+    interacting = false;
+    Vacate();
+}
+
+}  // namespace herd

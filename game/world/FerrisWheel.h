@@ -1,0 +1,27 @@
+// The ferris wheel: three cabins. The rider of cabin 1 faces left, the others right; when the third rider
+// is seated the wheel turns once ("start", then "end"), comes to rest ("idle") and puts everyone back on
+// the floor.
+#pragma once
+
+#include "game/world/PlayObjectKind.h"
+#include "game/world/SeatingRide.h"
+
+namespace herd {
+
+class FerrisWheel : public SeatingRide {
+public:
+    static constexpr const char* kLook = "ferris_wheel";
+    static constexpr const char* kCabinBones[] = {"cabin1", "cabin2", "cabin3"};
+    static constexpr const char* kSeat2Name = "CreatureAnchor2";
+    static constexpr const char* kSeat3Name = "CreatureAnchor3";
+    static PlayObjectKind Kind();
+
+    void BuildParts(hk::GameObject& _shown, const PlayObjectLooks& _looks) override;
+    void OnAnimationComplete(hk::TrackEntry& _entry) override;
+
+protected:
+    void OnFull() override { SetAnimationState(AnimationStates::FerrisWheel, true, 1.0f); }
+    Creature::State RiderState() const override { return Creature::State::FerrisWheel; }
+};
+
+}  // namespace herd

@@ -1,0 +1,36 @@
+#include "game/world/Slingshot.h"
+
+#include "engine/anim/SkeletonAnimator.h"
+#include "engine/core/Runtime.h"
+#include "game/world/SlingshotCup.h"
+
+namespace herd {
+
+PlayObjectKind Slingshot::Kind() {
+    PlayObjectKind kind;
+    kind.type = Type::Slingshot;
+    kind.name = "Slingshot";
+    kind.useState = Creature::State::Slingshot;
+    kind.look = kLook;
+    kind.partLooks = {kCupLook};
+    kind.box = {520.0f, 560.0f};
+    kind.add = &PlayObjectKind::Add<Slingshot>;
+    return kind;
+}
+
+// The rider's anchor sits in the cup, so a pull carries the rider with it.
+void Slingshot::BuildParts(hk::GameObject& _shown, const PlayObjectLooks& _looks) {
+    hk::GameObject& cupObject = _shown.GetRuntime().CreateObject(kCupName, &_shown);
+    cupObject.SetLocalPosition(kCupRest);
+    if (const auto look = _looks.Look(kCupLook))
+        cupObject.AddComponent<hk::SkeletonAnimator>().SetSkeletonData(look);
+    auto& component = cupObject.AddComponent<SlingshotCup>();
+    component.parent = *this;
+    cup = component;
+    if (hk::GameObject* anchor = creatureAnchorPoint.Get()) {
+        anchor->SetParent(&cupObject, false);
+        anchor->SetLocalPosition(kSeatInCup);
+    }
+}
+
+}  // namespace herd
