@@ -1,0 +1,115 @@
+// The rides with seats of their own (seesaw, ferris wheel) on the real main scene: adults carried on by a
+// finger fill the seats in order, a full ride seats nobody, and the ride puts everyone back on the floor.
+// Also what happens to an adult seated where no object runs its visit.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "game/world/FerrisWheel.h"
+#include "game/world/Seesaw.h"
+#include "tests/support/PlayObjectWorld.h"
+
+namespace herd {
+namespace {
+
+struct Rides : test::PlayObjectWorld {
+    SeatingRide& Ride(Type _type) { return *dynamic_cast<SeatingRide*>(&Object(_type)); }
+};
+
+TEST_F(Rides, SeatsFillInOrderFacingEachOtherAndAFullRideLeavesTheNextAdultCarried) {
+    struct Case {
+        Type type;
+        std::vector<hk::Vec2> facings;  // seat by seat
+        const char* firstSeated;        // what the ride plays once seat 1 is taken ("" for nothing new)
+        const char* full;               // what it plays once every seat is taken
+    };
+    using Anim = InteractableObject::AnimationStates;
+    using Facing = AdultCreature::SkeletonDirection;
+    const std::vector<Case> cases = {
+        {Type::Seesaw, {Facing::left, Facing::right}, Anim::SeesawStart, Anim::Seesaw},
+        {Type::FerrisWheel, {Facing::left, Facing::right, Facing::right}, Anim::FerrisWheelIdle, Anim::FerrisWheel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Reset();
+        const int seats = static_cast<int>(c.facings.size());
+        OpenWithObjects(seats + 1);
+        SeatingRide& ride = Ride(c.type);
+        for (int i = 0; i < seats; ++i) {
+            AdultCreature& rider = Adult(i);
+            DropOn(rider, ride, 120.0f);
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rider.Object().Parent(), ride.seats[static_cast<size_t>(i)].anchor.Get());
+            EXPECT_EQ(rider.anims->Object().LocalScale(), c.facings[static_cast<size_t>(i)]);
+            EXPECT_EQ(rider.Object().LocalPosition(), hk::Vec2{});
+            EXPECT_FALSE(rider.anims->raycastTarget);
+            EXPECT_EQ(Playing(rider.anims.Get()), AdultCreature::AnimationStates::Happy);
+            if (i == 0) {
+                EXPECT_EQ(ride.collidedObj.Get(), &rider.Object());
+                EXPECT_EQ(Playing(ride.anims.Get()), c.firstSeated);
+            }
+            EXPECT_EQ(ride.creaturesCollided, i + 1);
+        }
+        const State riding = c.type == Type::Seesaw ? State::Seesaw : State::FerrisWheel;
+        for (int i = 0; i < seats; ++i) EXPECT_EQ(Adult(i).state, riding);
+        EXPECT_EQ(Playing(ride.anims.Get()), c.full);
+
+        // One more: no seat, and it stays in the hand where it was let go; the ride counts it and goes on.
+        AdultCreature& extra = Adult(seats);
+        DropOn(extra, ride, 120.0f);
+        EXPECT_EQ(extra.state, State::Dragged);
+        EXPECT_EQ(ride.creaturesCollided, seats + 1);
+        EXPECT_EQ(ride.Riders(), seats);
+
+        ASSERT_TRUE(rt.RunUntil([&] { return Adult(0).state != riding; }, 15.0));
+        for (int i = 0; i < seats; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Adult(i).state, State::FreeRoam);
+            ExpectBackOnTheFloor(Adult(i));
+        }
+        EXPECT_EQ(ride.Riders(), 0);
+        EXPECT_EQ(ride.creaturesCollided, 0);
+        EXPECT_FALSE(ride.collidedObj);
+        if (c.type == Type::FerrisWheel) {
+            EXPECT_EQ(Playing(ride.anims.Get()), Anim::FerrisWheelIdle);
+        }
+    }
+}
+
+TEST_F(Rides, TheSeesawRocksForItsTimeOnlyOnceBothAreSeatedAndAgainAfterTheWorldWasHidden) {
+    OpenWithObjects(2);
+    SeatingRide& seesaw = Ride(Type::Seesaw);
+    DropOn(Adult(0), seesaw, 120.0f);
+    rt.RunSeconds(30.0);
+    EXPECT_EQ(Adult(0).state, State::Seesaw);  // a lone rider waits for company
+    DropOn(Adult(1), seesaw, 120.0f);
+    rt.RunSeconds(seesaw.interactionTime * 0.5);
+    // A minigame hides the world half-way through the ride; back in the world the ride goes on.
+    game->EnableMiniGame(GameManager::MiniGames::CloudJumper, true);
+    rt.RunSeconds(20.0);
+    EXPECT_EQ(Adult(1).state, State::Seesaw);
+    game->EnableMiniGame(GameManager::MiniGames::CloudJumper, false);
+    ASSERT_TRUE(rt.RunUntil([&] { return Adult(1).state == State::FreeRoam; }, seesaw.interactionTime + 1.0));
+    ExpectBackOnTheFloor(Adult(0));
+    ExpectBackOnTheFloor(Adult(1));
+}
+
+// A visit state with no object to run it would hold the adult for good: a programming error, which stops a
+// debug build and in a release build lets the adult roam again with a warning.
+TEST_F(Rides, ASeatedAdultWithNoObjectToRunItsVisitIsLetGo) {
+    OpenWithObjects(1);
+    AdultCreature& adult = Adult(0);
+    EXPECT_DEBUG_DEATH(
+        {
+            adult.SetStatus(State::BallPool);
+            EXPECT_EQ(adult.state, State::FreeRoam);
+            bool warned = false;
+            for (const std::string& line : rt.GetLog().Lines())
+                warned = warned || line.starts_with(AdultCreature::kNoVisitLog);
+            EXPECT_TRUE(warned);
+            ExpectBackOnTheFloor(adult);
+        },
+        "runs its visit");
+}
+
+}  // namespace
+}  // namespace herd
