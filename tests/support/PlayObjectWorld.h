@@ -19,7 +19,8 @@ public:
     // away from every object) and every play object unpacked.
     void OpenWithObjects(int _adults) {
         Save save;
-        for (int i = 0; i < _adults; ++i) save.adults.push_back({-1400.0f + 375.0f * static_cast<float>(i), 0.0f});
+        for (int i = 0; i < _adults; ++i)
+            save.adults.push_back({-1400.0f + 375.0f * static_cast<float>(i), 0.0f});
         for (const PlayObjectKind& kind : PlayObjectKinds::All()) save.unpacked.push_back(kind.name);
         Open(save);
     }
@@ -37,7 +38,8 @@ public:
         Drop(_adult, {x, _height});
     }
     float Beside(float _x) const {
-        float left = static_cast<float>(game->xDistanceLeft), right = static_cast<float>(game->xDistanceRight);
+        float left = static_cast<float>(game->xDistanceLeft),
+              right = static_cast<float>(game->xDistanceRight);
         std::vector<float> others{Machine().Object().LocalPosition().x};
         for (const auto& o : game->interactableObjects) others.push_back(XOf(*o));
         for (float o : others) {
@@ -69,7 +71,6 @@ public:
         EXPECT_TRUE(_adult.anims->raycastTarget);
         EXPECT_FLOAT_EQ(_adult.Object().LocalRotation(), 0.0f);
     }
-
 };
 
 }  // namespace herd::test

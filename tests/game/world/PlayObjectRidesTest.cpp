@@ -26,7 +26,10 @@ TEST_F(Rides, SeatsFillInOrderFacingEachOtherAndAFullRideLeavesTheNextAdultCarri
     using Facing = AdultCreature::SkeletonDirection;
     const std::vector<Case> cases = {
         {Type::Seesaw, {Facing::left, Facing::right}, Anim::SeesawStart, Anim::Seesaw},
-        {Type::FerrisWheel, {Facing::left, Facing::right, Facing::right}, Anim::FerrisWheelIdle, Anim::FerrisWheel},
+        {Type::FerrisWheel,
+         {Facing::left, Facing::right, Facing::right},
+         Anim::FerrisWheelIdle,
+         Anim::FerrisWheel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));

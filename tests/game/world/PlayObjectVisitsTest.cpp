@@ -57,7 +57,8 @@ TEST_F(Visits, TheBallPoolRompsBetweenItsTwoSpotsStartingRightAndLetsGoWhereTheR
             EXPECT_FLOAT_EQ(at.y, 0.0f);
         }
         lowest = std::min(lowest, at.y);
-        if ((at.x == 0.0f || at.x == BallPool::kStep) && at.y == 0.0f && (spots.empty() || spots.back() != at.x))
+        if ((at.x == 0.0f || at.x == BallPool::kStep) && at.y == 0.0f &&
+            (spots.empty() || spots.back() != at.x))
             spots.push_back(at.x);
         last = at;
     }
@@ -65,8 +66,8 @@ TEST_F(Visits, TheBallPoolRompsBetweenItsTwoSpotsStartingRightAndLetsGoWhereTheR
     ASSERT_GE(spots.size(), 9u);
     for (size_t i = 0; i < spots.size(); ++i) EXPECT_EQ(spots[i], i % 2 ? 0.0f : BallPool::kStep) << i;
     const std::string splash = Playing(pool.anims.Get());
-    EXPECT_TRUE(splash == BallPool::kMoveLeft || splash == BallPool::kMoveRight || splash == BallPool::kJumpLeft ||
-                splash == BallPool::kJumpRight)
+    EXPECT_TRUE(splash == BallPool::kMoveLeft || splash == BallPool::kMoveRight ||
+                splash == BallPool::kJumpLeft || splash == BallPool::kJumpRight)
         << splash;
 
     // The release comes during the last move: the rider is let go where it is.
@@ -97,7 +98,8 @@ TEST_F(Visits, TheBubbleCarriesItsRiderAwayHoldsTheMachineAndPushesUnevenlyAtThe
         EXPECT_EQ(Playing(machine.anims.Get()), BubbleMachine::kFormBubble);
         // The drift's side, the bob's height, and a roll that uses nothing it may come down on.
         rt.GetRandom().ScriptInts({c.side, 150, 0});
-        ASSERT_TRUE(rt.RunUntil([&] { return rider.Object().Parent() == machine.bubbleAttachment.Get(); }, 5.0));
+        ASSERT_TRUE(
+            rt.RunUntil([&] { return rider.Object().Parent() == machine.bubbleAttachment.Get(); }, 5.0));
         EXPECT_TRUE(machine.interacting);
 
         // In flight, far from the machine: the machine stays taken, and nobody else may use it.
@@ -133,7 +135,8 @@ TEST_F(Piano, EachTappedKeyIsHoppedOntoExactlySoundsItsNoteAndLightsItsColour) {
     ASSERT_EQ(adult.state, State::Piano);
     EXPECT_EQ(adult.Object().LocalPosition(), RainbowPiano::kStandSpot);
 
-    const char* lights[] = {"blue_on", "purple_on", "pink_on", "red_on", "orange_on", "yellow_on", "green_on"};
+    const char* lights[] = {"blue_on",   "purple_on", "pink_on", "red_on",
+                            "orange_on", "yellow_on", "green_on"};
     const auto& notes = GameSounds::Get().pianoNotes;
     for (size_t key : {3u, 0u, 6u, 1u, 5u, 2u, 4u}) {
         SCOPED_TRACE(key);
@@ -153,13 +156,15 @@ TEST(PianoNotes, SoundAtTheirTruePitches) {
     const auto& notes = GameSounds::Get().pianoNotes;
     for (size_t i = 0; i < notes.size(); ++i) {
         const hk::AudioClip& clip = *notes[i];
-        const size_t from = static_cast<size_t>(clip.sampleRate * 0.05), to = static_cast<size_t>(clip.sampleRate * 0.35);
+        const size_t from = static_cast<size_t>(clip.sampleRate * 0.05),
+                     to = static_cast<size_t>(clip.sampleRate * 0.35);
         std::vector<size_t> rises;
         for (size_t s = from; s < to; ++s)
             if (clip.samples[s - 1] < 0.0f && clip.samples[s] >= 0.0f) rises.push_back(s);
         ASSERT_GT(rises.size(), 10u) << i;
         const double period = static_cast<double>(rises.back() - rises.front()) / (rises.size() - 1);
-        EXPECT_NEAR(clip.sampleRate / period, pitches[i], pitches[i] * 0.01) << GameSounds::kPianoNoteNames[i];
+        EXPECT_NEAR(clip.sampleRate / period, pitches[i], pitches[i] * 0.01)
+            << GameSounds::kPianoNoteNames[i];
     }
 }
 
@@ -247,7 +252,8 @@ TEST_F(Sling, APullFlingsTheRiderToTheOtherSideAndTheCupSwingsPastItsRestBeforeS
         float rotationSign;
     };
     // Ending exactly above the slingshot's middle counts as a pull to the right.
-    for (const Case& c : {Case{-220.0f, 1000.0f, -1.0f}, Case{220.0f, -1000.0f, 1.0f}, Case{0.0f, -1000.0f, 1.0f}}) {
+    for (const Case& c :
+         {Case{-220.0f, 1000.0f, -1.0f}, Case{220.0f, -1000.0f, 1.0f}, Case{0.0f, -1000.0f, 1.0f}}) {
         SCOPED_TRACE(c.pullX);
         Reset();
         OpenWithObjects(1);
