@@ -186,7 +186,11 @@ hk::Routine AdultCreature::Feeding() {
 
 void AdultCreature::StartGossip() {
     GossipManager& gossip = GossipManager::Instance();
-    gossip.conversation.creatures.emplace_back(this);
+    // Coming back from a minigame starts the gossip again: an adult already in the conversation keeps its
+    // one place in it.
+    auto& speakers = gossip.conversation.creatures;
+    if (std::none_of(speakers.begin(), speakers.end(), [this](const auto& _s) { return _s.Get() == this; }))
+        speakers.emplace_back(this);
     if (gossip.conversation.creatures.size() > 1) gossip.StartConversation();
 }
 

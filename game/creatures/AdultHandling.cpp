@@ -146,9 +146,12 @@ void AdultCreature::MeetingRoll(AdultCreature& _other) {
     if (gossip) {
         // Only an adult that is itself free to gossip is drawn in: one that is carried, asleep or busy
         // may still hold a roll from before it was picked up or seated.
+        // An adult whose partner can neither be drawn in nor is gossiping already would gossip alone:
+        // it goes on roaming instead.
         const bool otherFree = _other.state == State::Idle || _other.state == State::FreeRoam;
-        if (otherFree && _other.checkedInteraction) _other.SetStatus(State::Gossiping);
-        SetStatus(State::Gossiping);
+        const bool drawnIn = otherFree && _other.checkedInteraction;
+        if (drawnIn) _other.SetStatus(State::Gossiping);
+        if (drawnIn || _other.state == State::Gossiping) SetStatus(State::Gossiping);
     }
     checkedInteraction = true;
 }

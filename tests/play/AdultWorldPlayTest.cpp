@@ -138,5 +138,55 @@ TEST_F(AdultWorldPlay, OneAsleepInTheBedAndTwoGossiping) {
     hk::test::HeadlessShot(rt, "adult_asleep_and_gossip.png");
 }
 
+// The held adult met another without gossip and keeps its roll while it is carried; a third adult walking
+// into it rolls for gossip, but the carried one cannot join, so the third goes on roaming.
+TEST_F(AdultWorldPlay, AnAdultWhosePartnerCannotJoinGoesOnRoaming) {
+    Open({{{0.0f, 0.0f}, {-3000.0f, 0.0f}, {3000.0f, 0.0f}}, {}});
+    AdultCreature& held = Adult(0);
+    AdultCreature& met = Adult(1);
+    AdultCreature& third = Adult(2);
+    PanTo(0.0f);
+    for (AdultCreature* a : {&held, &met, &third}) a->SetStatus(State::Idle);
+    Place(held, {0.0f, 0.0f});
+    Place(met, {-150.0f, 0.0f});
+    rt.GetRandom().ScriptInts({10, AdultCreature::kRollThreshold});  // a roll at the threshold never gossips
+    rt.RunFrames(1);
+    ASSERT_EQ(held.interactionChance, 10);
+    ASSERT_EQ(met.state, State::Idle);
+
+    Carry(held, {20.0f, 0.0f});
+    ASSERT_EQ(held.state, State::Dragged);
+    rt.GetRandom().ScriptInts({60});  // with the held one's 10 this would gossip
+    Place(third, {170.0f, 0.0f});
+    rt.RunFrames(2);
+    EXPECT_NE(third.state, State::Gossiping);
+    EXPECT_TRUE(GossipManager::Instance().conversation.creatures.empty());
+    finger.Up();
+}
+
+// Two adults gossip; a trip to a minigame and back starts their gossip again without listing them twice,
+// and the conversation ends with both roaming.
+TEST_F(AdultWorldPlay, GossipersComingBackFromAMinigameKeepTheirOnePlaceInTheConversation) {
+    Open({{{0.0f, 0.0f}, {3000.0f, 0.0f}}, {}});
+    PanTo(0.0f);
+    for (AdultCreature* a : {&Adult(0), &Adult(1)}) a->SetStatus(State::Idle);
+    rt.GetRandom().ScriptInts({10, 60});
+    Place(Adult(1), {150.0f, 0.0f});
+    rt.RunFrames(1);
+    ASSERT_EQ(Adult(0).state, State::Gossiping);
+    ASSERT_EQ(Adult(1).state, State::Gossiping);
+
+    MenuManager::Instance().DisplayCloudJumpMinigame();
+    rt.RunFrames(2);
+    rt.GetInput().QueueKeyDown(hk::Key::Back);
+    rt.RunFrames(2);
+    ASSERT_TRUE(game->overWorld->ActiveSelf());
+    const GossipManager& gossip = GossipManager::Instance();
+    EXPECT_EQ(gossip.conversation.creatures.size(), 2u);
+    ASSERT_TRUE(rt.RunUntil([&] { return !gossip.conversation.active; }, 10.0));
+    EXPECT_EQ(Adult(0).state, State::FreeRoam);
+    EXPECT_EQ(Adult(1).state, State::FreeRoam);
+}
+
 }  // namespace
 }  // namespace herd
