@@ -47,6 +47,8 @@ int PlaySession::Run() {
         return 1;
     }
     Loop();
+    // Closing the game leaves everything in the file itself, not only in its journal.
+    runtime_->Platform().Store().Checkpoint();
     if (!options_.screenshot.empty() && !SaveScreenshot(error)) {
         std::fprintf(stderr, "herdkeeper: %s\n", error.c_str());
         return 1;

@@ -14,6 +14,8 @@ public:
     int WriteCount() const { return writes_; }
     // While set, every transaction fails and changes nothing.
     void SetWritesFail(bool _fail) { writesFail_ = _fail; }
+    // What has landed, as a file would hold it (without the writes still waiting).
+    std::vector<Entry> Saved() { return ReadAll(); }
 
 protected:
     std::optional<Value> Read(std::string_view _key) override;

@@ -11,6 +11,7 @@
 #include "game/content/CreatureTemplates.h"
 #include "game/content/WorldBuilder.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveKeeper.h"
 #include "game/creatures/AdultCreature.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
@@ -190,6 +191,7 @@ void BuildManagers(hk::GameObject& _holder, const Content& _content,
                    const CreatureData::CreatureLevels& _forms, Parts& _parts) {
     hk::Runtime& rt = _holder.GetRuntime();
     auto& game = rt.CreateObject(MainScene::kGameManagerName, &_holder).AddComponent<GameManager>();
+    game.Object().AddComponent<SaveKeeper>();
     game.worldController = _parts.worldController;
     game.creatures = _content.creatures;
     for (CreatureData& record : game.creatures) record.levels = _forms;

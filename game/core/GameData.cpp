@@ -13,6 +13,8 @@ void WriteFlag(const char* _key, bool _flag) { Store().SetInt(_key, _flag ? 1 : 
 
 }  // namespace
 
+hk::PreferenceStore::Group GameData::Together() { return hk::PreferenceStore::Group(Store()); }
+
 void GameData::SetDeviceQuality(int _quality) { Store().SetInt(kDeviceQualityKey, _quality); }
 
 int GameData::PlayerAge() { return Store().GetInt(kPlayerAgeKey); }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/store/PreferenceStore.h"
+
 namespace herd {
 
 class GameData {
@@ -30,6 +32,10 @@ public:
     static constexpr const char* kSFXMutedKey = "SFXMuted";
 
     GameData() = delete;
+
+    // Holds the writes made while it lives and stores them in one transaction, so changes that belong
+    // together land together or not at all: `const auto together = GameData::Together();`.
+    static hk::PreferenceStore::Group Together();
 
     // 0 on devices with plenty of memory, 1 on small ones; kept for information, never read back.
     static void SetDeviceQuality(int _quality);

@@ -1,5 +1,8 @@
 #include "game/core/GameManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/core/GameData.h"
@@ -19,6 +22,12 @@ namespace herd {
 
 namespace {
 constexpr const char* kMissingFormWarning = "Creature template has no creature component: ";
+// Coin sums stop at the ends of an int instead of wrapping round to a negative total.
+int SaturatingSum(int _coins, long long _amount) {
+    return static_cast<int>(std::clamp<long long>(_coins + _amount, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 void GameManager::Start() {
@@ -135,12 +144,12 @@ bool GameManager::CheckForCreatureType(Creature::Form _form) const {
 }
 
 void GameManager::AddCoins(int _amount) {
-    coins += _amount;
+    coins = SaturatingSum(coins, _amount);
     GameData::SetCoins(coins);
 }
 
 void GameManager::RemoveCoins(int _amount) {
-    coins -= _amount;
+    coins = SaturatingSum(coins, -static_cast<long long>(_amount));
     GameData::SetCoins(coins);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/MenuCreatureCollectionPopup.h"
 
+#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuManager.h"
@@ -33,6 +34,8 @@ void MenuCreatureCollectionPopup::PurchaseOnClick(int _id) {
         MessageBox::Instance().Show(kCantAffordTitle, kCantAffordMessage, MsgBoxType::Okay);
         return;
     }
+    // The new egg, its price and the tour's step are one change to the saved game.
+    const auto together = GameData::Together();
     game.AddCreature(record);
     game.RemoveCoins(record.purchasePrice);
     if (static_cast<size_t>(_id) < creaturePurchaseBtns.size())

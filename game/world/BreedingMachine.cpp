@@ -169,6 +169,7 @@ void BreedingMachine::Breed() {
     }
     if (BreedingPairs* pair = ExpectedPair()) {
         GameManager& game = GameManager::Instance();
+        const auto together = GameData::Together();  // the egg and the pair number it used up
         if (pair->eggType >= 0 && static_cast<size_t>(pair->eggType) < game.creatures.size())
             game.AddCreature(game.creatures[static_cast<size_t>(pair->eggType)]);
         pair->bred = true;

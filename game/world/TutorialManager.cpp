@@ -38,6 +38,7 @@ void TutorialManager::PlaceWorld(float _x) {
 
 void TutorialManager::StepOne() {
     if (Step() != 0) return;
+    const auto together = GameData::Together();  // the first egg and the step that gave it
     GameManager& game = GameManager::Instance();
     if (!game.creatures.empty()) game.AddCreature(game.creatures.front());
     if (overworldTapFinger && !game.activeCreatures.empty() && game.activeCreatures.front()) {
@@ -50,6 +51,9 @@ void TutorialManager::StepOne() {
 void TutorialManager::StepTwo() {
     GameManager& game = GameManager::Instance();
     if (Step() == 1) {
+        // The gift and the step land together: a relaunch after a failed write neither pays twice nor
+        // skips the gift.
+        const auto together = GameData::Together();
         game.UnlockInteractableObject(0);
         // Given only here, on the way from step one to two, so growing the first kind again gives nothing.
         game.AddCoins(kStepTwoCoins);
@@ -85,6 +89,7 @@ void TutorialManager::StepFour() {
 
 void TutorialManager::StepFive() {
     if (Step() != 4) return;
+    const auto together = GameData::Together();
     GameManager::Instance().UnlockBreedingMachine();
     SetStep(5);
 }
@@ -92,6 +97,7 @@ void TutorialManager::StepFive() {
 void TutorialManager::StepSix() {
     GameManager& game = GameManager::Instance();
     if (Step() == 5) {
+        const auto together = GameData::Together();
         game.UnlockInteractableObject(1);
         SetStep(6);
     }
@@ -102,6 +108,7 @@ void TutorialManager::StepSix() {
 
 void TutorialManager::StepSeven() {
     if (Step() == 6) {
+        const auto together = GameData::Together();
         GameData::SetCloudJumperUnlocked(true);
         SetStep(7);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,12 @@ struct PickupTrash : test::MainSceneRun {
 
     void SetUp() override {
         GameData::SetCompleteTutorial(true);
-        GameData::SetCoins(7);
+        GameData::SetCoins(startCoins);
         Open();
         Tap(menus->mainMenu->playBtn.Get());
         game = &GameManager::Instance();
         coinsText = menus->worldViewMenu->coinsTxt.Get();
-        ASSERT_EQ(coinsText->text, "7");
+        ASSERT_EQ(coinsText->text, std::to_string(startCoins));
     }
 
     // Dropped where an adult stood, as a meal leaves it: one of the kinds an adult may leave.
@@ -72,8 +73,13 @@ struct PickupTrash : test::MainSceneRun {
                Vec2{PickupTemplates::kTouchSize.x * 0.45f, PickupTemplates::kTouchSize.y * 0.47f};
     }
 
+    int startCoins = 7;
     GameManager* game = nullptr;
     hk::Text* coinsText = nullptr;
+};
+
+struct PickupTrashOnAFullPurse : PickupTrash {
+    PickupTrashOnAFullPurse() { startCoins = std::numeric_limits<int>::max(); }
 };
 
 TEST_F(PickupTrash, TappedTrashLeavesOneCoinWorthOneSavedCoin) {
@@ -117,6 +123,16 @@ TEST_F(PickupTrash, TappedTrashLeavesOneCoinWorthOneSavedCoin) {
         EXPECT_EQ(coinsText->text, std::to_string(total));
         EXPECT_EQ(PickupEvents(), (std::vector<Event>{{"Rubbish_Pickedup", {}}, {"Coin_Pickedup", {}}}));
     }
+}
+
+TEST_F(PickupTrashOnAFullPurse, ACoinMoreKeepsTheMostCoinsThereCanBeInsteadOfGoingNegative) {
+    Trash& trash = Drop(0);
+    TapWith({Middle(trash)});
+    rt.RunFrames(1);
+    ASSERT_EQ(Coins().size(), 1u);
+    TapWith({Middle(*Coins().front())});
+    EXPECT_EQ(game->coins, std::numeric_limits<int>::max());
+    EXPECT_EQ(rt.Platform().Store().GetInt("Coins"), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ TEST_P(LevelSelect, OpensTheReachedLevelsAndShowsTheirStarsAndMedals) {
         EXPECT_EQ(entry.padlock->ActiveSelf(), !open) << i;
         const int stars = i < 4 ? 3 - static_cast<int>(i) : 0;
         for (size_t s = 0; s < entry.stars.size(); ++s)
-            EXPECT_EQ(entry.stars[s]->color, static_cast<int>(s) < stars ? MenuDanceBattleSelect::kStarCollectedCol
-                                                                        : MenuDanceBattleSelect::kStarNotCollectedCol)
+            EXPECT_EQ(entry.stars[s]->color, static_cast<int>(s) < stars
+                                                 ? MenuDanceBattleSelect::kStarCollectedCol
+                                                 : MenuDanceBattleSelect::kStarNotCollectedCol)
                 << i << " star " << s;
         EXPECT_EQ(entry.medal->ActiveSelf(), stars > 0) << i;
     }
@@ -166,44 +167,44 @@ void Lose(test::DanceBattleRun& _t) {
 
 INSTANTIATE_TEST_SUITE_P(
     DanceBattle, LeavingTheBattle,
-    testing::Values(
-        Path{"PlayPanelHome", [](test::DanceBattleRun& _t) { _t.Tap(_t.play->homeBtn.Get()); }, true},
-        Path{"BackKeyMidBattle", [](test::DanceBattleRun& _t) { _t.PressBack(); }, true},
-        Path{"ResultHomeAfterAWin",
-             [](test::DanceBattleRun& _t) {
-                 Win(_t);
-                 _t.Tap(_t.result->homeBtn.Get());
-             }},
-        Path{"BackKeyOnTheResult",
-             [](test::DanceBattleRun& _t) {
-                 Win(_t);
-                 _t.PressBack();
-             }},
-        Path{"ResultHomeAfterALoss",
-             [](test::DanceBattleRun& _t) {
-                 Lose(_t);
-                 _t.Tap(_t.result->homeBtn.Get());
-             }},
-        Path{"BackKeyAfterPlayingAgain",
-             [](test::DanceBattleRun& _t) {
-                 Lose(_t);
-                 _t.Tap(_t.result->restartBtn.Get());
-                 _t.PressBack();
-             },
-             true},
-        Path{"HomeAfterTheAppWentToTheBackgroundAndCameBack",
-             [](test::DanceBattleRun& _t) {
-                 _t.rt.GetTime().paused = true;
-                 _t.rt.RunFrames(30);
-                 _t.rt.GetTime().paused = false;
-                 _t.rt.RunFrames(2);
-                 // The battle waited: the rival's step is still to be answered.
-                 EXPECT_EQ(_t.battle->currentStep, 0);
-                 _t.Answer(_t.Step(0));
-                 EXPECT_EQ(_t.battle->currentStep, 1);
-                 _t.Tap(_t.play->homeBtn.Get());
-             },
-             true}),
+    testing::Values(Path{"PlayPanelHome", [](test::DanceBattleRun& _t) { _t.Tap(_t.play->homeBtn.Get()); },
+                         true},
+                    Path{"BackKeyMidBattle", [](test::DanceBattleRun& _t) { _t.PressBack(); }, true},
+                    Path{"ResultHomeAfterAWin",
+                         [](test::DanceBattleRun& _t) {
+                             Win(_t);
+                             _t.Tap(_t.result->homeBtn.Get());
+                         }},
+                    Path{"BackKeyOnTheResult",
+                         [](test::DanceBattleRun& _t) {
+                             Win(_t);
+                             _t.PressBack();
+                         }},
+                    Path{"ResultHomeAfterALoss",
+                         [](test::DanceBattleRun& _t) {
+                             Lose(_t);
+                             _t.Tap(_t.result->homeBtn.Get());
+                         }},
+                    Path{"BackKeyAfterPlayingAgain",
+                         [](test::DanceBattleRun& _t) {
+                             Lose(_t);
+                             _t.Tap(_t.result->restartBtn.Get());
+                             _t.PressBack();
+                         },
+                         true},
+                    Path{"HomeAfterTheAppWentToTheBackgroundAndCameBack",
+                         [](test::DanceBattleRun& _t) {
+                             _t.rt.GetTime().paused = true;
+                             _t.rt.RunFrames(30);
+                             _t.rt.GetTime().paused = false;
+                             _t.rt.RunFrames(2);
+                             // The battle waited: the rival's step is still to be answered.
+                             EXPECT_EQ(_t.battle->currentStep, 0);
+                             _t.Answer(_t.Step(0));
+                             EXPECT_EQ(_t.battle->currentStep, 1);
+                             _t.Tap(_t.play->homeBtn.Get());
+                         },
+                         true}),
     [](const testing::TestParamInfo<Path>& _info) { return _info.param.name; });
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "game/core/SaveKeeper.h"
+
+#include "engine/core/Runtime.h"
+#include "game/ui/MessageBox.h"
+
+namespace herd {
+
+void SaveKeeper::Update() {
+    hk::Runtime& rt = GetRuntime();
+    hk::PreferenceStore& store = rt.Platform().Store();
+    const double step = rt.GetTime().unscaledDeltaTime;
+
+    if (store.HasUnsavedChanges()) {
+        if (!told_) {
+            told_ = true;
+            GetLog().Warning(kNotSavedLine);
+            MessageBox::Instance().Show(kNotSavedTitle, kNotSavedMessage, MsgBoxType::Okay);
+        }
+        sinceRetry_ += step;
+        if (sinceRetry_ >= kRetrySeconds) {
+            sinceRetry_ = 0.0;
+            store.Retry();
+        }
+    } else {
+        told_ = false;
+        sinceRetry_ = 0.0;
+    }
+
+    sinceCheckpoint_ += step;
+    if (sinceCheckpoint_ >= kCheckpointSeconds) {
+        sinceCheckpoint_ = 0.0;
+        store.Checkpoint();
+    }
+}
+
+}  // namespace herd

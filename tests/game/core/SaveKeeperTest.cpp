@@ -1,0 +1,46 @@
+// The main file of saved progress is never more than a minute of play behind its journal, so a copy of it
+// (or a journal lost after a kill) loses at most that minute.
+#include <gtest/gtest.h>
+
+#include "engine/store/DataFolder.h"
+#include "engine/store/SqliteStore.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveKeeper.h"
+#include "game/ui/MenuMain.h"
+#include "tests/support/MainSceneRun.h"
+#include "tests/support/TempFolder.h"
+
+namespace herd {
+namespace {
+
+struct SaveKeeperOnDisk : test::MainSceneRun {
+    void SetUp() override {
+        auto store = hk::SqliteStore::Open(hk::StoreFile(folder.Path()), rt.GetLog());
+        ASSERT_NE(store, nullptr);
+        rt.Platform().SetStore(std::move(store));
+        Save().TutorialDone().AgePicked().Coins(5);
+        Open();
+        Tap(menus->mainMenu->playBtn.Get());
+    }
+    // The coins a copy of the main file alone holds, as after its journal was lost.
+    int CoinsInACopyOfTheFile() {
+        hk::test::TempFolder copy;
+        std::filesystem::copy_file(hk::StoreFile(folder.Path()), hk::StoreFile(copy.Path()));
+        hk::Log log;
+        auto store = hk::SqliteStore::Open(hk::StoreFile(copy.Path()), log);
+        return store ? store->GetInt(GameData::kCoinsKey, -1) : -2;
+    }
+
+    hk::test::TempFolder folder;
+};
+
+TEST_F(SaveKeeperOnDisk, AMinuteOfPlayAfterAChangeTheFileItselfHoldsIt) {
+    GameManager::Instance().AddCoins(3);
+    rt.RunSeconds(SaveKeeper::kCheckpointSeconds / 2);
+    EXPECT_NE(CoinsInACopyOfTheFile(), 8) << "only in the journal for now";
+    rt.RunSeconds(SaveKeeper::kCheckpointSeconds / 2 + 1.0);
+    EXPECT_EQ(CoinsInACopyOfTheFile(), 8);
+}
+
+}  // namespace
+}  // namespace herd
