@@ -14,6 +14,7 @@
 #include "game/core/Preloader.h"
 #include "game/creatures/BabyCreature.h"
 #include "game/creatures/EggCreature.h"
+#include "game/minigames/dance_battle/DanceBattle.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuMain.h"
@@ -111,6 +112,13 @@ InteractableObject* PlayObject(int _objNo) {
 
 std::string Number(int _n) { return std::to_string(_n); }
 
+// An adult is let go over the machine's free seat: over the one already seated, the drop would touch that
+// adult too and might not be taken for a drop into the machine.
+hk::Vec2 DropSpot(BreedingMachine& _machine) {
+    const BreedingMachine::CollidedCreature* seat = _machine.FreeSlot();
+    return seat && seat->location ? BodyOf(*seat->location) : BodyOf(_machine.Object());
+}
+
 }  // namespace
 
 AutoPlayer* AutoPlayer::Join(hk::Runtime& _runtime) {
@@ -136,6 +144,20 @@ void AutoPlayer::Start() {
         {kCreatureTwoGrown, [] { return Grown(2); }, [this] { return RaiseCreature(2); }},
         {kCloudJumperUnlocked, [] { return GameData::CloudJumperUnlocked(); },
          [this] { return UnpackPlayObject(1); }},
+        {kCreatureThreeBred, [] { return FindCreature(3) != nullptr; }, [this] { return Breed(1); }},
+        {kCreatureThreeGrown, [] { return Grown(3); }, [this] { return RaiseCreature(3); }},
+        {kCreatureFourBred, [] { return FindCreature(4) != nullptr; }, [this] { return Breed(2); }},
+        {kDanceBattleUnlocked, [] { return GameData::DanceBattleUnlocked(); },
+         [this] { return RaiseCreature(4); }},
+        {kDanceBattleWon, [] { return GameData::GetDanceBattleLevelStars(0) == DanceBattle::kStartLives; },
+         [this] { return WinDanceBattle(0); }},
+        {kBackFromDanceBattle,
+         [] {
+             const MenuManager& menus = MenuManager::Instance();
+             return !GameManager::Instance().CurrentMiniGame() &&
+                    menus.CurrentMenu() == static_cast<IMenu*>(menus.worldViewMenu.Get());
+         },
+         [this] { return LeaveDanceBattle(); }},
     };
     lastProgress = GetTime().unscaledTime;
 }
@@ -168,6 +190,12 @@ void AutoPlayer::Finish(Outcome _outcome, std::string _reason) {
     outcome = _outcome;
     reason = std::move(_reason);
     if (outcome == Outcome::Stuck && onStuck) onStuck(reason);
+}
+
+bool AutoPlayer::TapShown(const hk::Button* _button) {
+    if (!_button || !_button->Object().ActiveInHierarchy() || !_button->Interactable()) return false;
+    Tap(ScreenOf(_button->Object()));
+    return true;
 }
 
 void AutoPlayer::Tap(hk::Vec2 _screen) {
@@ -343,13 +371,13 @@ std::string AutoPlayer::Breed(int _pair) {
         if (adult->state == Creature::State::Breeding) continue;  // already seated
         const hk::Vec2 from = BodyOf(adult->Object());
         if (std::string swiped = Bring(from, "creature " + Number(id)); !swiped.empty()) return swiped;
-        const hk::Vec2 target = BodyOf(machine->Object());
+        const hk::Vec2 target = DropSpot(*machine);
         if (!OnScreen(target)) {
             const hk::Vec2 edge{target.x > from.x ? hk::kReferenceWidth - kEdgeInset : kEdgeInset, from.y};
             gesture.push_back({hk::PointerInput::Type::Down, from, 0});
             Slide(from, edge);
             carry = Carry{[machine = hk::Ref<BreedingMachine>(machine)] {
-                              return machine ? BodyOf(machine->Object()) : hk::Vec2{-1.0f, -1.0f};
+                              return machine ? DropSpot(*machine) : hk::Vec2{-1.0f, -1.0f};
                           },
                           edge, kMaxEdgeHoldFrames};
             return "carried creature " + Number(id) + " to the screen's edge, towards the breeding machine";

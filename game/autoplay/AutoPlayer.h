@@ -13,6 +13,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
 
 namespace herd {
 
@@ -32,6 +33,12 @@ public:
     static constexpr const char* kCreatureTwoBred = "Creature 2 bred";
     static constexpr const char* kCreatureTwoGrown = "Creature 2 grown";
     static constexpr const char* kCloudJumperUnlocked = "Cloud Jumper unlocked";
+    static constexpr const char* kCreatureThreeBred = "Creature 3 bred";
+    static constexpr const char* kCreatureThreeGrown = "Creature 3 grown";
+    static constexpr const char* kCreatureFourBred = "Creature 4 bred";
+    static constexpr const char* kDanceBattleUnlocked = "Dance Battle unlocked";
+    static constexpr const char* kDanceBattleWon = "Dance Battle level 0 won with three stars";
+    static constexpr const char* kBackFromDanceBattle = "Back in the world after Dance Battle";
 
     // Real seconds without a new milestone before the player gives up.
     double stuckSeconds = 240.0;
@@ -84,6 +91,12 @@ private:
     std::string BuyCreature(int _id);
     std::string Breed(int _pair);
     std::string AnswerMessageBox();
+    // Taps a button that is on screen and can be pressed; false when it cannot.
+    bool TapShown(const hk::Button* _button);
+    // Dance Battle (AutoPlayerDanceBattle.cpp): opened from the world view, won by pressing the pads the
+    // rival lights, and left for the world.
+    std::string WinDanceBattle(int _level);
+    std::string LeaveDanceBattle();
 
     std::vector<Goal> goals;
     std::vector<std::string> reached;

@@ -18,6 +18,10 @@ TEST(AutoplayProgram, PlaysTheTourOnAnEmptyDataFolderAndSavesItsEnd) {
     ASSERT_EQ(dump.exitCode, 0) << dump.err;
     EXPECT_NE(dump.out.find("TutorialStep=7\n"), std::string::npos) << dump.out;
     EXPECT_NE(dump.out.find("CloudJumperUnlocked=1\n"), std::string::npos) << dump.out;
+    // Then on through creatures 3 and 4 to Dance Battle, its first level won with every star.
+    for (const char* line :
+         {"DanceBattleUnlocked=1\n", "DanceBattleLevelsComplete=1\n", "DanceBattle0Stars=3\n"})
+        EXPECT_NE(dump.out.find(line), std::string::npos) << line << dump.out;
 }
 
 }  // namespace

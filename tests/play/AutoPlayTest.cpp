@@ -55,9 +55,9 @@ TEST_F(AutoPlay, HatchesTheFirstEggByTappingAndTellsWhereItStops) {
     }
 }
 
-// From an empty store through the whole tour to Cloud Jumper, then a relaunch on the same store rebuilds
-// the world as it was left. It needs the world view's food, the shop, adults that can be carried and the
-// breeding machine at work.
+// From an empty store through the whole tour to Cloud Jumper and on to a Dance Battle won, then a relaunch on
+// the same store rebuilds the world as it was left. It needs the world view's food, the shop, adults that can
+// be carried and the breeding machine at work.
 TEST_F(AutoPlay, PlaysTheTourFromAnEmptyStoreAndTheWorldIsRebuiltAsSaved) {
     Open();
     AutoPlayer& player = Join(240.0);
@@ -66,12 +66,14 @@ TEST_F(AutoPlay, PlaysTheTourFromAnEmptyStoreAndTheWorldIsRebuiltAsSaved) {
     auto& store = rt.Platform().Store();
     EXPECT_EQ(store.GetInt(TutorialManager::kStepKey), 7);
     EXPECT_EQ(store.GetInt("CloudJumperUnlocked"), 1);
+    EXPECT_EQ(store.GetInt("DanceBattleUnlocked"), 1);
+    EXPECT_EQ(store.GetInt("DanceBattle0Stars"), 3);
     const int breedingPair = store.GetInt("BreedingPairNo");
 
     rt.Scenes().Load(Preloader::kMainScene);
     rt.RunFrames(3);
     GameManager& game = GameManager::Instance();
-    for (int id : {0, 1, 2}) {
+    for (int id : {0, 1, 2, 3, 4}) {
         SCOPED_TRACE(id);
         const Creature* found = nullptr;
         for (const auto& c : game.activeCreatures)

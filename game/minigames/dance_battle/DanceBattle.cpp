@@ -35,6 +35,12 @@ hk::Button* DanceBattle::Pad(PadType _type) const {
     return nullptr;
 }
 
+bool DanceBattle::LitForRival(PadType _type) const {
+    const hk::Button* pad = Pad(_type);
+    const auto* image = pad ? pad->Object().GetComponent<hk::Image>() : nullptr;
+    return image && image->picture == Sprite(true, _type);
+}
+
 const std::string& DanceBattle::UnlitSprite(PadType _type) const {
     const std::array<const std::string*, kPadCount> unlit{&disabledUp, &disabledDown, &disabledLeft,
                                                           &disabledRight};

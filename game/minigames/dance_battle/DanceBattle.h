@@ -77,6 +77,8 @@ public:
     hk::SkeletonAnimator* PlayerChar() const { return playerChar.Get(); }
     hk::SkeletonAnimator* AiChar() const { return aiChar.Get(); }
     hk::Button* Pad(PadType _type) const;
+    // Whether the pad shows the rival's light.
+    bool LitForRival(PadType _type) const;
     // True once the battle has been won or lost: presses and judgements still on their way are dropped.
     bool BattleOver() const { return battleOver; }
 
