@@ -44,7 +44,9 @@ struct FullDisk : test::MainSceneRun {
         ASSERT_TRUE(rt.RunUntil([&] { return baby->stage == Stages::Grow; }, 10.0));
         finger.Tap(Body());
     }
-    hk::Vec2 Body() const { return hk::SceneToScreen(baby->Object().WorldPosition() + hk::Vec2{0.0f, 90.0f}); }
+    hk::Vec2 Body() const {
+        return hk::SceneToScreen(baby->Object().WorldPosition() + hk::Vec2{0.0f, 90.0f});
+    }
     // What the file holds under _key, or nothing.
     std::optional<hk::PreferenceStore::Value> Held(const std::string& _key) {
         for (const auto& e : Store().Saved())
