@@ -11,8 +11,6 @@ const Time& Component::GetTime() const { return object_->GetRuntime().GetTime();
 Log& Component::GetLog() const { return object_->GetRuntime().GetLog(); }
 Random& Component::GetRandom() const { return object_->GetRuntime().GetRandom(); }
 
-bool Component::IsActiveAndEnabled() const { return live_; }
-
 void Component::SetEnabled(bool _enabled) {
     if (enabled_ == _enabled) return;
     enabled_ = _enabled;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -21,6 +22,10 @@ struct Time;
 class Log;
 class Random;
 
+// One address per component class: what a lookup by a final class compares instead of a dynamic_cast.
+template <class T>
+inline constexpr char kComponentType = 0;
+
 class Component : public Lifetime {
 public:
     virtual ~Component() = default;
@@ -34,7 +39,7 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool _enabled);
     // Enabled and on an object that is active in the live scene.
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return live_; }
     bool Started() const { return started_; }
 
     // Runs the routine at once up to its first wait, then resumes it each frame until it ends or the
@@ -55,6 +60,16 @@ public:
     // The touchable graphic this component is, if it is one (engine/ui/Graphic.h): touch routing asks
     // every component of the scene, and a virtual call is much cheaper than a failing dynamic_cast.
     virtual Graphic* AsGraphic() { return nullptr; }
+
+    // This component as a T, or nullptr. A final T is recognised by the class the component was added as
+    // (a final class has no others), which costs a comparison; any other T takes a dynamic_cast.
+    template <class T>
+    T* As() {
+        if constexpr (std::is_final_v<T>)
+            return type_ == &kComponentType<T> ? static_cast<T*>(this) : nullptr;
+        else
+            return dynamic_cast<T*>(this);
+    }
 
 protected:
     virtual void Awake() {}
@@ -83,6 +98,7 @@ private:
     bool live_ = false;  // received OnEnable and not yet OnDisable
     bool startQueued_ = false;
     bool destroyQueued_ = false;
+    const char* type_ = nullptr;      // the class it was added as
     uint8_t contactReports_ = 0b111;  // the kinds of contact report this component may handle
     size_t liveIndex_ = 0;
     std::vector<std::weak_ptr<RoutineState>> routines_;

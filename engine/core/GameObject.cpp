@@ -75,6 +75,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
             siblings.erase(it);
             parent_ = nullptr;
             isRoot_ = false;
+            MoveWorld();
             return self;
         }
     }
@@ -99,6 +100,7 @@ void GameObject::SetParent(GameObject* _parent, bool _keepWorldPosition) {
         isRoot_ = true;
         runtime_->roots_.push_back(std::move(self));
     }
+    MoveWorld();
     if (_keepWorldPosition) {
         const Affine local = (_parent ? _parent->WorldMatrix().Inverse() : Affine{}) * world;
         localPosition_ = {local.tx, local.ty};
@@ -111,9 +113,18 @@ void GameObject::SetParent(GameObject* _parent, bool _keepWorldPosition) {
     (void)wasInScene;
 }
 
-Affine GameObject::WorldMatrix() const {
-    const Affine local = LocalMatrix();
-    return parent_ ? parent_->WorldMatrix() * local : local;
+const Affine& GameObject::WorldMatrix() const {
+    if (worldStale_) {
+        world_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+        worldStale_ = false;
+    }
+    return world_;
+}
+
+void GameObject::MoveWorld() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (auto& child : children_) child->MoveWorld();
 }
 
 Vec2 GameObject::WorldPosition() const {
@@ -122,7 +133,7 @@ Vec2 GameObject::WorldPosition() const {
 }
 
 void GameObject::SetWorldPosition(Vec2 _p) {
-    localPosition_ = parent_ ? parent_->WorldMatrix().Inverse().Apply(_p) : _p;
+    SetLocalPosition(parent_ ? parent_->WorldMatrix().Inverse().Apply(_p) : _p);
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> _c) {

@@ -2,6 +2,7 @@
 // order), and the components that give it behaviour. Parents own their children.
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TagId.h"
 
 namespace hk {
 
@@ -16,6 +18,8 @@ class Runtime;
 
 class GameObject : public Lifetime {
 public:
+    static constexpr std::string_view kUntagged = "Untagged";
+
     GameObject(Runtime& _runtime, std::string _name);
     ~GameObject();
 
@@ -23,8 +27,17 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string _name) { name_ = std::move(_name); }
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string _tag) { tag_ = std::move(_tag); }
-    bool CompareTag(std::string_view _tag) const { return tag_ == _tag; }
+    TagId TagNumber() const { return tagId_; }
+    void SetTag(std::string _tag) {
+        tagId_ = TagId::Of(_tag);
+        tag_ = std::move(_tag);
+    }
+    // Compares numbers: a tag named in the code is reduced to its number when the program is compiled.
+    bool CompareTag(TagId _tag) const { return tagId_ == _tag; }
+    // A tag known only as a string compares as one.
+    template <class String>
+    requires std::same_as<String, std::string> || std::same_as<String, std::string_view>
+    bool CompareTag(const String& _tag) const { return tag_ == _tag; }
 
     bool ActiveSelf() const { return activeSelf_; }
     // Active itself, every parent active, and part of the live scene.
@@ -49,13 +62,26 @@ public:
 
     // Transform.
     Vec2 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec2 _p) { localPosition_ = _p; }
+    void SetLocalPosition(Vec2 _p) {
+        if (_p == localPosition_) return;
+        localPosition_ = _p;
+        MoveWorld();
+    }
     float LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(float _degrees) { localRotation_ = _degrees; }
+    void SetLocalRotation(float _degrees) {
+        if (_degrees == localRotation_) return;
+        localRotation_ = _degrees;
+        MoveWorld();
+    }
     Vec2 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec2 _s) { localScale_ = _s; }
+    void SetLocalScale(Vec2 _s) {
+        if (_s == localScale_) return;
+        localScale_ = _s;
+        MoveWorld();
+    }
     Affine LocalMatrix() const { return Affine::Make(localPosition_, localRotation_, localScale_); }
-    Affine WorldMatrix() const;
+    // Kept from one call to the next until this object's transform or one of its parents' changes.
+    const Affine& WorldMatrix() const;
     Vec2 WorldPosition() const;
     void SetWorldPosition(Vec2 _p);
     float WorldRotation() const { return WorldMatrix().RotationDegrees(); }
@@ -68,13 +94,14 @@ public:
     T& AddComponent(Args&&... _args) {
         auto c = std::make_unique<T>(std::forward<Args>(_args)...);
         T& ref = *c;
+        c->type_ = &kComponentType<T>;
         AttachComponent(std::move(c));
         return ref;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) return t;
+            if (auto* t = c->template As<T>(); t && !c->destroyQueued_) return t;
         return nullptr;
     }
     template <class T>
@@ -107,16 +134,20 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& _out, bool _includeInactive) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) _out.push_back(t);
+            if (auto* t = c->template As<T>(); t && !c->destroyQueued_) _out.push_back(t);
         for (auto& ch : children_)
             if (_includeInactive || ch->activeSelf_) ch->CollectInChildren(_out, _includeInactive);
     }
     void AttachComponent(std::unique_ptr<Component> _c);
+    // This object's world transform, and so those of everything beneath it, must be worked out afresh.
+    // A stale object's children are all stale too, so the walk stops at the first one already stale.
+    void MoveWorld();
     std::unique_ptr<GameObject> DetachFromParent();
 
     Runtime* runtime_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_ = std::string(kUntagged);
+    TagId tagId_ = TagId::Of(kUntagged);
     bool activeSelf_ = true;
     bool destroyQueued_ = false;
     bool isRoot_ = false;  // owned by the runtime's scene roots
@@ -126,6 +157,8 @@ private:
     Vec2 localPosition_;
     float localRotation_ = 0.0f;
     Vec2 localScale_{1.0f, 1.0f};
+    mutable Affine world_;
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace hk

@@ -82,6 +82,7 @@ GameObject& Runtime::Instantiate(const Template& _template, GameObject* _parent,
         ref.isRoot_ = true;
         roots_.push_back(std::move(o));
     }
+    ref.MoveWorld();  // built without a parent
     if (ref.ActiveInHierarchy()) BringUp(ref);
     return ref;
 }

@@ -114,7 +114,7 @@ public:
     T* FindObjectOfType() const {
         for (Component* c : live_)
             if (c && c->live_ && !c->destroyQueued_)
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+                if (auto* t = c->template As<T>()) return t;
         return nullptr;
     }
     template <class T>
@@ -122,7 +122,7 @@ public:
         std::vector<T*> out;
         for (Component* c : live_)
             if (c && c->live_ && !c->destroyQueued_)
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+                if (auto* t = c->template As<T>()) out.push_back(t);
         return out;
     }
 

@@ -52,21 +52,18 @@ void PhysicsWorld::Forget(TriggerBox& _box, bool _report) {
     _box.contactCount_ = 0;
     // Taken out first, so that whatever the handlers do they never see this box's contacts again. The
     // records stay where they are (reports may be going out over them) and are freed at the next step.
-    std::vector<Contact> gone;
+    std::vector<Parting> gone;
     for (uint32_t index : order_) {
         Contact& c = contacts_[index];
-        if (c.a == &_box || c.b == &_box) {
-            gone.push_back({c.key, std::move(c.a), std::move(c.b)});
-            c.a.Reset();
-            c.b.Reset();
-        }
+        if (c.a != &_box && c.b != &_box) continue;
+        TriggerBox* partner = c.a == &_box ? c.b : c.a;
+        if (partner) --partner->contactCount_;
+        gone.push_back({partner, &_box});
+        c.a = nullptr;
+        c.b = nullptr;
     }
-    for (Contact& c : gone) {
-        const Ref<TriggerBox>& partner = c.a == &_box ? c.b : c.a;
-        const Ref<TriggerBox>& self = c.a == &_box ? c.a : c.b;
-        if (TriggerBox* p = partner.Get()) --p->contactCount_;
-        if (_report) Deliver(Report::Exit, partner, self);
-    }
+    if (_report)
+        for (Parting& p : gone) Deliver(Report::Exit, p.a, p.b);
 }
 
 void PhysicsWorld::Add(Rigidbody& _body) {
@@ -93,13 +90,16 @@ void PhysicsWorld::Clear() {
     proxiesAdded_ = 0;
     beginning_.clear();
     pairs_.Clear();
-    for (auto* list : {&contacts_, &leaving_}) {
-        for (Contact& c : *list) {
-            if (TriggerBox* a = c.a.Get()) a->contactCount_ = 0;
-            if (TriggerBox* b = c.b.Get()) b->contactCount_ = 0;
-            c.a.Reset();
-            c.b.Reset();
-        }
+    for (uint32_t index : order_) {
+        Contact& c = contacts_[index];
+        for (TriggerBox* box : {c.a, c.b})
+            if (box) box->contactCount_ = 0;
+        c.a = nullptr;
+        c.b = nullptr;
+    }
+    for (Parting& p : leaving_) {
+        p.a.Reset();
+        p.b.Reset();
     }
     // While reports are going out the lists stay in place: the loop over them is still running. The next
     // step frees the emptied records.
@@ -191,7 +191,7 @@ uint32_t PhysicsWorld::NewContact(const Candidate& _c) {
         index = static_cast<uint32_t>(contacts_.size());
         contacts_.emplace_back();
     }
-    contacts_[index] = {_c.key, Ref<TriggerBox>(_c.a), Ref<TriggerBox>(_c.b), step_, true};
+    contacts_[index] = {_c.key, _c.a, _c.b, step_, true};
     pairs_.Insert(_c.key, index);
     return index;
 }
@@ -210,11 +210,9 @@ void PhysicsWorld::MergeContacts() {
             nextOrder_.push_back(index);
             continue;
         }
-        TriggerBox* a = c.a.Get();
-        TriggerBox* b = c.b.Get();
-        if (a) --a->contactCount_;
-        if (b) --b->contactCount_;
-        if (a || b) leaving_.push_back(std::move(c));  // both gone: it was already reported
+        if (c.a) --c.a->contactCount_;
+        if (c.b) --c.b->contactCount_;
+        if (c.a || c.b) leaving_.push_back({c.a, c.b});  // both gone: it was already reported
         c = {};
         if (pairs_.Find(key) == index) pairs_.Erase(key);
         freeContacts_.push_back(index);
@@ -223,12 +221,17 @@ void PhysicsWorld::MergeContacts() {
     order_.swap(nextOrder_);
 }
 
+namespace {
+TriggerBox* Read(TriggerBox* const& _box) { return _box; }
+TriggerBox* Read(const Ref<TriggerBox>& _box) { return _box.Get(); }
+}  // namespace
+
 void PhysicsWorld::Dispatch() {
-    // Nothing resizes these lists while reports go out (Clear and Forget only empty their references), so
-    // the references handed to Deliver stay valid whatever the handlers do.
-    for (Contact& c : leaving_) {
-        Deliver(Report::Exit, c.a, c.b);
-        Deliver(Report::Exit, c.b, c.a);
+    // Nothing resizes these lists while reports go out (Clear and Forget only empty their entries), so the
+    // places handed to Deliver stay valid whatever the handlers do.
+    for (Parting& p : leaving_) {
+        Deliver(Report::Exit, p.a, p.b);
+        Deliver(Report::Exit, p.b, p.a);
     }
     for (const bool fresh : {true, false}) {
         const Report report = fresh ? Report::Enter : Report::Stay;
@@ -241,9 +244,10 @@ void PhysicsWorld::Dispatch() {
     }
 }
 
-void PhysicsWorld::Deliver(Report _report, const Ref<TriggerBox>& _receiver, const Ref<TriggerBox>& _other) {
-    TriggerBox* receiver = _receiver.Get();
-    TriggerBox* other = _other.Get();
+template <class Holder>
+void PhysicsWorld::Deliver(Report _report, const Holder& _receiver, const Holder& _other) {
+    TriggerBox* receiver = Read(_receiver);
+    TriggerBox* other = Read(_other);
     if (!receiver || !other || !receiver->Registered()) return;
     const uint8_t kind = Component::ContactBit(static_cast<int>(_report));
     // By index: a handler may add components.
@@ -263,9 +267,8 @@ void PhysicsWorld::Deliver(Report _report, const Ref<TriggerBox>& _receiver, con
                 c.OnTriggerExit(*other);
                 break;
         }
-        // Re-checked after every handler: one may deactivate this object or clear the whole scene.
-        other = _other.Get();
-        if (!other || !_receiver.Get() || !receiver->Registered()) return;
+        other = Read(_other);
+        if (!other || Read(_receiver) != receiver || !receiver->Registered()) return;
     }
 }
 

@@ -68,12 +68,19 @@ private:
         TriggerBox* a;
         TriggerBox* b;
     };
+    // A touching pair. Its boxes are plain pointers: a box in a contact counts it, and a box that counts
+    // contacts is forgotten (which empties them here) before it goes away.
     struct Contact {
         uint64_t key = 0;
-        Ref<TriggerBox> a;
-        Ref<TriggerBox> b;
+        TriggerBox* a = nullptr;
+        TriggerBox* b = nullptr;
         uint64_t seenAt = 0;  // the last step that found the pair
         bool fresh = false;   // began at the last step
+    };
+    // A pair that stopped touching at this step; it no longer counts, so its boxes are held weakly.
+    struct Parting {
+        Ref<TriggerBox> a;
+        Ref<TriggerBox> b;
     };
 
     void Add(TriggerBox& _box);
@@ -89,7 +96,10 @@ private:
     void MergeContacts();
     uint32_t NewContact(const Candidate& _candidate);
     void Dispatch();
-    void Deliver(Report _report, const Ref<TriggerBox>& _receiver, const Ref<TriggerBox>& _other);
+    // The receiver and the other box are read through the places that hold them, again after every
+    // handler: one may deactivate an object, destroy it or clear the whole scene.
+    template <class Holder>
+    void Deliver(Report _report, const Holder& _receiver, const Holder& _other);
 
     Vec2 gravity_ = kDefaultGravity;
     uint32_t nextId_ = 1;
@@ -111,7 +121,7 @@ private:
     std::vector<uint32_t> nextOrder_;
     PairTable pairs_;
     std::vector<Candidate> beginning_;
-    std::vector<Contact> leaving_;
+    std::vector<Parting> leaving_;
     std::vector<Rigidbody*> bodies_;
 };
 

@@ -214,7 +214,7 @@ private:
     hk::Subscription grabListener_;
     hk::Subscription dragListener_;
     hk::Subscription releaseListener_;
-    std::string collisionTag;
+    hk::TagId collisionTag;
     hk::Vec2 lastPos;
 
     hk::RoutineHandle happinessLoss_;

@@ -111,7 +111,7 @@ bool AdultCreature::CheckStateForCollision(const hk::GameObject& _other) const {
 
 void AdultCreature::OnTriggerEnter(hk::TriggerBox& _other) {
     hk::GameObject& other = _other.Object();
-    collisionTag = other.Tag();
+    collisionTag = other.TagNumber();
     // An adult that holds a play object ignores new contacts until it leaves the object.
     if (interactableObject) return;
     if (other.CompareTag(kTag)) {
@@ -181,7 +181,7 @@ void AdultCreature::DrawInFrontOf(const hk::GameObject& _other) {
 
 void AdultCreature::OnTriggerStay(hk::TriggerBox& _other) {
     const hk::GameObject& other = _other.Object();
-    if (collisionTag != other.Tag()) collisionTag = other.Tag();
+    collisionTag = other.TagNumber();
     if (state != State::Dragged) return;
     if (other.CompareTag(BreedingMachine::kTag)) {
         collision = true;
@@ -209,7 +209,7 @@ void AdultCreature::OnTriggerExit(hk::TriggerBox& _other) {
         collision = false;
         interactableObject.Reset();
     }
-    collisionTag.clear();
+    collisionTag = {};
 }
 
 }  // namespace herd

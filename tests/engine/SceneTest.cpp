@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -128,6 +130,78 @@ TEST(Scene, ReparentingKeepsTheWorldPositionAndLastSiblingDrawsInFront) {
     EXPECT_EQ(a.Child(0), &c);
     b.SetParent(nullptr, false);
     EXPECT_EQ(b.LocalPosition(), (Vec2{-45, -20}));
+}
+
+// The world transform worked out afresh from every local transform up the chain.
+Affine ChainedWorld(const GameObject& _o) {
+    return _o.Parent() ? ChainedWorld(*_o.Parent()) * _o.LocalMatrix() : _o.LocalMatrix();
+}
+
+TEST(Scene, WorldTransformsFollowEveryChangeAboveThem) {
+    test::TestRuntime rt;
+    auto& root = rt.CreateObject("root");
+    auto& middle = rt.CreateObject("middle", &root);
+    auto& leaf = rt.CreateObject("leaf", &middle);
+    auto& other = rt.CreateObject("other");
+    leaf.SetLocalPosition({5, 7});
+    other.SetLocalPosition({-300, 40});
+    // Built away from the scene and read there, then attached under a moved parent.
+    Template prototype{"made", [](GameObject& _o) {
+                           _o.SetLocalPosition({1, 2});
+                           (void)_o.TransformPoint({});
+                       }};
+    GameObject* made = nullptr;
+    const std::vector<std::function<void()>> changes = {
+        [&] {
+            root.SetLocalPosition({100, -20});
+        },
+        [&] { middle.SetLocalRotation(30.0f); },
+        [&] {
+            root.SetLocalScale({2.0f, 0.5f});
+        },
+        [&] { middle.SetParent(&other, false); },
+        [&] { middle.SetParent(&root); },
+        [&] {
+            leaf.SetWorldPosition({3, 4});
+        },
+        [&] { made = &rt.Instantiate(prototype, &leaf); },
+        [&] { made->SetParent(&other, false); },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        for (const GameObject* o : {&root, &middle, &leaf}) (void)o->WorldMatrix();  // read before the change
+        if (made) (void)made->WorldMatrix();
+        changes[i]();
+        for (const GameObject* o : std::vector<const GameObject*>{&root, &middle, &leaf, &other, made}) {
+            if (!o) continue;
+            const Affine want = ChainedWorld(*o);
+            const Affine got = o->WorldMatrix();
+            for (auto [g, w] : {std::pair{got.a, want.a},
+                                {got.b, want.b},
+                                {got.c, want.c},
+                                {got.d, want.d},
+                                {got.tx, want.tx},
+                                {got.ty, want.ty}})
+                ASSERT_NEAR(g, w, 1e-3f) << "change " << i << ", " << o->Name();
+        }
+    }
+}
+
+TEST(Scene, TagsCompareAsNumbersExactlyAsTheirNames) {
+    test::TestRuntime rt;
+    auto& o = rt.CreateObject("o");
+    EXPECT_TRUE(o.CompareTag("Untagged"));
+    const std::vector<std::string> names = {"AdultCreature", "AdultCreatures", "adultCreature", "Food", ""};
+    for (const std::string& tag : names) {
+        o.SetTag(tag);
+        for (const std::string& name : names) {
+            EXPECT_EQ(o.CompareTag(TagId::Of(name)), tag == name) << tag << " / " << name;
+            EXPECT_EQ(o.CompareTag(name), tag == name) << tag << " / " << name;
+        }
+    }
+    o.SetTag("Food");
+    EXPECT_TRUE(o.CompareTag("Food"));
+    EXPECT_FALSE(o.CompareTag("AdultCreature"));
+    EXPECT_EQ(o.TagNumber(), TagId("Food"));
 }
 
 TEST(Random, ScriptedDrawsComeFirstAndStayInRange) {
