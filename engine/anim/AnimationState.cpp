@@ -146,15 +146,17 @@ void AnimationState::QueueCompletes(const std::shared_ptr<TrackEntry>& _entry) {
 
 void AnimationState::Update(float _seconds) {
     const float delta = _seconds > 0.0f ? _seconds : 0.0f;
+    // Walked in place: the entries' owners change only through Replace and Drop, which keep the entry they
+    // take off the track alive in the events they queue, and nothing raised runs before Drain.
     for (size_t i = 0; i < tracks_.size(); ++i) {
-        std::shared_ptr<TrackEntry> entry = tracks_[i];
+        TrackEntry* entry = tracks_[i].get();
         if (!entry) continue;
         entry->SetTrackTime(entry->trackTime_ + delta);
-        QueueCompletes(entry);
+        QueueCompletes(tracks_[i]);
         entry->trackLast_ = entry->trackTime_;
         entry->animationLast_ = entry->AnimationTime();
-        if (auto next = entry->next_; next && entry->trackTime_ >= next->delay_) {
-            entry->next_ = nullptr;
+        if (entry->next_ && entry->trackTime_ >= entry->next_->delay_) {
+            std::shared_ptr<TrackEntry> next = std::move(entry->next_);
             next->trackTime_ = entry->trackTime_ - next->delay_;  // the overshoot is not lost
             next->trackLast_ = next->trackTime_;
             Replace(static_cast<int>(i), std::move(next));

@@ -235,10 +235,10 @@ void Runtime::RunUpdates() {
 void Runtime::BuildDrawList() {
     drawList_.Clear();
     RectTransform::LayoutScene(*this);
-    VisitInDrawOrder(*this, [this](GameObject& _o) {
-        for (auto& c : _o.components_)
+    ListInDrawOrder(*this, drawOrder_);
+    for (GameObject* o : drawOrder_)
+        for (auto& c : o->components_)
             if (c->live_) c->Draw(drawList_);
-    });
 }
 
 void Runtime::Frame(double _realSeconds) {

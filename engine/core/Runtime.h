@@ -151,6 +151,7 @@ private:
     UiRegistry ui_;
     RoutineScheduler routines_{time_};
     DrawList drawList_;
+    std::vector<GameObject*> drawOrder_;  // kept from frame to frame for its room
     SceneLoader scenes_{*this};
     Phase phase_ = Phase::Idle;
     double physicsAccumulator_ = 0.0;

@@ -101,8 +101,11 @@ void RoutineScheduler::Run(Phase _phase) {
     // Routines started during this pass are not resumed by it: iterate over the count at the start.
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
+        // Most routines are still waiting: only one that goes on is held, since what it runs may stop every
+        // routine and empty the list.
+        if (const RoutineState& waiting = *routines_[i]; waiting.Finished() || !Ready(waiting, _phase))
+            continue;
         std::shared_ptr<RoutineState> s = routines_[i];
-        if (s->Finished() || !Ready(*s, _phase)) continue;
         s->running = true;
         s->frames.back().resume();
         Settle(*s);

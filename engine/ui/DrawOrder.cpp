@@ -17,14 +17,18 @@ int SortKey(const GameObject& _o) {
     return canvas ? canvas->sortOrder : 0;
 }
 
-struct Visit {
-    // The parents (nullptr: the scene roots) with a child canvas that has a sort order; only their
-    // children need sorting, which spares the rest of the scene any search.
+struct Lister {
+    // The parents (nullptr: the scene roots) with a child canvas that has a sort order, sorted: only their
+    // children need sorting, and a scene without such canvases is listed without looking anything up.
     std::vector<const GameObject*> sortedParents;
-    const std::function<void(GameObject&)>& visit;
+    std::vector<GameObject*>& out;
 
+    bool SortsChildren(const GameObject* _parent) const {
+        return !sortedParents.empty() &&
+               std::binary_search(sortedParents.begin(), sortedParents.end(), _parent);
+    }
     void Siblings(const GameObject* _parent, const std::vector<std::unique_ptr<GameObject>>& _objects) const {
-        if (std::find(sortedParents.begin(), sortedParents.end(), _parent) == sortedParents.end()) {
+        if (!SortsChildren(_parent)) {
             for (auto& o : _objects) One(*o);
             return;
         }
@@ -38,18 +42,20 @@ struct Visit {
     }
     void One(GameObject& _o) const {
         if (!_o.ActiveSelf()) return;
-        visit(_o);
+        out.push_back(&_o);
         Siblings(&_o, _o.Children());
     }
 };
 
 }  // namespace
 
-void VisitInDrawOrder(const Runtime& _runtime, const std::function<void(GameObject&)>& _visit) {
-    Visit v{{}, _visit};
+void ListInDrawOrder(const Runtime& _runtime, std::vector<GameObject*>& _out) {
+    _out.clear();
+    Lister lister{{}, _out};
     for (const Canvas* canvas : _runtime.Ui().Canvases())
-        if (canvas->sortOrder != 0) v.sortedParents.push_back(canvas->Object().Parent());
-    v.Siblings(nullptr, _runtime.Roots());
+        if (canvas->sortOrder != 0) lister.sortedParents.push_back(canvas->Object().Parent());
+    std::sort(lister.sortedParents.begin(), lister.sortedParents.end());
+    lister.Siblings(nullptr, _runtime.Roots());
 }
 
 }  // namespace hk

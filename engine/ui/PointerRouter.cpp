@@ -61,14 +61,16 @@ bool SamePointerMovesAgain(const std::vector<PointerInput>& _inputs, size_t _i) 
 }  // namespace
 
 Graphic* PointerRouter::Raycast(const Runtime& _runtime, Vec2 _screen) const {
-    std::vector<Graphic*> touchable;
-    VisitInDrawOrder(_runtime, [&](GameObject& _o) {
-        for (auto& c : _o.Components())
-            if (Graphic* g = c->AsGraphic(); g && g->raycastTarget && g->IsActiveAndEnabled())
-                touchable.push_back(g);
-    });
-    for (auto it = touchable.rbegin(); it != touchable.rend(); ++it)
-        if ((*it)->HitTest(_screen)) return *it;
+    std::vector<GameObject*> order;
+    ListInDrawOrder(_runtime, order);
+    // Topmost first: the last drawn object, its last component first.
+    for (auto o = order.rbegin(); o != order.rend(); ++o) {
+        const auto& components = (*o)->Components();
+        for (auto c = components.rbegin(); c != components.rend(); ++c)
+            if (Graphic* g = (*c)->AsGraphic();
+                g && g->raycastTarget && g->IsActiveAndEnabled() && g->HitTest(_screen))
+                return g;
+    }
     return nullptr;
 }
 
