@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/CreatureData.h"
+#include "game/minigames/cloud_jumper/CloudJumper.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
 #include "game/world/BreedingPairs.h"
 #include "game/world/InteractableObject.h"
@@ -29,6 +30,7 @@ struct Content {
     std::vector<PlayObject> interactableObjects;  // the bath at 0, the bed at 1
     std::vector<BreedingPairs> breedingPairs;
     Machine breedingMachine;
+    std::vector<CloudJumper::Level> cloudJumperLevels;  // finite levels, then the endless one
     // Adults pick walking targets between these x.
     int xDistanceLeft = -7000;
     int xDistanceRight = 13215;

@@ -51,6 +51,12 @@ public:
         if (!(v >= _min && v <= _max)) Refuse(_expected);
         return static_cast<float>(v);
     }
+    // Whether the file has the field at all, for the ones that may be left out.
+    bool Present() const { return value_ != nullptr; }
+    bool Bool(const std::string& _expected) const {
+        if (!value_ || !value_->is_boolean()) Refuse(_expected);
+        return value_->get<bool>();
+    }
     std::string Text(const std::string& _expected) const {
         if (!value_ || !value_->is_string() || value_->get_ref<const std::string&>().empty())
             Refuse(_expected);

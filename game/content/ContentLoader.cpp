@@ -6,6 +6,7 @@
 
 #include "engine/core/TextInput.h"
 #include "game/content/ContentField.h"
+#include "game/minigames/cloud_jumper/CloudJumperLevels.h"
 #include "game/minigames/dance_battle/DanceBattleLevels.h"
 #include "game/world/PlayObjectKind.h"
 #include "game/world/TutorialManager.h"
@@ -159,8 +160,9 @@ ContentLoader::Result ContentLoader::Parse(std::string_view _text, const std::st
     try {
         const Field root(&doc, "");
         root.Object(
-            "an object with world, creatures, interactableObjects, breedingMachine, breedingPairs and "
-            "danceBattleLevels");
+            "an object with world, creatures, interactableObjects, breedingMachine, breedingPairs, "
+            "danceBattleLevels and " +
+            std::string(CloudJumperLevels::kField));
         Content content;
         ReadWorld(root["world"], content);
         ReadCreatures(root["creatures"], content);
@@ -168,6 +170,7 @@ ContentLoader::Result ContentLoader::Parse(std::string_view _text, const std::st
         ReadMachine(root["breedingMachine"], content);
         ReadBreedingPairs(root["breedingPairs"], content);
         content.danceBattleLevels = DanceBattleLevels::Read(root[DanceBattleLevels::kKey]);
+        content.cloudJumperLevels = CloudJumperLevels::Read(root[CloudJumperLevels::kField], content);
         return {std::move(content), {}};
     } catch (const ContentField::Refusal& r) {
         return {std::nullopt, _fileName + ": " + r.path + ": expected " + r.expected + ", found " + r.found};

@@ -14,6 +14,9 @@
 #include "game/core/SaveKeeper.h"
 #include "game/creatures/AdultCreature.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
+#include "game/minigames/cloud_jumper/CloudJumperLayout.h"
+#include "game/minigames/cloud_jumper/CloudJumperScene.h"
+#include "game/minigames/cloud_jumper/MenuCloudJumpEnd.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
 #include "game/minigames/dance_battle/DanceBattleStage.h"
 #include "game/services/AnalyticsManager.h"
@@ -21,6 +24,7 @@
 #include "game/services/AudioManager.h"
 #include "game/ui/CreatureTilePictures.h"
 #include "game/ui/MenuFactory.h"
+#include "game/ui/MenuManager.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/EmojiPictures.h"
 #include "game/world/GossipManager.h"
@@ -144,7 +148,8 @@ void BuildPlayObjects(hk::GameObject& _holder, const Content& _content, const Wo
 void BuildMiniGamesAndAgePage(hk::GameObject& _holder, const Content& _content, const CreatureLooks& _looks,
                               Parts& _parts) {
     hk::Runtime& rt = _holder.GetRuntime();
-    _parts.cloudJumper = Hidden(rt, MainScene::kCloudJumperName, _holder).AddComponent<CloudJumper>();
+    _parts.cloudJumper = CloudJumperScene::Build(_holder, MainScene::kCloudJumperName,
+                                                 _content.cloudJumperLevels, _looks.adult);
     _parts.danceBattle = DanceBattleStage::Build(_holder, MainScene::kDanceBattleName,
                                                  _content.danceBattleLevels, _looks.adult);
     _parts.agePage = Hidden(rt, MainScene::kAgePageName, _holder);
@@ -239,7 +244,9 @@ hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _cont
             },
             [_content, _looks, _settings](hk::GameObject& _holder) {
                 CreatureTilePictures::Register(_holder.GetRuntime().Pictures(), _looks->egg, _looks->adult);
-                MenuFactory::Build(_holder.GetRuntime(), &_holder, _content->creatures, *_settings);
+                MenuManager& menus =
+                    MenuFactory::Build(_holder.GetRuntime(), &_holder, _content->creatures, *_settings);
+                CloudJumperLayout::AddEndCreature(*menus.cloudJumpEndMenu, _looks->adult);
             },
         };
     };

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/ads/PWConsentForm.h"
+#include "game/minigames/cloud_jumper/CloudJumperLayout.h"
 #include "game/minigames/cloud_jumper/MenuCloudJump.h"
 #include "game/minigames/cloud_jumper/MenuCloudJumpEnd.h"
 #include "game/minigames/dance_battle/DanceBattlePanels.h"
@@ -71,6 +72,7 @@ MenuManager& BuildMenus(hk::Runtime& _runtime, hk::GameObject* _parent,
     WorldViewLayout::Build(world);
     manager.worldViewMenu = world;
     manager.cloudJumpMenu = AddMenu<MenuCloudJump>(canvasObject, "CloudJump");
+    CloudJumperLayout::Build(*manager.cloudJumpMenu);
     MenuDanceBattle& dance = AddMenu<MenuDanceBattle>(canvasObject, "DanceBattle");
     DanceBattlePanels::BuildPlay(dance);
     manager.danceBattleMenu = dance;
@@ -90,7 +92,8 @@ MenuManager& BuildMenus(hk::Runtime& _runtime, hk::GameObject* _parent,
     MenuDanceBattleSelect& levels = AddMenu<MenuDanceBattleSelect>(canvasObject, "DanceBattleSelect");
     DanceBattlePanels::BuildSelect(levels);
     manager.danceBattleSelectMenu = levels;
-    manager.cloudJumpEndMenu = AddPopup<MenuCloudJumpEnd>(canvasObject, "CloudJumpEnd");
+    manager.cloudJumpEndMenu = AddMenu<MenuCloudJumpEnd>(canvasObject, "CloudJumpEnd");
+    CloudJumperLayout::BuildEnd(*manager.cloudJumpEndMenu);
     MenuDanceBattleEnd& result = AddMenu<MenuDanceBattleEnd>(canvasObject, "DanceBattleEnd");
     DanceBattlePanels::BuildResult(result);
     manager.danceBattleEndMenu = result;

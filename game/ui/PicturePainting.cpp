@@ -49,6 +49,15 @@ void PicturePainting::Circle(hk::DrawList& _list, hk::Vec2 _centre, float _radiu
     _list.AddEllipse({}, _centre, {_radius, _radius}, _top, _bottom);
 }
 
+void PicturePainting::Cloud(hk::DrawList& _list, hk::Vec2 _centre, float _width, hk::Color _top,
+                            hk::Color _bottom) {
+    const float u = _width / 10.0f;
+    Circle(_list, {_centre.x - 2.6f * u, _centre.y + 0.4f * u}, 2.2f * u, _top, _bottom);
+    Circle(_list, {_centre.x + 2.8f * u, _centre.y + 0.5f * u}, 2.0f * u, _top, _bottom);
+    Circle(_list, {_centre.x, _centre.y - 0.8f * u}, 3.0f * u, _top, _bottom);
+    _list.AddRoundedRect({}, {_centre.x - 4.8f * u, _centre.y, 9.6f * u, 2.6f * u}, 1.3f * u, _top, _bottom);
+}
+
 void PicturePainting::Star(hk::DrawList& _list, hk::Vec2 _centre, float _outer, float _inner,
                            hk::Color _color) {
     // A pentagon in the middle and a triangle on each of its sides keeps every piece convex.

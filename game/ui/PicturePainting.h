@@ -15,6 +15,8 @@ public:
                     float _fromDegrees, float _toDegrees, hk::Color _top, hk::Color _bottom);
     static void Circle(hk::DrawList& _list, hk::Vec2 _centre, float _radius, hk::Color _top,
                        hk::Color _bottom);
+    // A fluffy cloud of round puffs, its bottom flat, centred on _centre and _width wide.
+    static void Cloud(hk::DrawList& _list, hk::Vec2 _centre, float _width, hk::Color _top, hk::Color _bottom);
     // A five-pointed star with a point straight up.
     static void Star(hk::DrawList& _list, hk::Vec2 _centre, float _outer, float _inner, hk::Color _color);
     // The shape drawn _outline wider in _outlineColor first, then itself: the thick soft outline of a

@@ -16,19 +16,10 @@ const Color kInk = Color::Rgb(92, 70, 120);
 const Color kWhite = Color::Rgb(255, 255, 255);
 const Color kCloudShade = Color::Rgb(214, 230, 252);
 
-// A fluffy cloud of round puffs, its bottom flat, centred on _centre and _width wide.
-void Cloud(hk::DrawList& _list, Vec2 _centre, float _width, Color _top, Color _bottom) {
-    const float u = _width / 10.0f;
-    P::Circle(_list, {_centre.x - 2.6f * u, _centre.y + 0.4f * u}, 2.2f * u, _top, _bottom);
-    P::Circle(_list, {_centre.x + 2.8f * u, _centre.y + 0.5f * u}, 2.0f * u, _top, _bottom);
-    P::Circle(_list, {_centre.x, _centre.y - 0.8f * u}, 3.0f * u, _top, _bottom);
-    _list.AddRoundedRect({}, {_centre.x - 4.8f * u, _centre.y, 9.6f * u, 2.6f * u}, 1.3f * u, _top, _bottom);
-}
-
 void PaintCloudJumper(hk::DrawList& _list, Vec2 _s) {
     const float w = _s.x, h = _s.y;
-    Cloud(_list, {0.5f * w, 0.74f * h}, 0.9f * w + 0.06f * w, kInk, kInk);
-    Cloud(_list, {0.5f * w, 0.74f * h}, 0.9f * w, kWhite, kCloudShade);
+    P::Cloud(_list, {0.5f * w, 0.74f * h}, 0.9f * w + 0.06f * w, kInk, kInk);
+    P::Cloud(_list, {0.5f * w, 0.74f * h}, 0.9f * w, kWhite, kCloudShade);
     const Color top = Color::Rgb(255, 170, 60), bottom = Color::Rgb(240, 110, 40);
     const std::array<Vec2, 3> head{Vec2{0.5f * w, 0.04f * h}, Vec2{0.78f * w, 0.32f * h},
                                    Vec2{0.22f * w, 0.32f * h}};
@@ -127,8 +118,8 @@ void PaintRainbow(hk::DrawList& _list, Vec2 _s) {
         P::Arc(_list, centre, 0.43f * w - band * static_cast<float>(i), band + 1.0f, 180.0f, 360.0f, bands[i],
                bands[i]);
     // Clouds hide where the rainbow meets the sky.
-    Cloud(_list, {0.17f * w, 0.78f * h}, 0.34f * w, kWhite, kCloudShade);
-    Cloud(_list, {0.83f * w, 0.78f * h}, 0.34f * w, kWhite, kCloudShade);
+    P::Cloud(_list, {0.17f * w, 0.78f * h}, 0.34f * w, kWhite, kCloudShade);
+    P::Cloud(_list, {0.83f * w, 0.78f * h}, 0.34f * w, kWhite, kCloudShade);
 }
 
 }  // namespace

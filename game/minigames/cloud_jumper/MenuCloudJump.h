@@ -1,10 +1,37 @@
-// The panel in front of a Cloud Jumper run; it replaces the world view while the run lasts.
+// The panel in front of a Cloud Jumper run: two big jump buttons where a child's thumbs rest, the home
+// button, the score, the coins picked up and a line on which the creature's icon climbs to the prize.
 #pragma once
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ui/IMenu.h"
 
 namespace herd {
 
-class MenuCloudJump : public IMenu {};
+class MenuCloudJump : public IMenu {
+public:
+    // The progress line's height stands for this many rows.
+    static constexpr float kTimeLineRows = 300.0f;
+
+    hk::Ref<hk::Button> leftBtn, rightBtn, homeBtn;
+    hk::Ref<hk::Text> scoreTxt, coinsTxt;
+    hk::Ref<hk::Image> creature, prize, timeLine;
+
+    void Show() override;
+    // The back key leaves the run as the home button does.
+    void OnBackButtonPressed() override { HomeButtonOnClick(); }
+    float SetTimeLinePos(float _multiplier) const;
+    void RepositionCreatureIcon(float _newPos);
+    void AddScore(int _score);
+    void UpdateCoins(int _coins);
+    void JumpLeftOnClick();
+    void JumpRightOnClick();
+    void HomeButtonOnClick();
+
+protected:
+    void Start() override;
+    void Update() override;
+};
 
 }  // namespace herd

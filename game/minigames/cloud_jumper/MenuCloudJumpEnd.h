@@ -1,10 +1,42 @@
-// The result of a Cloud Jumper run, laid over its play panel.
+// The result of a Cloud Jumper run, laid over its play panel: won or fallen, the score and the best
+// score, the coins picked up, the prize (a play object's gift or a heap of coins), and after a fall the
+// offer to carry on for an advert. It saves the best score and, on a win, moves on to the next level.
 #pragma once
 
+#include "engine/anim/SkeletonAnimator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/ui/IMenu.h"
 
 namespace herd {
 
-class MenuCloudJumpEnd : public IMenu {};
+class MenuCloudJumpEnd : public IMenu {
+public:
+    static constexpr const char* kWonTitle = "YOU WON!";
+    static constexpr const char* kFallTitle = "...WHOOPS";
+    static constexpr const char* kScoreText = "SCORE: ";
+    static constexpr const char* kHighscoreText = "HIGHSCORE: ";
+    static constexpr const char* kCoinsPrizeText = "+";
+    static constexpr const char* kWatchAdTitle = "Watch Ad";
+    static constexpr const char* kWatchAdMessage = "Do you want to watch an advert to continue?";
+    static constexpr const char* kSleepAnimation = "SleepAnimation";
+    // Where the buttons sit: alone in the middle after a win, side by side after a fall.
+    static constexpr hk::Vec2 kHomeAlone{0.0f, 0.0f};
+    static constexpr hk::Vec2 kHomeBeside{-150.0f, 0.0f};
+    static constexpr hk::Vec2 kRestartBeside{150.0f, 0.0f};
+
+    hk::Ref<hk::Button> homeBtn, restartBtn, prizeBtn;
+    hk::Ref<hk::Text> titleText, scoreText, highscoreText, coinsText, coinsPrizeTxt;
+    hk::Ref<hk::SkeletonAnimator> creature;
+
+    void Show() override;
+    void OnBackButtonPressed() override { BackButtonPressed(); }
+    void BackButtonPressed();
+    void ReturnToWorld();
+    void RestartOnClick();
+
+protected:
+    void Start() override;
+};
 
 }  // namespace herd

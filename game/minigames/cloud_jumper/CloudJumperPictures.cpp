@@ -1,0 +1,105 @@
+#include "game/minigames/cloud_jumper/CloudJumperPictures.h"
+
+#include <array>
+#include <span>
+
+#include "game/ui/PicturePainting.h"
+
+namespace herd {
+
+namespace {
+
+using hk::Color;
+using hk::Vec2;
+using P = PicturePainting;
+
+const Color kInk = Color::Rgb(92, 70, 120);
+const Color kCrack = Color::Rgb(120, 104, 150);
+
+struct Look {
+    Color top, bottom;
+    bool outlined;
+};
+
+// A cloud filling the picture, its flat bottom near the picture's bottom.
+void CloudShape(hk::DrawList& _list, Vec2 _s, const Look& _look) {
+    const Vec2 centre{0.5f * _s.x, 0.66f * _s.y};
+    const float width = 0.94f * _s.x;
+    if (_look.outlined) P::Cloud(_list, centre, width + 0.05f * _s.x, kInk, kInk);
+    P::Cloud(_list, centre, width, _look.top, _look.bottom);
+}
+
+void PaintSolid(hk::DrawList& _list, Vec2 _s) {
+    CloudShape(_list, _s, {Color::Rgb(255, 255, 255), Color::Rgb(206, 226, 252), true});
+}
+
+// Zigzag cracks from the top of the cloud down into it.
+void Cracks(hk::DrawList& _list, Vec2 _s, std::span<const std::array<Vec2, 3>> _cracks, float _thickness) {
+    for (const auto& crack : _cracks) {
+        const auto at = [&](Vec2 _f) { return Vec2{_f.x * _s.x, _f.y * _s.y}; };
+        P::Stroke(_list, at(crack[0]), at(crack[1]), _thickness, kCrack, kCrack);
+        P::Stroke(_list, at(crack[1]), at(crack[2]), _thickness, kCrack, kCrack);
+    }
+}
+
+void PaintDamaged(hk::DrawList& _list, Vec2 _s) {
+    CloudShape(_list, _s, {Color::Rgb(244, 240, 250), Color::Rgb(204, 198, 226), true});
+    const std::array<std::array<Vec2, 3>, 1> cracks{{{Vec2{0.46f, 0.3f}, Vec2{0.54f, 0.52f}, Vec2{0.47f, 0.7f}}}};
+    Cracks(_list, _s, cracks, 0.025f * _s.x);
+}
+
+void PaintBroken(hk::DrawList& _list, Vec2 _s) {
+    CloudShape(_list, _s, {Color::Rgb(206, 206, 224), Color::Rgb(150, 148, 182), true});
+    const std::array<std::array<Vec2, 3>, 2> cracks{{{Vec2{0.3f, 0.34f}, Vec2{0.38f, 0.56f}, Vec2{0.31f, 0.78f}},
+                                                     {Vec2{0.66f, 0.3f}, Vec2{0.6f, 0.5f}, Vec2{0.68f, 0.74f}}}};
+    Cracks(_list, _s, cracks, 0.03f * _s.x);
+}
+
+// Mist: it shows where a cloud will never hold anyone.
+void PaintThin(hk::DrawList& _list, Vec2 _s) {
+    CloudShape(_list, _s, {Color::Rgb(255, 255, 255, 110), Color::Rgb(230, 240, 255, 60), false});
+}
+
+void PaintPuff(hk::DrawList& _list, Vec2 _s) {
+    P::OutlinedCircle(_list, {0.5f * _s.x, 0.5f * _s.y}, 0.4f * _s.y, 0.06f * _s.y, kInk, Color::Rgb(255, 255, 255),
+                      Color::Rgb(214, 220, 240));
+}
+
+void PaintGift(hk::DrawList& _list, Vec2 _s) {
+    const float w = _s.x, h = _s.y;
+    const Color red = Color::Rgb(255, 96, 120), redDark = Color::Rgb(220, 50, 90);
+    const Color ribbon = Color::Rgb(255, 220, 80);
+    P::OutlinedBox(_list, {0.12f * w, 0.36f * h, 0.76f * w, 0.58f * h}, 0.06f * w, 0.04f * w, kInk, red, redDark);
+    P::OutlinedBox(_list, {0.06f * w, 0.26f * h, 0.88f * w, 0.18f * h}, 0.05f * w, 0.04f * w, kInk, red, red);
+    _list.AddRect({0.44f * w, 0.26f * h, 0.12f * w, 0.66f * h}, ribbon);
+    P::Circle(_list, {0.36f * w, 0.18f * h}, 0.11f * w, ribbon, ribbon);
+    P::Circle(_list, {0.64f * w, 0.18f * h}, 0.11f * w, ribbon, ribbon);
+}
+
+// A fat arrow up and to one side: where the creature goes.
+void PaintArrow(hk::DrawList& _list, Vec2 _s, float _side) {
+    const float w = _s.x, h = _s.y;
+    const Color white = Color::Rgb(255, 255, 255);
+    const Vec2 tail{0.5f * w - _side * 0.2f * w, 0.8f * h};
+    const Vec2 tip{0.5f * w + _side * 0.14f * w, 0.36f * h};
+    P::Stroke(_list, tail, tip, 0.2f * w, white, white);
+    const Vec2 along = (tip - tail) * (1.0f / (tip - tail).Length());
+    const Vec2 across{-along.y, along.x};
+    const std::array<Vec2, 3> head{tip + along * (0.26f * w), tip + across * (0.24f * w), tip - across * (0.24f * w)};
+    _list.AddPolygon(head, white);
+}
+
+}  // namespace
+
+void CloudJumperPictures::Register(hk::PictureLibrary& _pictures) {
+    _pictures.Register(kSolid, kCloudSize, PaintSolid);
+    _pictures.Register(kDamaged, kCloudSize, PaintDamaged);
+    _pictures.Register(kBroken, kCloudSize, PaintBroken);
+    _pictures.Register(kThin, kCloudSize, PaintThin);
+    _pictures.Register(kPuff, kPuffSize, PaintPuff);
+    _pictures.Register(kGift, kGiftSize, PaintGift);
+    _pictures.Register(kJumpLeft, kArrowSize, [](hk::DrawList& _list, Vec2 _s) { PaintArrow(_list, _s, -1.0f); });
+    _pictures.Register(kJumpRight, kArrowSize, [](hk::DrawList& _list, Vec2 _s) { PaintArrow(_list, _s, 1.0f); });
+}
+
+}  // namespace herd

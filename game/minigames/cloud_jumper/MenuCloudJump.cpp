@@ -1,0 +1,82 @@
+#include "game/minigames/cloud_jumper/MenuCloudJump.h"
+
+#include <string>
+
+#include "engine/core/Input.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameManager.h"
+#include "game/minigames/cloud_jumper/CloudJumper.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AudioManager.h"
+
+namespace herd {
+
+namespace {
+void PlaceOnLine(hk::Image* _icon, float _y) {
+    if (_icon) hk::RectTransform::On(_icon->Object()).SetAnchoredPosition({0.0f, _y});
+}
+CloudJumper* Game() { return GameManager::Instance().cloudJumper.Get(); }
+}  // namespace
+
+void MenuCloudJump::Start() {
+    Connect(leftBtn, &MenuCloudJump::JumpLeftOnClick);
+    Connect(rightBtn, &MenuCloudJump::JumpRightOnClick);
+    Connect(homeBtn, &MenuCloudJump::HomeButtonOnClick);
+}
+
+void MenuCloudJump::Show() {
+    AddScore(0);
+    UpdateCoins(0);
+    RepositionCreatureIcon(0.0f);
+    // The endless level's prize waits at the top of the line.
+    if (const CloudJumper* game = Game()) {
+        const CloudJumper::Level& level = game->CurrentLevel();
+        PlaceOnLine(prize.Get(),
+                    SetTimeLinePos(level.isInfinite ? kTimeLineRows : static_cast<float>(level.layerAmount)));
+    }
+    IMenu::Show();
+}
+
+float MenuCloudJump::SetTimeLinePos(float _multiplier) const {
+    if (!timeLine) return 0.0f;
+    return hk::RectTransform::On(timeLine->Object()).Size().y / kTimeLineRows * _multiplier;
+}
+
+void MenuCloudJump::RepositionCreatureIcon(float _newPos) { PlaceOnLine(creature.Get(), SetTimeLinePos(_newPos)); }
+
+void MenuCloudJump::AddScore(int _score) {
+    if (scoreTxt) scoreTxt->text = std::to_string(_score);
+}
+
+void MenuCloudJump::UpdateCoins(int _coins) {
+    if (coinsTxt) coinsTxt->text = std::to_string(_coins);
+}
+
+void MenuCloudJump::JumpLeftOnClick() {
+    if (CloudJumper* game = Game()) game->JumpLeft();
+}
+
+void MenuCloudJump::JumpRightOnClick() {
+    if (CloudJumper* game = Game()) game->JumpRight();
+}
+
+void MenuCloudJump::HomeButtonOnClick() {
+    AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kCloudJumperExit);
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlayButtonClick();
+    // No coins are paid: what was picked up in a run left half-way is lost.
+    GameManager::Instance().ReturnToWorld();
+    audio.PlayMusic(audio.mainTheme, true);
+}
+
+void MenuCloudJump::Update() {
+    if (!IsPanelShowing()) return;
+    // A keyboard plays too: the number pad's 4 and 6, or the arrow keys.
+    const hk::Input& input = GetRuntime().GetInput();
+    if (input.GetKeyDown(hk::Key::Num4) || input.GetKeyDown(hk::Key::Left)) JumpLeftOnClick();
+    if (input.GetKeyDown(hk::Key::Num6) || input.GetKeyDown(hk::Key::Right)) JumpRightOnClick();
+}
+
+}  // namespace herd
