@@ -9,6 +9,7 @@
 #include "engine/core/Units.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/CloudJumperPlayer.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/Preloader.h"
@@ -144,6 +145,10 @@ void AutoPlayer::Start() {
         {kCreatureTwoGrown, [] { return Grown(2); }, [this] { return RaiseCreature(2); }},
         {kCloudJumperUnlocked, [] { return GameData::CloudJumperUnlocked(); },
          [this] { return UnpackPlayObject(1); }},
+        {kCloudJumperLevelWon, [] { return GameData::CloudJumperLevel() > 0; },
+         [this] { return WinCloudJumperLevel(); }},
+        {kTourComplete, [] { return GameData::CompleteTutorial() && !CloudJumperPlayer::Playing(); },
+         [this] { return WinCloudJumperLevel(); }},
         {kCreatureThreeBred, [] { return FindCreature(3) != nullptr; }, [this] { return Breed(1); }},
         {kCreatureThreeGrown, [] { return Grown(3); }, [this] { return RaiseCreature(3); }},
         {kCreatureFourBred, [] { return FindCreature(4) != nullptr; }, [this] { return Breed(2); }},
@@ -182,8 +187,9 @@ void AutoPlayer::Update() {
         return Finish(Outcome::Stuck, std::string("no \"") + goals[reached.size()].milestone + "\" after " +
                                           Number(static_cast<int>(stuckSeconds)) + " s; last: " + waitingFor);
     if (now < nextThink) return;
-    nextThink = now + thinkSeconds;
+    hurry = false;
     waitingFor = goals[reached.size()].act();
+    nextThink = now + (hurry ? 0.0 : thinkSeconds);
 }
 
 void AutoPlayer::Finish(Outcome _outcome, std::string _reason) {
@@ -390,6 +396,11 @@ std::string AutoPlayer::Breed(int _pair) {
         return "the breeding machine's breed button to show";
     Tap(ScreenOf(breed->Object()));
     return "pressed the breeding machine's breed button";
+}
+
+std::string AutoPlayer::WinCloudJumperLevel() {
+    if (MessageBox::Instance().IsShowingDialog()) return AnswerMessageBox();
+    return CloudJumperPlayer::WinLevel([this](hk::Vec2 _screen) { Tap(_screen); }, hurry);
 }
 
 }  // namespace herd

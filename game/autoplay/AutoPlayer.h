@@ -33,6 +33,8 @@ public:
     static constexpr const char* kCreatureTwoBred = "Creature 2 bred";
     static constexpr const char* kCreatureTwoGrown = "Creature 2 grown";
     static constexpr const char* kCloudJumperUnlocked = "Cloud Jumper unlocked";
+    static constexpr const char* kCloudJumperLevelWon = "Cloud Jumper level 0 won";
+    static constexpr const char* kTourComplete = "Tour complete";
     static constexpr const char* kCreatureThreeBred = "Creature 3 bred";
     static constexpr const char* kCreatureThreeGrown = "Creature 3 grown";
     static constexpr const char* kCreatureFourBred = "Creature 4 bred";
@@ -91,6 +93,9 @@ private:
     std::string BuyCreature(int _id);
     std::string Breed(int _pair);
     std::string AnswerMessageBox();
+    // Opens Cloud Jumper and plays the current level to a win, then goes back to the world through the
+    // result panel; one touch a call, so a goal can call it until what it needs is unlocked.
+    std::string WinCloudJumperLevel();
     // Taps a button that is on screen and can be pressed; false when it cannot.
     bool TapShown(const hk::Button* _button);
     // Dance Battle (AutoPlayerDanceBattle.cpp): opened from the world view, won by pressing the pads the
@@ -107,6 +112,8 @@ private:
     std::string waitingFor;
     double lastProgress = 0.0;
     double nextThink = 0.0;
+    // Set by a step whose next look must come at once instead of after thinkSeconds.
+    bool hurry = false;
 };
 
 }  // namespace herd

@@ -9,9 +9,9 @@ namespace herd {
 namespace {
 
 constexpr int kSolid = 1, kBroken = 2, kDamaged = 3, kThin = 4;
-constexpr int kRollEnd = 100;       // column and kind rolls are 0 to 99
-constexpr int kExtraRollEnd = 50;   // extra rolls are 0 to 49
-constexpr int kFirstExtraPass = 34; // the left column takes an extra a little more often
+constexpr int kRollEnd = 100;        // column and kind rolls are 0 to 99
+constexpr int kExtraRollEnd = 50;    // extra rolls are 0 to 49
+constexpr int kFirstExtraPass = 34;  // the left column takes an extra a little more often
 constexpr int kExtraPass = 29;
 
 // A roll must beat the threshold of its row's band.

@@ -26,7 +26,9 @@ public:
         int left = 0, leftMiddle = 0, middle = 0, rightMiddle = 0, right = 0;
         std::string canPass;
 
-        bool isEmpty() const { return left == 0 && leftMiddle == 0 && middle == 0 && rightMiddle == 0 && right == 0; }
+        bool isEmpty() const {
+            return left == 0 && leftMiddle == 0 && middle == 0 && rightMiddle == 0 && right == 0;
+        }
         // Column 0 is left, 4 is right.
         int& Column(int _column);
         int Column(int _column) const;

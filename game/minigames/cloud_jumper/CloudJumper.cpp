@@ -106,10 +106,11 @@ void CloudJumper::SpawnLayer() {
     layersPool.clear();
     const bool infinite = CurrentLevel().isInfinite;
     for (int i = 0; i < kPoolSize; ++i) {
-        hk::GameObject& layer = GetRuntime().Instantiate(layerTemplate, layerParent.Get(), [&](hk::GameObject& _o) {
-            _o.SetLocalPosition({0.0f, kRowHeight * static_cast<float>(i)});
-            _o.SetLocalScale({1.0f, 1.0f});
-        });
+        hk::GameObject& layer =
+            GetRuntime().Instantiate(layerTemplate, layerParent.Get(), [&](hk::GameObject& _o) {
+                _o.SetLocalPosition({0.0f, kRowHeight * static_cast<float>(i)});
+                _o.SetLocalScale({1.0f, 1.0f});
+            });
         auto* row = layer.GetComponent<CloudLayer>();
         if (row) {
             row->cloudJumperParent = *this;
@@ -166,7 +167,8 @@ hk::Routine CloudJumper::Jump(float _x, float _y) {
     CheckJumpIsValid();
     jumping = false;
     if (!runOver_) watcher_ = StartRoutine(CheckCloudCollapse());
-    if (MenuCloudJump* panel = PlayPanel(GetRuntime())) panel->RepositionCreatureIcon(static_cast<float>(step));
+    if (MenuCloudJump* panel = PlayPanel(GetRuntime()))
+        panel->RepositionCreatureIcon(static_cast<float>(step));
 }
 
 void CloudJumper::Fall() {
@@ -346,7 +348,8 @@ void CloudJumper::Update() {
 }
 
 void CloudJumper::OnAnimationComplete(const std::string& _name) {
-    if (_name == kJumpingAnimation && creatureAnim) creatureAnim->State().SetAnimation(0, kHappyAnimation, true);
+    if (_name == kJumpingAnimation && creatureAnim)
+        creatureAnim->State().SetAnimation(0, kHappyAnimation, true);
 }
 
 }  // namespace herd

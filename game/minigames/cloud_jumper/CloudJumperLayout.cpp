@@ -53,8 +53,8 @@ hk::Image& OnLine(hk::GameObject& _line, const char* _name, const std::string& _
 
 void CloudJumperLayout::Build(MenuCloudJump& _menu) {
     hk::GameObject& panel = *_menu.panel;
-    _menu.leftBtn = Pinned(PanelBuilder::PictureButton(panel, "JumpLeftButton", {}, kJumpButtonSize, S::kBlueButton,
-                                                       CloudJumperPictures::kJumpLeft),
+    _menu.leftBtn = Pinned(PanelBuilder::PictureButton(panel, "JumpLeftButton", {}, kJumpButtonSize,
+                                                       S::kBlueButton, CloudJumperPictures::kJumpLeft),
                            kBottomLeft, kJumpButtonInset);
     _menu.rightBtn = Pinned(PanelBuilder::PictureButton(panel, "JumpRightButton", {}, kJumpButtonSize,
                                                         S::kPinkButton, CloudJumperPictures::kJumpRight),
@@ -63,9 +63,11 @@ void CloudJumperLayout::Build(MenuCloudJump& _menu) {
         PanelBuilder::PictureButton(panel, "HomeButton", {}, kHomeSize, S::kQuietButton, MenuPictures::kHome),
         kTopLeft, {130.0f, -130.0f});
 
-    hk::GameObject& score = PanelBuilder::Shape(panel, "Score", {}, {320.0f, 160.0f}, S::kTile, 80.0f).Object();
+    hk::GameObject& score =
+        PanelBuilder::Shape(panel, "Score", {}, {320.0f, 160.0f}, S::kTile, 80.0f).Object();
     PanelBuilder::Pin(score, kTopMiddle, {0.0f, -110.0f});
-    _menu.scoreTxt = PanelBuilder::Label(score, "Count", {}, {300.0f, 150.0f}, "0", 110.0f, S::kTitleInk, true);
+    _menu.scoreTxt =
+        PanelBuilder::Label(score, "Count", {}, {300.0f, 150.0f}, "0", 110.0f, S::kTitleInk, true);
 
     hk::GameObject& coins =
         PanelBuilder::Shape(panel, "Coins", {}, {360.0f, 160.0f}, S::kGoldButton, 80.0f).Object();
@@ -74,7 +76,8 @@ void CloudJumperLayout::Build(MenuCloudJump& _menu) {
     _menu.coinsTxt =
         PanelBuilder::Label(coins, "Count", {50.0f, 0.0f}, {200.0f, 140.0f}, "0", 96.0f, S::kTextInk, true);
 
-    hk::Image& line = PanelBuilder::Shape(panel, "TimeLine", {}, kTimeLineSize, S::kBadge, kTimeLineSize.x * 0.5f);
+    hk::Image& line =
+        PanelBuilder::Shape(panel, "TimeLine", {}, kTimeLineSize, S::kBadge, kTimeLineSize.x * 0.5f);
     PanelBuilder::Pin(line.Object(), kRightMiddle, {-110.0f, 120.0f});
     line.raycastTarget = false;
     _menu.timeLine = line;
@@ -91,8 +94,8 @@ void CloudJumperLayout::BuildEnd(MenuCloudJumpEnd& _menu) {
         PanelBuilder::Label(card, "Title", {0.0f, 320.0f}, {1200.0f, 140.0f}, "", 110.0f, S::kTitleInk, true);
     _menu.scoreText =
         PanelBuilder::Label(card, "Score", {100.0f, 170.0f}, {560.0f, 100.0f}, "", 72.0f, S::kTextInk, true);
-    _menu.highscoreText =
-        PanelBuilder::Label(card, "Highscore", {100.0f, 70.0f}, {560.0f, 90.0f}, "", 56.0f, S::kTextInk, false);
+    _menu.highscoreText = PanelBuilder::Label(card, "Highscore", {100.0f, 70.0f}, {560.0f, 90.0f}, "", 56.0f,
+                                              S::kTextInk, false);
     PanelBuilder::Picture(card, "Coin", {0.0f, -40.0f}, {100.0f, 100.0f}, PickupPictures::kCoin);
     _menu.coinsText =
         PanelBuilder::Label(card, "Coins", {140.0f, -40.0f}, {200.0f, 100.0f}, "", 72.0f, S::kTextInk, true);
@@ -100,17 +103,19 @@ void CloudJumperLayout::BuildEnd(MenuCloudJumpEnd& _menu) {
     // The prize: a play object's gift to press, or the coins the level paid.
     _menu.prizeBtn = PanelBuilder::PictureButton(card, "PrizeButton", {520.0f, 40.0f}, {240.0f, 240.0f},
                                                  S::kGoldButton, CloudJumperPictures::kGift);
-    _menu.coinsPrizeTxt = PanelBuilder::Label(card, "CoinsPrize", {520.0f, 40.0f}, {260.0f, 140.0f}, "", 84.0f,
-                                              S::kTitleInk, true);
+    _menu.coinsPrizeTxt = PanelBuilder::Label(card, "CoinsPrize", {520.0f, 40.0f}, {260.0f, 140.0f}, "",
+                                              84.0f, S::kTitleInk, true);
 
     hk::GameObject& buttons = PanelBuilder::Area(card, "Buttons", {0.0f, -290.0f}, {800.0f, 200.0f});
-    _menu.homeBtn = PanelBuilder::PictureButton(buttons, "HomeButton", MenuCloudJumpEnd::kHomeAlone, kEndButtonSize,
-                                                S::kQuietButton, MenuPictures::kHome);
-    _menu.restartBtn = PanelBuilder::PictureButton(buttons, "RestartButton", MenuCloudJumpEnd::kRestartBeside,
-                                                   kEndButtonSize, S::kGreenButton, MessageBoxPictures::kAdvert);
+    _menu.homeBtn = PanelBuilder::PictureButton(buttons, "HomeButton", MenuCloudJumpEnd::kHomeAlone,
+                                                kEndButtonSize, S::kQuietButton, MenuPictures::kHome);
+    _menu.restartBtn =
+        PanelBuilder::PictureButton(buttons, "RestartButton", MenuCloudJumpEnd::kRestartBeside,
+                                    kEndButtonSize, S::kGreenButton, MessageBoxPictures::kAdvert);
 }
 
-void CloudJumperLayout::AddEndCreature(MenuCloudJumpEnd& _menu, std::shared_ptr<const hk::SkeletonData> _adult) {
+void CloudJumperLayout::AddEndCreature(MenuCloudJumpEnd& _menu,
+                                       std::shared_ptr<const hk::SkeletonData> _adult) {
     hk::GameObject* card = _menu.titleText ? _menu.titleText->Object().Parent() : nullptr;
     if (!card || !_adult) return;
     hk::GameObject& o = card->GetRuntime().CreateObject("Creature", card);

@@ -42,8 +42,8 @@ std::vector<CloudJumper::Level> CloudJumperLevels::Read(const ContentField& _lis
         if (level.isInfinite != last)
             infinite.Refuse(last ? "true (the last level is the endless one)"
                                  : "false (only the last level is endless)");
-        level.rewardType =
-            static_cast<Level::RewardsType>(entry["reward"].OneOf(kRewardNames, "what winning the level gives"));
+        level.rewardType = static_cast<Level::RewardsType>(
+            entry["reward"].OneOf(kRewardNames, "what winning the level gives"));
         if (level.isInfinite) {
             // The endless level has no last row to win.
             if (level.rewardType != Level::RewardsType::None)
@@ -56,8 +56,8 @@ std::vector<CloudJumper::Level> CloudJumperLevels::Read(const ContentField& _lis
             shortest = level.layerAmount + 1;
         }
         if (level.rewardType == Level::RewardsType::Coins)
-            level.rewardAmount =
-                entry["rewardAmount"].Int(1, kMaxCoins, "a number of coins" + ContentField::Range(1, kMaxCoins));
+            level.rewardAmount = entry["rewardAmount"].Int(
+                1, kMaxCoins, "a number of coins" + ContentField::Range(1, kMaxCoins));
         if (level.rewardType == Level::RewardsType::InteractableObject)
             level.interactableObjNo = PlayObjectNumber(entry["interactableObject"], _content, rewarded);
         levels.push_back(level);

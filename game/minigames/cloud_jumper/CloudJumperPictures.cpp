@@ -44,14 +44,16 @@ void Cracks(hk::DrawList& _list, Vec2 _s, std::span<const std::array<Vec2, 3>> _
 
 void PaintDamaged(hk::DrawList& _list, Vec2 _s) {
     CloudShape(_list, _s, {Color::Rgb(244, 240, 250), Color::Rgb(204, 198, 226), true});
-    const std::array<std::array<Vec2, 3>, 1> cracks{{{Vec2{0.46f, 0.3f}, Vec2{0.54f, 0.52f}, Vec2{0.47f, 0.7f}}}};
+    const std::array<std::array<Vec2, 3>, 1> cracks{
+        {{Vec2{0.46f, 0.3f}, Vec2{0.54f, 0.52f}, Vec2{0.47f, 0.7f}}}};
     Cracks(_list, _s, cracks, 0.025f * _s.x);
 }
 
 void PaintBroken(hk::DrawList& _list, Vec2 _s) {
     CloudShape(_list, _s, {Color::Rgb(206, 206, 224), Color::Rgb(150, 148, 182), true});
-    const std::array<std::array<Vec2, 3>, 2> cracks{{{Vec2{0.3f, 0.34f}, Vec2{0.38f, 0.56f}, Vec2{0.31f, 0.78f}},
-                                                     {Vec2{0.66f, 0.3f}, Vec2{0.6f, 0.5f}, Vec2{0.68f, 0.74f}}}};
+    const std::array<std::array<Vec2, 3>, 2> cracks{
+        {{Vec2{0.3f, 0.34f}, Vec2{0.38f, 0.56f}, Vec2{0.31f, 0.78f}},
+         {Vec2{0.66f, 0.3f}, Vec2{0.6f, 0.5f}, Vec2{0.68f, 0.74f}}}};
     Cracks(_list, _s, cracks, 0.03f * _s.x);
 }
 
@@ -61,15 +63,16 @@ void PaintThin(hk::DrawList& _list, Vec2 _s) {
 }
 
 void PaintPuff(hk::DrawList& _list, Vec2 _s) {
-    P::OutlinedCircle(_list, {0.5f * _s.x, 0.5f * _s.y}, 0.4f * _s.y, 0.06f * _s.y, kInk, Color::Rgb(255, 255, 255),
-                      Color::Rgb(214, 220, 240));
+    P::OutlinedCircle(_list, {0.5f * _s.x, 0.5f * _s.y}, 0.4f * _s.y, 0.06f * _s.y, kInk,
+                      Color::Rgb(255, 255, 255), Color::Rgb(214, 220, 240));
 }
 
 void PaintGift(hk::DrawList& _list, Vec2 _s) {
     const float w = _s.x, h = _s.y;
     const Color red = Color::Rgb(255, 96, 120), redDark = Color::Rgb(220, 50, 90);
     const Color ribbon = Color::Rgb(255, 220, 80);
-    P::OutlinedBox(_list, {0.12f * w, 0.36f * h, 0.76f * w, 0.58f * h}, 0.06f * w, 0.04f * w, kInk, red, redDark);
+    P::OutlinedBox(_list, {0.12f * w, 0.36f * h, 0.76f * w, 0.58f * h}, 0.06f * w, 0.04f * w, kInk, red,
+                   redDark);
     P::OutlinedBox(_list, {0.06f * w, 0.26f * h, 0.88f * w, 0.18f * h}, 0.05f * w, 0.04f * w, kInk, red, red);
     _list.AddRect({0.44f * w, 0.26f * h, 0.12f * w, 0.66f * h}, ribbon);
     P::Circle(_list, {0.36f * w, 0.18f * h}, 0.11f * w, ribbon, ribbon);
@@ -85,7 +88,8 @@ void PaintArrow(hk::DrawList& _list, Vec2 _s, float _side) {
     P::Stroke(_list, tail, tip, 0.2f * w, white, white);
     const Vec2 along = (tip - tail) * (1.0f / (tip - tail).Length());
     const Vec2 across{-along.y, along.x};
-    const std::array<Vec2, 3> head{tip + along * (0.26f * w), tip + across * (0.24f * w), tip - across * (0.24f * w)};
+    const std::array<Vec2, 3> head{tip + along * (0.26f * w), tip + across * (0.24f * w),
+                                   tip - across * (0.24f * w)};
     _list.AddPolygon(head, white);
 }
 
@@ -98,8 +102,10 @@ void CloudJumperPictures::Register(hk::PictureLibrary& _pictures) {
     _pictures.Register(kThin, kCloudSize, PaintThin);
     _pictures.Register(kPuff, kPuffSize, PaintPuff);
     _pictures.Register(kGift, kGiftSize, PaintGift);
-    _pictures.Register(kJumpLeft, kArrowSize, [](hk::DrawList& _list, Vec2 _s) { PaintArrow(_list, _s, -1.0f); });
-    _pictures.Register(kJumpRight, kArrowSize, [](hk::DrawList& _list, Vec2 _s) { PaintArrow(_list, _s, 1.0f); });
+    _pictures.Register(kJumpLeft, kArrowSize,
+                       [](hk::DrawList& _list, Vec2 _s) { PaintArrow(_list, _s, -1.0f); });
+    _pictures.Register(kJumpRight, kArrowSize,
+                       [](hk::DrawList& _list, Vec2 _s) { PaintArrow(_list, _s, 1.0f); });
 }
 
 }  // namespace herd

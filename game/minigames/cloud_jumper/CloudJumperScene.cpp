@@ -26,7 +26,8 @@ constexpr Vec2 kCoinAt{0.0f, 95.0f};
 constexpr Vec2 kCoinSize{96.0f, 96.0f};
 constexpr Vec2 kGiftAt{0.0f, 100.0f};
 // Where the three falling puffs sit on a damaged or broken cloud.
-constexpr std::array<Vec2, Cloud::kPieces> kPieceAt{Vec2{-95.0f, 10.0f}, Vec2{0.0f, 35.0f}, Vec2{95.0f, 10.0f}};
+constexpr std::array<Vec2, Cloud::kPieces> kPieceAt{Vec2{-95.0f, 10.0f}, Vec2{0.0f, 35.0f},
+                                                    Vec2{95.0f, 10.0f}};
 constexpr float kCreatureScale = CreatureTemplates::kSkeletonScale * 0.8f;
 constexpr const char* kSkin = "C1";
 
@@ -50,7 +51,8 @@ void BuildCloud(GameObject& _layer, int _column, CloudLayer::Clouds& _slot) {
     o.SetLocalPosition({static_cast<float>(_column - 2) * CloudJumper::kColumnWidth, 0.0f});
     o.AddComponent<hk::TriggerBox>(CloudJumperScene::kCloudBox);
     Cloud& cloud = o.AddComponent<Cloud>();
-    const std::array<const char*, 4> looks{Pictures::kSolid, Pictures::kDamaged, Pictures::kBroken, Pictures::kThin};
+    const std::array<const char*, 4> looks{Pictures::kSolid, Pictures::kDamaged, Pictures::kBroken,
+                                           Pictures::kThin};
     for (size_t t = 0; t < looks.size(); ++t)
         cloud.cloudSprites[t] =
             Hidden(PanelBuilder::Picture(o, looks[t], kLookAt, Pictures::kCloudSize, looks[t]).Object());
@@ -59,7 +61,8 @@ void BuildCloud(GameObject& _layer, int _column, CloudLayer::Clouds& _slot) {
         cloud.brokenParts[i] = Piece(*cloud.cloudSprites[static_cast<size_t>(Cloud::Type::Broken)], i);
     }
     cloud.coin = Hidden(PanelBuilder::Picture(o, "Coin", kCoinAt, kCoinSize, PickupPictures::kCoin).Object());
-    cloud.gift = Hidden(PanelBuilder::Picture(o, "Gift", kGiftAt, Pictures::kGiftSize, Pictures::kGift).Object());
+    cloud.gift =
+        Hidden(PanelBuilder::Picture(o, "Gift", kGiftAt, Pictures::kGiftSize, Pictures::kGift).Object());
     _slot.cloud = cloud;
 }
 
@@ -71,7 +74,8 @@ void BuildLayer(GameObject& _o) {
 
 }  // namespace
 
-CloudJumper& CloudJumperScene::Build(GameObject& _parent, const char* _name, std::vector<CloudJumper::Level> _levels,
+CloudJumper& CloudJumperScene::Build(GameObject& _parent, const char* _name,
+                                     std::vector<CloudJumper::Level> _levels,
                                      std::shared_ptr<const hk::SkeletonData> _creature) {
     hk::Runtime& rt = _parent.GetRuntime();
     Pictures::Register(rt.Pictures());

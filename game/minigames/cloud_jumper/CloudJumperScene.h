@@ -26,7 +26,8 @@ public:
     static constexpr hk::Vec2 kLayerBox{1920.0f, 120.0f};
 
     // The root object, named _name, as a hidden child of _parent.
-    static CloudJumper& Build(hk::GameObject& _parent, const char* _name, std::vector<CloudJumper::Level> _levels,
+    static CloudJumper& Build(hk::GameObject& _parent, const char* _name,
+                              std::vector<CloudJumper::Level> _levels,
                               std::shared_ptr<const hk::SkeletonData> _creature);
 };
 

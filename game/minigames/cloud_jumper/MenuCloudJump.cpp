@@ -44,7 +44,9 @@ float MenuCloudJump::SetTimeLinePos(float _multiplier) const {
     return hk::RectTransform::On(timeLine->Object()).Size().y / kTimeLineRows * _multiplier;
 }
 
-void MenuCloudJump::RepositionCreatureIcon(float _newPos) { PlaceOnLine(creature.Get(), SetTimeLinePos(_newPos)); }
+void MenuCloudJump::RepositionCreatureIcon(float _newPos) {
+    PlaceOnLine(creature.Get(), SetTimeLinePos(_newPos));
+}
 
 void MenuCloudJump::AddScore(int _score) {
     if (scoreTxt) scoreTxt->text = std::to_string(_score);

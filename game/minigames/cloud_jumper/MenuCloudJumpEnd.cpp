@@ -100,10 +100,11 @@ void MenuCloudJumpEnd::ReturnToWorld() {
 
 void MenuCloudJumpEnd::RestartOnClick() {
     AudioManager::Instance().PlayButtonClick();
-    MessageBox::Instance().Show(kWatchAdTitle, kWatchAdMessage, MsgBoxType::YesNoAd, [](MsgBoxResponse _answer) {
-        if (_answer != MsgBoxResponse::Yes) return;
-        VideoRewardHelper::Instance().WatchVideo(VideoRewardHelper::RewardType::cloudJumpRevive);
-    });
+    MessageBox::Instance().Show(
+        kWatchAdTitle, kWatchAdMessage, MsgBoxType::YesNoAd, [](MsgBoxResponse _answer) {
+            if (_answer != MsgBoxResponse::Yes) return;
+            VideoRewardHelper::Instance().WatchVideo(VideoRewardHelper::RewardType::cloudJumpRevive);
+        });
 }
 
 }  // namespace herd
