@@ -46,7 +46,8 @@ Row Look(const CloudLayer& _layer) {
     for (size_t c = 0; c < row.size(); ++c) {
         const CloudLayer::Clouds& slot = _layer.slots[c];
         const Cloud* cloud = slot.cloud.Get();
-        if (!slot.active || !cloud || !cloud->Object().ActiveSelf() || cloud->type == Cloud::Type::Thin) continue;
+        if (!slot.active || !cloud || !cloud->Object().ActiveSelf() || cloud->type == Cloud::Type::Thin)
+            continue;
         row[c].standable = !cloud->collapsed;
         row[c].crumbly = cloud->type != Cloud::Type::Solid;
     }
@@ -58,7 +59,8 @@ std::vector<Row> RowsAbove(const CloudJumper& _game) {
     std::vector<const hk::GameObject*> layers;
     const float feet = _game.creature->WorldPosition().y;
     for (const auto& layer : _game.layersPool)
-        if (layer && layer->ActiveSelf() && layer->WorldPosition().y > feet + kRowTolerance) layers.push_back(layer.Get());
+        if (layer && layer->ActiveSelf() && layer->WorldPosition().y > feet + kRowTolerance)
+            layers.push_back(layer.Get());
     std::sort(layers.begin(), layers.end(),
               [](const auto* _a, const auto* _b) { return _a->WorldPosition().y < _b->WorldPosition().y; });
     std::vector<Row> rows;
@@ -75,8 +77,8 @@ std::vector<Row> RowsAbove(const CloudJumper& _game) {
 bool Climbs(const std::vector<Row>& _rows, size_t _row, int _column) {
     if (_row + 1 >= _rows.size()) return true;
     for (int next : {_column - 1, _column + 1})
-        if (next >= 0 && next < CJLevelData::kColumns && _rows[_row + 1][static_cast<size_t>(next)].standable &&
-            Climbs(_rows, _row + 1, next))
+        if (next >= 0 && next < CJLevelData::kColumns &&
+            _rows[_row + 1][static_cast<size_t>(next)].standable && Climbs(_rows, _row + 1, next))
             return true;
     return false;
 }
@@ -134,7 +136,8 @@ std::string CloudJumperPlayer::WinLevel(const Tap& _tap, bool& _hurry) {
     }
     const MenuCloudJump* panel = menus.cloudJumpMenu.Get();
     if (!panel || !Shown(panel->leftBtn) || !Shown(panel->rightBtn)) return "the jump buttons";
-    const int column = static_cast<int>(std::lround(game.creature->LocalPosition().x / CloudJumper::kColumnWidth)) + 2;
+    const int column =
+        static_cast<int>(std::lround(game.creature->LocalPosition().x / CloudJumper::kColumnWidth)) + 2;
     const std::vector<Row> rows = RowsAbove(game);
     // The first jump goes straight up whichever button is pressed.
     // With no way on in sight the creature jumps anyway, falls, and the level is tried again.
