@@ -17,7 +17,7 @@ PlayObjectKind BallPool::Kind() {
     kind.look = kLook;
     kind.frontLook = kFrontLook;
     kind.box = {640.0f, 360.0f};
-    kind.anchor = {-60.0f, 40.0f};
+    kind.anchor = {-60.0f, 70.0f};
     kind.add = &PlayObjectKind::Add<BallPool>;
     return kind;
 }

@@ -12,7 +12,7 @@ PlayObjectKind FerrisWheel::Kind() {
     kind.name = "FerrisWheel";
     kind.useState = Creature::State::FerrisWheel;
     kind.look = kLook;
-    kind.box = {820.0f, 1000.0f};
+    kind.box = {820.0f, 800.0f};
     kind.anchorBone = kCabinBones[0];
     kind.add = &PlayObjectKind::Add<FerrisWheel>;
     return kind;
