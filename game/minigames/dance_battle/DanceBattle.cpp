@@ -16,6 +16,12 @@ size_t Index(DanceBattle::PadType _type) { return static_cast<size_t>(_type); }
 }  // namespace
 
 void DanceBattle::Start() {
+    // The pad notes are sound effects: the switch covers them from the first one on.
+    AudioManager& audio = AudioManager::Instance();
+    if (padAudio) {
+        audio.AddSFXAudio(padAudio);
+        if (audio.sfxMuted) padAudio->SetVolume(0.0f);
+    }
     for (PadType type : {PadType::Up, PadType::Down, PadType::Left, PadType::Right})
         if (hk::Button* pad = Pad(type))
             padConnections.push_back(pad->onClick.Add([this, type] { PadOnClick(type); }));
@@ -188,6 +194,10 @@ void DanceBattle::LightUpPad(bool _isAI, PadType _type) {
         if (auto* image = pad->Object().GetComponent<hk::Image>()) image->picture = Sprite(_isAI, _type);
     hk::SkeletonAnimator* dancer = _isAI ? aiChar.Get() : playerChar.Get();
     if (dancer) dancer->State().SetAnimation(0, kDanceAnimations[Index(_type)], false);
+    if (padAudio && padNotes[Index(_type)]) {
+        padAudio->SetClip(padNotes[Index(_type)]);
+        padAudio->Play();
+    }
 }
 
 void DanceBattle::DisablePadLight() {

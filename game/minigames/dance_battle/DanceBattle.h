@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonAnimator.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -50,6 +51,9 @@ public:
     std::string playerUp, playerDown, playerLeft, playerRight;
     hk::Ref<hk::GameObject> playerStandPos, aiStandPos;
     hk::Template character;  // the dancer, dressed in the level's skins
+    // Each pad's note, by PadType, rung on padAudio when the pad lights up.
+    std::array<hk::ClipPtr, kPadCount> padNotes;
+    hk::Ref<hk::AudioPlayer> padAudio;
 
     int currentLevel = 0;
     int currentStep = 0;  // the step the player has to answer

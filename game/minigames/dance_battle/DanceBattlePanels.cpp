@@ -37,14 +37,27 @@ constexpr Vec2 kLevelSize{290.0f, 170.0f};
 constexpr Vec2 kLevelsApart{320.0f, 180.0f};
 constexpr float kTopRowY = 350.0f;
 constexpr float kLevelStarSize = 58.0f;
+constexpr hk::Color kEmptyStarTint{0.35f, 0.3f, 0.5f, 0.35f};
 
-std::vector<hk::Ref<hk::GameObject>> StarRow(hk::GameObject& _parent, float _y, float _size, float _apart) {
+// Three stars in a row. Where stars come and go (lives, a result), each sits on a faint empty star, so a
+// missing one still shows as a gap to fill.
+std::vector<hk::Ref<hk::GameObject>> StarRow(hk::GameObject& _parent, float _y, float _size, float _apart,
+                                             bool _withSlots) {
     std::vector<hk::Ref<hk::GameObject>> stars;
     for (size_t i = 0; i < DanceBattlePanels::kStars; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * _apart;
-        stars.emplace_back(PanelBuilder::Picture(_parent, "Star" + std::to_string(i), {x, _y}, {_size, _size},
-                                                 DanceBattlePictures::kStar)
-                               .Object());
+        const std::string name = "Star" + std::to_string(i);
+        hk::GameObject* holder = &_parent;
+        Vec2 at{x, _y};
+        if (_withSlots) {
+            hk::Image& slot =
+                PanelBuilder::Picture(_parent, name + "Slot", at, {_size, _size}, DanceBattlePictures::kStar);
+            slot.color = kEmptyStarTint;
+            holder = &slot.Object();
+            at = {};
+        }
+        stars.emplace_back(
+            PanelBuilder::Picture(*holder, name, at, {_size, _size}, DanceBattlePictures::kStar).Object());
     }
     return stars;
 }
@@ -60,7 +73,7 @@ MenuDanceBattleSelect::BattleBtns LevelButton(hk::GameObject& _card, size_t _ind
     MenuDanceBattleSelect::BattleBtns entry;
     entry.btn = o.AddComponent<hk::Button>();
     PanelBuilder::Label(o, "Number", {-30.0f, 26.0f}, {200.0f, 100.0f}, number, 84.0f, S::kWhiteInk, true);
-    for (const auto& star : StarRow(o, -48.0f, kLevelStarSize, 64.0f))
+    for (const auto& star : StarRow(o, -48.0f, kLevelStarSize, 64.0f, false))
         entry.stars.emplace_back(star->GetComponent<hk::Image>());
     entry.medal =
         PanelBuilder::Picture(o, "Medal", {100.0f, 34.0f}, {84.0f, 84.0f}, DanceBattlePictures::kMedal)
@@ -80,7 +93,7 @@ void DanceBattlePanels::BuildPlay(MenuDanceBattle& _menu) {
     _menu.homeBtn = home;
     hk::GameObject& lives = PanelBuilder::Area(panel, "Lives", {}, {500.0f, 160.0f});
     PanelBuilder::Pin(lives, kTop, {0.0f, -110.0f});
-    _menu.stars = StarRow(lives, 0.0f, kLivesStarSize, kLivesStarsApart);
+    _menu.stars = StarRow(lives, 0.0f, kLivesStarSize, kLivesStarsApart, true);
     // Nothing writes the coin text during a battle; it is there for whoever wants to show coins.
     _menu.coinsTxt = PanelBuilder::Label(panel, "Coins", {}, {300.0f, 120.0f}, "", 80.0f, S::kWhiteInk, true);
     PanelBuilder::Pin(_menu.coinsTxt->Object(), {1.0f, 1.0f}, {-200.0f, -110.0f});
@@ -96,7 +109,7 @@ void DanceBattlePanels::BuildResult(MenuDanceBattleEnd& _menu) {
     hk::GameObject& card = PanelBuilder::Card(panel, kResultCardSize);
     _menu.winTxt =
         PanelBuilder::Label(card, "Result", {0.0f, 290.0f}, {1160.0f, 140.0f}, "", 96.0f, S::kTitleInk, true);
-    _menu.stars = StarRow(card, 100.0f, kResultStarSize, kResultStarsApart);
+    _menu.stars = StarRow(card, 100.0f, kResultStarSize, kResultStarsApart, true);
     PanelBuilder::Picture(card, "Coin", {-90.0f, -80.0f}, {120.0f, 120.0f}, MenuPictures::kCoin);
     _menu.coinsTxt =
         PanelBuilder::Label(card, "Coins", {70.0f, -80.0f}, {220.0f, 120.0f}, "0", 96.0f, S::kTextInk, true);

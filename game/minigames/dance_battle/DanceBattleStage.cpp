@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/minigames/dance_battle/DanceBattlePictures.h"
+#include "game/minigames/dance_battle/DanceBattleSounds.h"
 #include "game/ui/PanelBuilder.h"
 
 namespace herd {
@@ -96,6 +97,8 @@ DanceBattle& DanceBattleStage::Build(hk::GameObject& _parent, const char* _name,
                             animator.raycastTarget = false;
                         }};
 
+    battle.padAudio = root.AddComponent<hk::AudioPlayer>();
+    battle.padNotes = DanceBattleSounds::PadNotes();
     battle.upPad = AddPad(root, PadType::Up);
     battle.downPad = AddPad(root, PadType::Down);
     battle.leftPad = AddPad(root, PadType::Left);

@@ -87,6 +87,7 @@ TEST_P(ResultPanel, TellsTheResultShowsTheStarsAndPaysAWin) {
     for (int w = 0; w < c.wrong; ++w) Answer(WrongFor(Step(0)));
     if (c.wrong < 4) AnswerAll();
     ASSERT_TRUE(result->IsPanelShowing());
+    if (c.wrong == 1) hk::test::HeadlessShot(rt, "dance_battle_won.png");
     EXPECT_EQ(result->winTxt->text, c.text);
     EXPECT_EQ(StarsShown(result->stars), c.stars);
     EXPECT_EQ(result->confetti->ActiveSelf(), c.paid);

@@ -24,6 +24,7 @@ TEST_F(DanceBattleLoop, TheRivalShowsEachStepAndFiveRightPressesEarnThreeStarsAn
         ASSERT_EQ(RivalLit(), Step(i)) << i;
         EXPECT_EQ(battle->AiChar()->State().Current(0)->AnimationName(),
                   DanceBattle::kDanceAnimations[static_cast<size_t>(Step(i))]);
+        EXPECT_EQ(battle->padAudio->Clip(), battle->padNotes[static_cast<size_t>(Step(i))]);
         Press(Step(i));
         EXPECT_EQ(PictureOf(Step(i)), DanceBattlePictures::PadPicture(PadLook::Player, Step(i)));
         EXPECT_EQ(battle->PlayerChar()->State().Current(0)->AnimationName(),
@@ -39,7 +40,11 @@ TEST_F(DanceBattleLoop, AWrongPressShowsTheSameStepAgainAndTheDancersGoBackToBei
     StartLevel(0);
     Answer(Step(0));
     ASSERT_EQ(battle->currentStep, 1);
-    Answer(WrongFor(Step(1)));
+    rt.RunSeconds(1.5);  // the rival has shown step 1 and waits
+    Press(WrongFor(Step(1)));
+    rt.RunSeconds(0.3);
+    hk::test::HeadlessShot(rt, "dance_battle_player_lit.png");
+    rt.RunSeconds(0.75);
     EXPECT_EQ(battle->currentStep, 1);
     EXPECT_EQ(battle->livesLeft, 2);
     EXPECT_EQ(StarsShown(play->stars), 2);
