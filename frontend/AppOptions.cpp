@@ -110,12 +110,14 @@ CommandLine ParseCommandLine(std::span<const std::string_view> _args) {
         };
 
         if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "--headless" ||
-            arg == "--autoplay") {
+            arg == "--autoplay" || arg == "--verbose") {
             if (reader.HasStrayValue()) return Fail(std::string(arg) + " takes no value");
             if (arg == "--headless")
                 o.headless = true;
             else if (arg == "--autoplay")
                 o.autoplay = true;
+            else if (arg == "--verbose")
+                o.verbose = true;
             else if (c.mode == CommandLine::Mode::Play)
                 c.mode = arg == "--version" ? CommandLine::Mode::Version : CommandLine::Mode::Help;
         } else if (arg == "--data-dir") {

@@ -22,6 +22,7 @@ struct AppOptions {
     std::optional<int> frames;           // run this many fixed 1/60 s frames, then exit
     std::filesystem::path screenshot;    // write the last frame here as a PNG
     bool autoplay = false;               // the game plays the tour by itself and exits when it is done
+    bool verbose = false;                // every log line (warnings included) echoed to stderr
 };
 
 struct CommandLine {
@@ -42,7 +43,8 @@ struct CommandLine {
 
 inline constexpr std::string_view kUsage =
     "usage: herdkeeper [--data-dir DIR] [--content FILE] [--settings FILE] [--seed N]\n"
-    "                  [--headless] [--frames N] [--screenshot FILE.png] [--autoplay] [--help] [--version]\n"
+    "                  [--headless] [--frames N] [--screenshot FILE.png] [--autoplay] [--verbose]\n"
+    "                  [--help] [--version]\n"
     "       herdkeeper save dump [--data-dir DIR]\n"
     "       herdkeeper save export FILE [--data-dir DIR]\n"
     "       herdkeeper save import FILE [--data-dir DIR]\n";

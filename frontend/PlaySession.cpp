@@ -88,6 +88,7 @@ bool PlaySession::Start(std::string& _error) {
     if (!screen_) return false;
 
     runtime_ = std::make_unique<Runtime>();
+    runtime_->GetLog().SetEcho(options_.verbose);
     if (options_.seed) runtime_->GetRandom().Seed(*options_.seed);
     if (!InstallServices(*runtime_, options_, screen_->Renderer(), _error)) return false;
     renderer_ = std::make_unique<DrawListRenderer>(screen_->Renderer(), runtime_->Pictures());

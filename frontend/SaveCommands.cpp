@@ -6,6 +6,7 @@
 #include "engine/store/StoreBackup.h"
 #include "frontend/PlatformSetup.h"
 #include "frontend/TextFile.h"
+#include "game/core/StoredValues.h"
 
 namespace hk {
 
@@ -37,7 +38,7 @@ int RunSaveCommand(const CommandLine& _command) {
         case CommandLine::Mode::SaveExport:
             return ReplaceTextFile(_command.saveFile, ExportStore(*store), error) ? 0 : Fail(error);
         case CommandLine::Mode::SaveImport:
-            if (!ImportStore(*store, text, error))
+            if (!ImportStore(*store, text, error, herd::StoredValues::Check))
                 return Fail("refused " + _command.saveFile.string() + ", nothing was changed: " + error);
             store->Checkpoint();
             return 0;

@@ -84,7 +84,8 @@ std::string ExportStore(PreferenceStore& _store) {
     return backup.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-bool ImportStore(PreferenceStore& _store, std::string_view _json, std::string& _error) {
+bool ImportStore(PreferenceStore& _store, std::string_view _json, std::string& _error,
+                 const ValueCheck& _check) {
     Json backup;
     if (!Parse(_json, backup, _error) || !CheckHeader(backup, _error)) return false;
     std::vector<PreferenceStore::Entry> entries;
@@ -102,6 +103,10 @@ bool ImportStore(PreferenceStore& _store, std::string_view _json, std::string& _
                      (value.is_array()    ? "an array"
                       : value.is_object() ? "an object"
                                           : value.dump());
+            return false;
+        }
+        if (const auto expected = _check ? _check(key, entries.back().value) : std::nullopt) {
+            _error = "the value of " + JsonText(key) + " should be " + *expected + ", found " + value.dump();
             return false;
         }
     }

@@ -2,6 +2,8 @@
 // move it to another machine (the program's `save dump`, `save export FILE` and `save import FILE`).
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,10 @@ std::string ExportStore(PreferenceStore& _store);
 // an empty or repeated key, or with a value that is neither a 32-bit integer nor a text is refused as a
 // whole: false, _error says what is wrong and where, and the store is untouched. False as well when the
 // store could not write it.
-bool ImportStore(PreferenceStore& _store, std::string_view _json, std::string& _error);
+// _check, when given, may refuse a value under a key it knows: it returns what was expected there.
+using ValueCheck =
+    std::function<std::optional<std::string>(std::string_view _key, const PreferenceStore::Value& _value)>;
+bool ImportStore(PreferenceStore& _store, std::string_view _json, std::string& _error,
+                 const ValueCheck& _check = {});
 
 }  // namespace hk

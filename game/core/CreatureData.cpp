@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
+#include "game/core/GameData.h"
 
 namespace herd {
 
 namespace {
 
 constexpr int kSkinCount = 10;
+constexpr int kEggLevel = 0;
+constexpr int kAdultLevel = 2;
 
 hk::PreferenceStore& Store() { return hk::Runtime::Current().Platform().Store(); }
 
@@ -42,7 +45,7 @@ std::string CreatureData::PurchasedKey() const { return LevelKey() + kPurchasedK
 std::string CreatureData::PositionKey() const { return LevelKey() + kPositionKeySuffix; }
 
 void CreatureData::LoadData() {
-    currentLevel = Store().GetInt(LevelKey(), 0);
+    currentLevel = GameData::InRange(LevelKey(), Store().GetInt(LevelKey(), 0), kEggLevel, kAdultLevel);
     purchased = Store().GetInt(PurchasedKey(), 0) == 1;
     position = GetStoredVector();
 }

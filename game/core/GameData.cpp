@@ -1,10 +1,16 @@
 #include "game/core/GameData.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Runtime.h"
+#include "game/minigames/dance_battle/DanceBattle.h"
 
 namespace herd {
 
 namespace {
+
+constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 hk::PreferenceStore& Store() { return hk::Runtime::Current().Platform().Store(); }
 
@@ -12,6 +18,14 @@ bool ReadFlag(const char* _key) { return Store().GetInt(_key) == 1; }
 void WriteFlag(const char* _key, bool _flag) { Store().SetInt(_key, _flag ? 1 : 0); }
 
 }  // namespace
+
+int GameData::InRange(const std::string& _key, int _value, int _min, int _max) {
+    const int clamped = std::clamp(_value, _min, _max);
+    if (clamped != _value)
+        hk::Runtime::Current().GetLog().Warning(kOutOfRangeWarning + _key + " = " + std::to_string(_value) +
+                                                ", read as " + std::to_string(clamped));
+    return clamped;
+}
 
 hk::PreferenceStore::Group GameData::Together() { return hk::PreferenceStore::Group(Store()); }
 
@@ -23,7 +37,7 @@ bool GameData::HasPickedAge() { return ReadFlag(kHasPickedAgeKey); }
 void GameData::SetHasPickedAge(bool _picked) { WriteFlag(kHasPickedAgeKey, _picked); }
 bool GameData::CompleteTutorial() { return ReadFlag(kCompleteTutorialKey); }
 void GameData::SetCompleteTutorial(bool _complete) { WriteFlag(kCompleteTutorialKey, _complete); }
-int GameData::Coins() { return Store().GetInt(kCoinsKey); }
+int GameData::Coins() { return InRange(kCoinsKey, Store().GetInt(kCoinsKey), 0, kMaxInt); }
 void GameData::SetCoins(int _coins) { Store().SetInt(kCoinsKey, _coins); }
 bool GameData::VibrationsAllowed() { return ReadFlag(kVibrationsAllowedKey); }
 void GameData::SetVibrationsAllowed(bool _allowed) { WriteFlag(kVibrationsAllowedKey, _allowed); }
@@ -49,14 +63,21 @@ void GameData::SetBreedingPairNo(int _pairNo) { Store().SetInt(kBreedingPairNoKe
 
 bool GameData::CloudJumperUnlocked() { return ReadFlag(kCloudJumperUnlockedKey); }
 void GameData::SetCloudJumperUnlocked(bool _unlocked) { WriteFlag(kCloudJumperUnlockedKey, _unlocked); }
-int GameData::CloudJumperLevel() { return Store().GetInt(kCloudJumperLevelKey); }
+int GameData::CloudJumperLevel() {
+    return InRange(kCloudJumperLevelKey, Store().GetInt(kCloudJumperLevelKey), 0, kMaxInt);
+}
 void GameData::SetCloudJumperLevel(int _level) { Store().SetInt(kCloudJumperLevelKey, _level); }
-int GameData::CloudJumperHighScore() { return Store().GetInt(kCloudJumperHighScoreKey); }
+int GameData::CloudJumperHighScore() {
+    return InRange(kCloudJumperHighScoreKey, Store().GetInt(kCloudJumperHighScoreKey), 0, kMaxInt);
+}
 void GameData::SetCloudJumperHighScore(int _score) { Store().SetInt(kCloudJumperHighScoreKey, _score); }
 
 bool GameData::DanceBattleUnlocked() { return ReadFlag(kDanceBattleUnlockedKey); }
 void GameData::SetDanceBattleUnlocked(bool _unlocked) { WriteFlag(kDanceBattleUnlockedKey, _unlocked); }
-int GameData::DanceBattleLevelsComplete() { return Store().GetInt(kDanceBattleLevelsCompleteKey); }
+int GameData::DanceBattleLevelsComplete() {
+    return InRange(kDanceBattleLevelsCompleteKey, Store().GetInt(kDanceBattleLevelsCompleteKey), 0,
+                   static_cast<int>(DanceBattle::kLevelCount));
+}
 void GameData::SetDanceBattleLevelsComplete(int _levels) {
     Store().SetInt(kDanceBattleLevelsCompleteKey, _levels);
 }
@@ -64,7 +85,8 @@ std::string GameData::DanceBattleLevelStarsKey(int _level) {
     return kDanceBattleStarsPrefix + std::to_string(_level) + kDanceBattleStarsSuffix;
 }
 int GameData::GetDanceBattleLevelStars(int _level) {
-    return Store().GetInt(DanceBattleLevelStarsKey(_level));
+    const std::string key = DanceBattleLevelStarsKey(_level);
+    return InRange(key, Store().GetInt(key), 0, kMaxDanceBattleStars);
 }
 void GameData::SetDanceBattleLevelStars(int _level, int _value) {
     Store().SetInt(DanceBattleLevelStarsKey(_level), _value);

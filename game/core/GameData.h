@@ -31,7 +31,15 @@ public:
     static constexpr const char* kMusicMutedKey = "MusicMuted";
     static constexpr const char* kSFXMutedKey = "SFXMuted";
 
+    // A stored value outside what the game writes (a damaged or edited save) is read as the nearest value
+    // in range, with this and "<key> = <stored>, read as <value>" in the log.
+    static constexpr const char* kOutOfRangeWarning = "Saved value out of range: ";
+    static constexpr int kMaxDanceBattleStars = 3;
+
     GameData() = delete;
+
+    // _value read from _key, pulled into [_min, _max] with a warning when it is outside.
+    static int InRange(const std::string& _key, int _value, int _min, int _max);
 
     // Holds the writes made while it lives and stores them in one transaction, so changes that belong
     // together land together or not at all: `const auto together = GameData::Together();`.
@@ -46,6 +54,7 @@ public:
     static void SetHasPickedAge(bool _picked);
     static bool CompleteTutorial();
     static void SetCompleteTutorial(bool _complete);
+    // Never negative.
     static int Coins();
     static void SetCoins(int _coins);
     static bool VibrationsAllowed();

@@ -66,6 +66,7 @@ void GameManager::InitCreatures(int _i) {
     CreatureData& record = creatures[static_cast<size_t>(_i)];
     record.LoadData();
     if (!record.purchased) return;
+    record.position = InWorld(record);
 
     const hk::Template* form = nullptr;
     switch (static_cast<Creature::Form>(record.currentLevel)) {
@@ -95,6 +96,19 @@ void GameManager::AddCreature(CreatureData& _creature) {
     AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kCharacterUnlock,
                                           AnalyticsEvents::CreatureParameter(_creature.ID), 1);
     if (egg) activeCreatures.emplace_back(egg);
+}
+
+hk::Vec2 GameManager::InWorld(const CreatureData& _record) const {
+    const std::string key = _record.PositionKey();
+    const auto inside = [&](const char* _axis, float _value, int _min, int _max) {
+        const float clamped = std::clamp(_value, static_cast<float>(_min), static_cast<float>(_max));
+        if (clamped != _value)
+            GetLog().Warning(GameData::kOutOfRangeWarning + key + " " + _axis + " = " +
+                             std::to_string(_value) + ", read as " + std::to_string(clamped));
+        return clamped;
+    };
+    return {inside("x", _record.position.x, xDistanceLeft, xDistanceRight),
+            inside("y", _record.position.y, AdultCreature::kTargetMinY, AdultCreature::kTargetMaxY)};
 }
 
 Creature* GameManager::PlaceCreature(const hk::Template& _form, const CreatureData& _record, hk::Vec2 _spot) {

@@ -92,6 +92,8 @@ private:
     bool sawPaused_ = false;
 
     Creature* PlaceCreature(const hk::Template& _form, const CreatureData& _record, hk::Vec2 _spot);
+    // The record's saved spot, pulled inside the world's limits (with a warning) when it is outside.
+    hk::Vec2 InWorld(const CreatureData& _record) const;
 };
 
 }  // namespace herd

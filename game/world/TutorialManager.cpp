@@ -13,7 +13,10 @@
 
 namespace herd {
 
-int TutorialManager::Step() { return hk::Runtime::Current().Platform().Store().GetInt(kStepKey); }
+int TutorialManager::Step() {
+    return GameData::InRange(kStepKey, hk::Runtime::Current().Platform().Store().GetInt(kStepKey), 0,
+                             kLastStep);
+}
 
 void TutorialManager::SetStep(int _step) {
     hk::Runtime::Current().Platform().Store().SetInt(kStepKey, _step);

@@ -15,6 +15,8 @@ class MenuWorldView;
 class TutorialManager : public Singleton<TutorialManager> {
 public:
     static constexpr const char* kStepKey = "TutorialStep";
+    // The saved step runs from 0 (nothing given yet) to this.
+    static constexpr int kLastStep = 8;
     // Step two gives this many coins, enough to buy creature kind 1.
     static constexpr int kStepTwoCoins = 15;
     // Where the view is panned to (the world container's x) to show what the step is about.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/DataFolder.h"
+#include "engine/store/SqliteStore.h"
 #include "tests/app/ProgramRunner.h"
 
 namespace hk {
@@ -84,6 +86,25 @@ TEST(BadInput, AReadOnlySaveFileStopsTheGameNamingIt) {
         test::RunHerdkeeper({"--headless", "--frames", "1", "--data-dir", data}, scratch);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find(file.string() + ": the file is read-only"), std::string::npos) << r.err;
+}
+
+TEST(BadInput, WithVerboseAStoredValueOutOfRangeIsWarnedAboutOnTheTerminal) {
+    test::ScratchFolder scratch;
+    {
+        Log log;
+        auto store = SqliteStore::Open(StoreFile(scratch / "save"), log);
+        ASSERT_NE(store, nullptr);
+        store->SetInt("Coins", -5);
+    }
+    const std::vector<std::string> args = {"--headless", "--frames", "120", "--data-dir",
+                                           (scratch / "save").string()};
+    const std::string warning = "warning: Saved value out of range: Coins = -5, read as 0";
+    std::vector<std::string> verbose = args;
+    verbose.push_back("--verbose");
+    const test::ProgramResult loud = test::RunHerdkeeper(verbose, scratch);
+    EXPECT_EQ(loud.exitCode, 0) << loud.err;
+    EXPECT_NE(loud.err.find(warning), std::string::npos) << loud.err;
+    EXPECT_EQ(test::RunHerdkeeper(args, scratch).err.find(warning), std::string::npos);
 }
 
 }  // namespace

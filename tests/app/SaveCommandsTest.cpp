@@ -27,11 +27,11 @@ protected:
 TEST_F(SaveCommandsTest, ImportDumpExportAndImportElsewhereGiveTheSameProgress) {
     const std::string backup = scratch
                                    .Write("in.json", R"({"format": "herdkeeper-progress", "version": 1,
-        "values": {"Coins": 30, "creature0pos": "-732,0", "note": "two\nlines", "TutorialStep": -1}})")
+        "values": {"Coins": 30, "creature0pos": "-732,0", "note": "two\nlines", "TutorialStep": 3}})")
                                    .string();
     ASSERT_EQ(Save({"import", backup}).exitCode, 0);
     const std::string dump = Dump();
-    EXPECT_EQ(dump, "Coins=30\nTutorialStep=-1\ncreature0pos=\"-732,0\"\nnote=\"two\\nlines\"\n");
+    EXPECT_EQ(dump, "Coins=30\nTutorialStep=3\ncreature0pos=\"-732,0\"\nnote=\"two\\nlines\"\n");
 
     const std::string exported = (scratch / "out.json").string();
     const test::ProgramResult r = Save({"export", exported});
@@ -48,6 +48,26 @@ TEST_F(SaveCommandsTest, ABadBackupIsRefusedWithAMessageAndTheStoreIsUntouched) 
                   .exitCode,
               0);
     const std::string before = Dump();
+
+    const std::string head = R"({"format": "herdkeeper-progress", "version": 1, "values": )";
+    struct Refused {
+        std::string values;
+        std::string named;  // what the message must say
+    };
+    for (const Refused& r :
+         {Refused{R"({"Coins": "lots"})", "\"Coins\" should be a whole number from 0"},
+          Refused{R"({"Coins": 3, "TutorialStep": 9})",
+                  "\"TutorialStep\" should be a whole number from 0 to 8, found 9"},
+          Refused{R"({"creature2": 5})", "\"creature2\" should be a whole number from 0 to 2"},
+          Refused{R"({"creature2pos": 7})", "\"creature2pos\" should be a text"},
+          Refused{R"({"creature2pos": "left"})", "\"creature2pos\" should be a text"},
+          Refused{R"({"DanceBattle4Stars": -1})", "\"DanceBattle4Stars\" should be"}}) {
+        const std::string file = scratch.Write("refused.json", head + r.values + "}").string();
+        const test::ProgramResult result = Save({"import", file});
+        EXPECT_EQ(result.exitCode, 1) << r.values;
+        EXPECT_NE(result.err.find(r.named), std::string::npos) << result.err;
+        EXPECT_EQ(Dump(), before) << r.values;
+    }
 
     const std::vector<std::string> bad = {
         R"({"format": "herdkeeper-progress", "version": 1, "values": {"Coins": 5, )",  // cut short

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/store/MemoryStore.h"
 #include "game/core/CreatureData.h"
 #include "game/core/GameData.h"
+#include "game/minigames/dance_battle/DanceBattle.h"
+#include "game/world/TutorialManager.h"
 #include "tests/support/TestRuntime.h"
 
 namespace herd {
@@ -41,6 +44,8 @@ struct Number {
 
 std::vector<Number> Numbers() {
     return {
+        {"DanceBattle3Stars", [] { return GameData::GetDanceBattleLevelStars(3); },
+         [](int _v) { GameData::SetDanceBattleLevelStars(3, _v); }},
         {"PlayerAge", GameData::PlayerAge, GameData::SetPlayerAge},
         {"Coins", GameData::Coins, GameData::SetCoins},
         {"BreedingPairNo", GameData::BreedingPairNo, GameData::SetBreedingPairNo},
@@ -48,8 +53,6 @@ std::vector<Number> Numbers() {
         {"CloudJumperHighScore", GameData::CloudJumperHighScore, GameData::SetCloudJumperHighScore},
         {"DanceBattleLevelsComplete", GameData::DanceBattleLevelsComplete,
          GameData::SetDanceBattleLevelsComplete},
-        {"DanceBattle3Stars", [] { return GameData::GetDanceBattleLevelStars(3); },
-         [](int _v) { GameData::SetDanceBattleLevelStars(3, _v); }},
     };
 }
 
@@ -60,6 +63,46 @@ TEST(GameData, AnEmptyStoreReadsAsAFreshInstallAndReadingWritesNothing) {
     EXPECT_FALSE(GameData::GetBool("anything"));
     EXPECT_EQ(GameData::GetInt("anything"), 0);
     EXPECT_TRUE(rt.Platform().Store().All().empty());
+}
+
+TEST(GameData, StoredValuesOutsideWhatTheGameWritesArePulledIntoRangeWithAWarning) {
+    struct Case {
+        std::string key;
+        int stored;
+        std::function<int()> read;
+        int expected;
+    };
+    const auto level = [](int _id) {
+        return [_id] {
+            CreatureData record;
+            record.ID = _id;
+            record.LoadData();
+            return record.currentLevel;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"Coins", -5, GameData::Coins, 0},
+        {"Coins", std::numeric_limits<int>::min(), GameData::Coins, 0},
+        {"TutorialStep", 42, TutorialManager::Step, TutorialManager::kLastStep},
+        {"TutorialStep", -1, TutorialManager::Step, 0},
+        {"creature3", 7, level(3), 2},
+        {"creature3", -2, level(3), 0},
+        {"CloudJumperLevel", -1, GameData::CloudJumperLevel, 0},
+        {"CloudJumperHighScore", -30, GameData::CloudJumperHighScore, 0},
+        {"DanceBattleLevelsComplete", std::numeric_limits<int>::max(), GameData::DanceBattleLevelsComplete,
+         static_cast<int>(DanceBattle::kLevelCount)},
+        {"DanceBattle3Stars", 9, [] { return GameData::GetDanceBattleLevelStars(3); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + " = " + std::to_string(c.stored));
+        hk::test::TestRuntime rt;
+        rt.Platform().Store().SetInt(c.key, c.stored);
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_TRUE(rt.GetLog().Contains(std::string(GameData::kOutOfRangeWarning) + c.key + " = " +
+                                         std::to_string(c.stored) + ", read as " +
+                                         std::to_string(c.expected)));
+        EXPECT_EQ(rt.Platform().Store().GetInt(c.key), c.stored) << "reading never writes";
+    }
 }
 
 TEST(GameData, FlagsAreTrueOnlyWhenStoredAsOne) {
@@ -78,7 +121,7 @@ TEST(GameData, FlagsAreTrueOnlyWhenStoredAsOne) {
 
 TEST(GameData, NumbersGoUnderTheirOwnKeys) {
     hk::test::TestRuntime rt;
-    int value = 5;
+    int value = 0;  // each in its range
     for (const Number& n : Numbers()) {
         n.set(++value);
         EXPECT_EQ(rt.Platform().Store().GetInt(n.key, -1), value) << n.key;

@@ -150,18 +150,20 @@ TEST_F(Launch, SavedProgressIsRebuiltInItsSavedForms) {
         int id, level;
         float x;
     };
-    for (const Saved& s : std::vector<Saved>{{1, 2, -500}, {2, 1, 300}, {3, 0, 650}, {4, 7, 10}})
+    for (const Saved& s : std::vector<Saved>{{1, 2, -500}, {2, 1, 300}, {3, 0, 650}, {4, 7, 9e9f}})
         Save().Own(s.id, static_cast<Creature::Form>(s.level), {s.x, 0});
     store.SetInt("creature0", 2);  // not owned: never placed
     Save().Coins(42).TutorialDone().AgePicked();
     store.SetInt(GameData::kPlayerAgeKey, 9);
     Start();
 
-    ASSERT_EQ(game->activeCreatures.size(), 3u);  // the stored level 7 places nothing
-    const std::vector<Creature::Form> forms{Creature::Form::Adult, Creature::Form::Baby, Creature::Form::Egg};
-    const std::vector<float> xs{-500, 300, 650};
-    const std::vector<std::string> skins{"C2", "C3", "C4"};
-    for (size_t i = 0; i < 3; ++i) {
+    // A stored level 7 is read as the last form, and a spot far beyond the world as its end.
+    ASSERT_EQ(game->activeCreatures.size(), 4u);
+    const std::vector<Creature::Form> forms{Creature::Form::Adult, Creature::Form::Baby, Creature::Form::Egg,
+                                            Creature::Form::Adult};
+    const std::vector<float> xs{-500, 300, 650, static_cast<float>(game->xDistanceRight)};
+    const std::vector<std::string> skins{"C2", "C3", "C4", "C5"};
+    for (size_t i = 0; i < forms.size(); ++i) {
         Creature& c = Active(i);
         EXPECT_EQ(c.form, forms[i]);
         EXPECT_EQ(c.ID, static_cast<int>(i) + 1);
@@ -173,6 +175,7 @@ TEST_F(Launch, SavedProgressIsRebuiltInItsSavedForms) {
         EXPECT_EQ(c.Object().Parent(), game->floor.Get());
     }
     EXPECT_FLOAT_EQ(static_cast<EggCreature&>(Active(2)).timeToHatch, kHatchSeconds + 3);
+    EXPECT_TRUE(rt.GetLog().Contains(std::string(GameData::kOutOfRangeWarning) + "creature4 = 7, read as 2"));
     EXPECT_EQ(game->coins, 42);
     EXPECT_EQ(game->playerAge, 9);
     EXPECT_FALSE(game->agePage->ActiveSelf());
