@@ -1,8 +1,7 @@
 #include "frontend/Screen.h"
 
-#include <SDL_image.h>
-
 #include "engine/core/Units.h"
+#include "frontend/PngFile.h"
 
 namespace hk {
 
@@ -52,9 +51,15 @@ Vec2 Screen::WindowSize() const {
 }
 
 bool Screen::SavePng(const std::filesystem::path& _file, std::string& _error) const {
-    if (!surface_ || IMG_SavePNG(surface_.get(), _file.string().c_str()) != 0) {
-        _error = "cannot write the screenshot " + _file.string() + ": " +
-                 (surface_ ? IMG_GetError() : "no surface");
+    SDL_Surface* surface = surface_.get();
+    std::string why = "no surface";
+    // The surface is RGBA32: red, green, blue and alpha bytes in that order, as a PNG wants them.
+    const bool locked = surface && SDL_LockSurface(surface) == 0;
+    const bool written = locked && WritePng(_file, static_cast<const uint8_t*>(surface->pixels), surface->w,
+                                            surface->h, surface->pitch, why);
+    if (locked) SDL_UnlockSurface(surface);
+    if (!written) {
+        _error = "cannot write the screenshot " + _file.string() + ": " + why;
         return false;
     }
     return true;

@@ -6,7 +6,9 @@
 namespace hk {
 
 void Log::Write(std::string_view _line, Level _level) {
-    if (lines_.size() >= capacity_) lines_.erase(lines_.begin(), lines_.begin() + capacity_ / 2);
+    if (lines_.size() >= capacity_ && !lines_.empty())
+        lines_.erase(lines_.begin(),
+                     lines_.begin() + static_cast<long>(std::max<size_t>(1, lines_.size() / 2)));
     lines_.emplace_back(_line);
     if (echo_ || _level == Level::Error) {
         const char* prefix = _level == Level::Error ? "error: " : _level == Level::Warning ? "warning: " : "";

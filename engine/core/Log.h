@@ -1,4 +1,7 @@
-// The runtime's log: every line is kept so tests can read it, and optionally echoed to stderr.
+// The runtime's log: the recent lines are kept so tests and the game can read them, and every line can be
+// echoed to stderr as it is written (errors always are). A long session writes hundreds of thousands of
+// lines (most of them animation events), so only the last few thousand stay in memory: when the buffer is
+// full the older half goes.
 #pragma once
 
 #include <string>
@@ -21,13 +24,14 @@ public:
     void Clear() { lines_.clear(); }
 
     void SetEcho(bool _echo) { echo_ = _echo; }
+    static constexpr size_t kDefaultCapacity = 4096;
     // Keeps at most this many lines in memory; the oldest are dropped first.
     void SetCapacity(size_t _lines) { capacity_ = _lines; }
 
 private:
     std::vector<std::string> lines_;
     bool echo_ = false;
-    size_t capacity_ = 100000;
+    size_t capacity_ = kDefaultCapacity;
 };
 
 }  // namespace hk

@@ -57,7 +57,12 @@ void AudioManager::GatherOwnPlayers() {
     for (const Player& p : {sfxSource, bathAudio, bedAudio, swingAudio, pianoAudio}) sfxAudios.push_back(p);
 }
 
-void AudioManager::AddSFXAudio(Player _source) { sfxAudios.push_back(std::move(_source)); }
+void AudioManager::AddSFXAudio(Player _source) {
+    // Every creature adds its player when it starts: those whose creature has gone are let go here, so the
+    // list holds the living, not everyone ever made.
+    std::erase_if(sfxAudios, [](const Player& _p) { return !_p; });
+    sfxAudios.push_back(std::move(_source));
+}
 
 void AudioManager::SetSFXVolume(float _volume) {
     // The game manager may apply the saved switch before this manager has started (it makes the manager

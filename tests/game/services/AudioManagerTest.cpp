@@ -248,5 +248,25 @@ TEST(AudioManager, AManagerAddedBareMakesItsPlayersAndFindsItsClips) {
     EXPECT_EQ(made.hatched, GameSounds::Get().hatched);
 }
 
+TEST_F(AudioFixture, EffectPlayersOfObjectsThatWentAreLetGo) {
+    Begin();
+    const size_t own = audio->sfxAudios.size();
+    for (int round = 0; round < 20; ++round) {
+        std::vector<hk::GameObject*> herd;
+        for (int i = 0; i < 10; ++i) {
+            hk::GameObject& o = rt.CreateObject("adult");
+            audio->AddSFXAudio(o.AddComponent<hk::AudioPlayer>());
+            herd.push_back(&o);
+        }
+        for (hk::GameObject* o : herd) rt.Destroy(*o);
+        rt.RunFrames(1);
+    }
+    hk::GameObject& last = rt.CreateObject("adult");
+    audio->AddSFXAudio(last.AddComponent<hk::AudioPlayer>());
+    EXPECT_EQ(audio->sfxAudios.size(), own + 1);
+    audio->MuteSFX(true);
+    EXPECT_EQ(last.GetComponent<hk::AudioPlayer>()->Volume(), 0.0f);
+}
+
 }  // namespace
 }  // namespace herd
