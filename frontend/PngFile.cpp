@@ -58,7 +58,8 @@ bool WritePng(const std::filesystem::path& _file, const uint8_t* _pixels, int _w
     std::vector<uint8_t> header;
     PutU32(header, static_cast<uint32_t>(_width));
     PutU32(header, static_cast<uint32_t>(_height));
-    header.insert(header.end(), {kBitDepth, kColourTypeRgba, 0, 0, 0});  // deflate, adaptive filters, no interlace
+    header.insert(header.end(),
+                  {kBitDepth, kColourTypeRgba, 0, 0, 0});  // deflate, adaptive filters, no interlace
     PutChunk(file, "IHDR", header.data(), header.size());
     PutChunk(file, "IDAT", packed.data(), packedSize);
     PutChunk(file, "IEND", nullptr, 0);

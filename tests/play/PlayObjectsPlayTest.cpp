@@ -59,7 +59,9 @@ TEST_F(PlayObjectsPlay, EachObjectInUse) {
     rt.RunSeconds(0.4);
     shot(Type::SkippingRope, "skipping_rope_in_use.png");
     DropOn(Adult(2), Object(Type::BubbleMachine));
-    ASSERT_TRUE(rt.RunUntil([&] { return Adult(2).Object().Parent() != Object(Type::BubbleMachine).creatureAnchorPoint.Get(); }, 5.0));
+    ASSERT_TRUE(rt.RunUntil(
+        [&] { return Adult(2).Object().Parent() != Object(Type::BubbleMachine).creatureAnchorPoint.Get(); },
+        5.0));
     rt.RunSeconds(1.2);
     shot(Type::BubbleMachine, "bubble_machine_in_use.png");
     DropOn(Adult(3), Object(Type::Seesaw), 120.0f);
@@ -88,14 +90,16 @@ TEST_F(PlayObjectsPlay, EachObjectInUse) {
 TEST_F(PlayObjectsPlay, EightAdultsLiveTwentyMinutesUsingEveryObjectAndNoneIsLeftInOne) {
     OpenWithObjects(kAdults);
     rt.GetRandom().Seed(15);
-    const std::vector<Type> rotation = {Type::BallPool, Type::BubbleMachine, Type::Seesaw, Type::RainbowPiano,
-                                        Type::FerrisWheel, Type::SkippingRope, Type::Slingshot};
+    const std::vector<Type> rotation = {Type::BallPool,     Type::BubbleMachine, Type::Seesaw,
+                                        Type::RainbowPiano, Type::FerrisWheel,   Type::SkippingRope,
+                                        Type::Slingshot};
     // The longest any one visit or use may hold an adult, the player doing their part: a lone rider is
     // joined at the next turn, a rider in the slingshot is flung, the piano is left alone after a tune.
     const std::map<State, double> longest = {
-        {State::Sleeping, 110.0},  {State::Bathing, 12.0},     {State::Swing, 14.0},   {State::BallCapsule, 12.0},
-        {State::Treadmill, 16.0},  {State::Bubble, 12.0},      {State::BallPool, 14.0}, {State::Piano, 20.0},
-        {State::Skipping, 20.0},   {State::Slingshot, 25.0},   {State::Seesaw, 60.0},  {State::FerrisWheel, 90.0},
+        {State::Sleeping, 110.0},   {State::Bathing, 12.0},   {State::Swing, 14.0},
+        {State::BallCapsule, 12.0}, {State::Treadmill, 16.0}, {State::Bubble, 12.0},
+        {State::BallPool, 14.0},    {State::Piano, 20.0},     {State::Skipping, 20.0},
+        {State::Slingshot, 25.0},   {State::Seesaw, 60.0},    {State::FerrisWheel, 90.0},
         {State::Breeding, 1.0},
     };
     std::set<State> used;
@@ -120,7 +124,8 @@ TEST_F(PlayObjectsPlay, EightAdultsLiveTwentyMinutesUsingEveryObjectAndNoneIsLef
             }
         }
         // A short tune for each new pianist.
-        if (AdultCreature* pianist = Piano().collidedObj ? Piano().collidedObj->GetComponent<AdultCreature>() : nullptr;
+        if (AdultCreature* pianist =
+                Piano().collidedObj ? Piano().collidedObj->GetComponent<AdultCreature>() : nullptr;
             pianist && pianist->state == State::Piano && serenaded != pianist) {
             for (size_t key : {0u, 2u, 4u}) TapKey(key);
             serenaded = pianist;
@@ -135,7 +140,8 @@ TEST_F(PlayObjectsPlay, EightAdultsLiveTwentyMinutesUsingEveryObjectAndNoneIsLef
                 if (state != a.state) state = a.state, from = now;
                 if (const auto bound = longest.find(a.state); bound != longest.end()) {
                     used.insert(a.state);
-                    ASSERT_LE(now - from, bound->second) << "adult " << i << " state " << static_cast<int>(a.state);
+                    ASSERT_LE(now - from, bound->second)
+                        << "adult " << i << " state " << static_cast<int>(a.state);
                 } else if (a.state == State::FreeRoam || a.state == State::Idle) {
                     const hk::Vec2 at = a.Object().LocalPosition();
                     ASSERT_EQ(a.Object().Parent(), &Floor()) << i;
@@ -148,8 +154,8 @@ TEST_F(PlayObjectsPlay, EightAdultsLiveTwentyMinutesUsingEveryObjectAndNoneIsLef
             }
         }
     }
-    for (State s : {State::Bubble, State::BallPool, State::Piano, State::Skipping, State::Slingshot, State::Seesaw,
-                    State::FerrisWheel})
+    for (State s : {State::Bubble, State::BallPool, State::Piano, State::Skipping, State::Slingshot,
+                    State::Seesaw, State::FerrisWheel})
         EXPECT_TRUE(used.contains(s)) << static_cast<int>(s);
 }
 
