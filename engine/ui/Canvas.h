@@ -20,8 +20,8 @@ public:
     enum class RenderMode { ScreenSpace = 0, World = 1 };
 
     RenderMode renderMode = RenderMode::ScreenSpace;
-    // Among sibling objects, a canvas with a higher sort order draws later and so sits on top; objects
-    // without a canvas count as 0, and equal orders keep their sibling order.
+    // Among every canvas on screen, wherever it sits in the tree, one with a higher sort order draws later
+    // and so sits on top; everything outside such a canvas counts as 0, and equal orders keep tree order.
     int sortOrder = 0;
 
     // The screen size in device pixels; until one is set (or after setting {0, 0}) the device's.

@@ -1,7 +1,8 @@
 // The order the scene is drawn in, which is also the order touches see it (what is drawn last is on
-// top): depth first, parents before their children, siblings in sibling order, except that siblings
-// carrying a Canvas are ordered by its sort order (stable; an object without a canvas counts as 0).
-// Only active objects are listed.
+// top): depth first, parents before their children, siblings in sibling order, except that a Canvas with a
+// sort order is listed, with everything beneath it, in the turn its order gives it among every canvas on
+// screen, wherever it sits in the tree: below the rest of the scene when negative, above it when positive
+// (the rest counts as 0), and canvases of equal order in tree order. Only active objects are listed.
 #pragma once
 
 #include <vector>

@@ -23,8 +23,10 @@
 #include "game/services/AnalyticsStartUp.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/CreatureTilePictures.h"
+#include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/MenuMinigameSelect.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/EmojiPictures.h"
 #include "game/world/GossipManager.h"
@@ -68,7 +70,7 @@ constexpr ScreenFinger kCreatureSelectButtonFinger{
     "CreatureSelectButtonTapFinger", {760.0f, -230.0f}, 180.0f};
 constexpr ScreenFinger kMinigameSelectButtonFinger{
     "MinigameSelectButtonTapFinger", {560.0f, -230.0f}, 180.0f};
-constexpr ScreenFinger kCreatureSelectFinger{"CreatureSelectTapFinger", {-420.0f, -40.0f}, 0.0f};
+constexpr ScreenFinger kCreatureSelectFinger{"CreatureSelectTapFinger", {-300.0f, 0.0f}, 0.0f};
 constexpr ScreenFinger kMinigameFinger{"MinigameTapFinger", {-300.0f, -60.0f}, 0.0f};
 constexpr ScreenFinger kDanceBattleFinger{"DanceBattleTapFinger", {300.0f, -60.0f}, 0.0f};
 
@@ -78,6 +80,7 @@ struct Parts {
     hk::Ref<hk::GameObject> worldContainer;
     hk::Ref<hk::GameObject> floor;
     hk::Ref<WorldController> worldController;
+    hk::Ref<TutorialManager> tutorial;
     std::vector<hk::Ref<InteractableObject>> interactableObjects;
     hk::Ref<BreedingMachine> breedingMachine;
     hk::Ref<CloudJumper> cloudJumper;
@@ -181,6 +184,7 @@ void BuildTutorial(hk::GameObject& _holder, Parts& _parts) {
     hk::Runtime& rt = _holder.GetRuntime();
     hk::GameObject& tutorialObject = rt.CreateObject(MainScene::kTutorialManagerName, &_holder);
     auto& tutorial = tutorialObject.AddComponent<TutorialManager>();
+    _parts.tutorial = tutorial;
     // The overworld finger points at things in the world, so it pans with them.
     tutorial.overworldTapFinger = Finger(rt, kOverworldFingerName, *_parts.worldContainer);
     hk::GameObject& canvas = rt.CreateObject(kTutorialCanvasName, &tutorialObject);
@@ -223,6 +227,17 @@ void BuildManagers(hk::GameObject& _holder, const Content& _content,
         EmojiPictures::Names();
 }
 
+// The fingers that point at a popup's buttons show only while that popup is open.
+void TiePopupFingers(TutorialManager& _tutorial, const MenuManager& _menus) {
+    const auto tie = [](const hk::Ref<hk::GameObject>& _finger, const IMenu* _menu) {
+        if (!_finger || !_menu) return;
+        if (auto* finger = _finger->GetComponent<TapFinger>()) finger->popup = _menu->panel;
+    };
+    tie(_tutorial.creatureSelectTapFinger, _menus.creatureCollectionMenu.Get());
+    tie(_tutorial.minigameTapFinger, _menus.miniGameSelectMenu.Get());
+    tie(_tutorial.danceBattleTapFinger, _menus.miniGameSelectMenu.Get());
+}
+
 }  // namespace
 
 hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _content,
@@ -242,11 +257,12 @@ hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _cont
             [parts, _content, _looks](hk::GameObject& _holder) {
                 BuildManagers(_holder, *_content, CreatureTemplates::Make(_looks), *parts);
             },
-            [_content, _looks, _settings](hk::GameObject& _holder) {
+            [parts, _content, _looks, _settings](hk::GameObject& _holder) {
                 CreatureTilePictures::Register(_holder.GetRuntime().Pictures(), _looks->egg, _looks->adult);
                 MenuManager& menus =
                     MenuFactory::Build(_holder.GetRuntime(), &_holder, _content->creatures, *_settings);
                 CloudJumperLayout::AddEndCreature(*menus.cloudJumpEndMenu, _looks->adult);
+                if (parts->tutorial) TiePopupFingers(*parts->tutorial, menus);
             },
         };
     };

@@ -58,6 +58,7 @@ void TapFinger::RegisterPicture(hk::PictureLibrary& _library) {
 
 void TapFinger::Update() {
     if (!hand) return;
+    if (popup) hand->SetActive(popup->ActiveInHierarchy());
     // Towards the target and back: the hand never drops below its resting place.
     const double phase = GetTime().unscaledTime * bobsPerSecond * 2.0 * std::numbers::pi;
     const float lift = bobHeight * 0.5f * static_cast<float>(1.0 + std::sin(phase));

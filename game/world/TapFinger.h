@@ -16,6 +16,9 @@ public:
 
     // Set on the scene: the hand picture, a child of the finger filling its rectangle.
     hk::Ref<hk::GameObject> hand;
+    // A finger meant for a popup's button: its hand shows only while the popup's panel is on screen, so it
+    // never points at the world beneath a closed popup.
+    hk::Ref<hk::GameObject> popup;
     float bobHeight = 24.0f;     // canvas units
     float bobsPerSecond = 1.2f;  // real time, so the hand keeps moving while the game is paused
 

@@ -60,6 +60,28 @@ TEST(UiDraw, GraphicsDrawInDrawingOrderWithCanvasesBySortOrder) {
     EXPECT_EQ(Names(s.rt.GetDrawList()), (std::vector<std::string>{"front", "back", "hud", "popup"}));
 }
 
+// A canvas deep in one branch still ranks against every canvas on screen: a tutorial layer kept under a
+// manager object draws over a menu canvas at the scene's root, and a negative order goes under the rest.
+TEST(UiDraw, ASortOrderRanksACanvasAgainstEveryCanvasWhereverItSits) {
+    test::UiScene s;
+    GameObject& manager = s.rt.CreateObject("Manager");
+    GameObject& fingers = s.rt.CreateObject("Fingers", &manager);
+    fingers.AddComponent<Canvas>().sortOrder = 15;
+    GameObject& menus = s.rt.CreateObject("Menus");
+    menus.AddComponent<Canvas>().sortOrder = 10;
+    GameObject& backdrop = s.rt.CreateObject("Backdrop", &menus);
+    backdrop.AddComponent<Canvas>().sortOrder = -1;
+    for (auto [name, parent] : {std::pair{"finger", &fingers}, std::pair{"menu", &menus},
+                                std::pair{"sky", &backdrop}, std::pair{"world", &s.canvasObject}})
+        s.Box(name, parent, {0, 0}, {100, 100}).GetComponent<Image>()->picture = name;
+    s.rt.RunFrames(1);
+    EXPECT_EQ(Names(s.rt.GetDrawList()), (std::vector<std::string>{"sky", "world", "menu", "finger"}));
+    // Under a hidden parent a layer shows nothing.
+    manager.SetActive(false);
+    s.rt.RunFrames(1);
+    EXPECT_EQ(Names(s.rt.GetDrawList()), (std::vector<std::string>{"sky", "world", "menu"}));
+}
+
 TEST(UiDraw, PicturesAndTextsLandOnTheirRectanglesOnScreen) {
     test::UiScene s;
     GameObject& icon = s.Box("icon", nullptr, {-460, 240}, {200, 100});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "game/core/GameManager.h"
 #include "game/creatures/EggCreature.h"
 #include "game/minigames/dance_battle/MenuDanceCollectionPopup.h"
@@ -10,7 +13,9 @@
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
+#include "game/world/TapFinger.h"
 #include "game/world/TutorialManager.h"
+#include "tests/support/HeadlessShot.h"
 #include "tests/support/MainSceneRun.h"
 
 namespace herd {
@@ -36,6 +41,44 @@ struct CreatureShop : test::MainSceneRun {
 
     MenuCreatureCollectionPopup* shop = nullptr;
 };
+
+// The tour's finger for creature 1's tile is drawn over the open shop, pointing into the tile, and shows
+// only while the shop is open: never over the world beneath a closed shop.
+TEST_F(CreatureShop, TheToursFingerPointsAtCreatureOnesTileOverTheOpenShopOnly) {
+    Save().Own(0, Creature::Form::Adult, {300.0f, 0.0f}).TourStep(2).Coins(15);
+    Open();
+    Tap(menus->mainMenu->playBtn.Get());
+    TutorialManager& tutorial = TutorialManager::Instance();
+    tutorial.StepThree();  // what opening the bath's gift box does
+    const hk::GameObject& hand = *tutorial.creatureSelectTapFinger->GetComponent<TapFinger>()->hand;
+    rt.RunFrames(1);
+    EXPECT_FALSE(hand.ActiveInHierarchy());
+
+    Tap(menus->worldViewMenu->creatureCollectionBtn.Get());
+    shop = menus->creatureCollectionMenu.Get();
+    ASSERT_TRUE(shop->IsPanelShowing());
+    rt.RunFrames(1);
+    ASSERT_TRUE(hand.ActiveInHierarchy());
+    const hk::RectTransform& finger = hk::RectTransform::On(*tutorial.creatureSelectTapFinger);
+    const hk::Rect fingerBox = finger.ScreenPlacement(finger.LocalRect()).box;
+    const hk::Vec2 tip{fingerBox.x + fingerBox.w * 0.5f, fingerBox.y};
+    EXPECT_TRUE(
+        hk::RectTransform::On(Tile(kTutorialEgg).creaturePurchaseBtn->Object()).ContainsScreenPoint(tip))
+        << tip.x << "," << tip.y;
+    // Drawn after the shop's tiles: on top of them.
+    const auto& commands = rt.GetDrawList().Commands();
+    const auto drawn = [&](const std::string& _picture) {
+        return std::find_if(commands.begin(), commands.end(),
+                            [&](const auto& _c) { return _c.text == _picture; }) -
+               commands.begin();
+    };
+    EXPECT_GT(drawn(TapFinger::kPicture), drawn(Tile(kTutorialEgg).icon->picture));
+    hk::test::HeadlessShot(rt, "shop_tour_finger.png");
+
+    Tap(shop->backBtn.Get());
+    rt.RunFrames(1);
+    EXPECT_FALSE(hand.ActiveInHierarchy());
+}
 
 TEST_F(CreatureShop, ExactlyThePriceBuysTheEggAndLeavesNothing) {
     GameData::SetCompleteTutorial(true);
