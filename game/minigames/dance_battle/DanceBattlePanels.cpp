@@ -108,7 +108,7 @@ void DanceBattlePanels::BuildResult(MenuDanceBattleEnd& _menu) {
             .Object();
     hk::GameObject& card = PanelBuilder::Card(panel, kResultCardSize);
     _menu.winTxt =
-        PanelBuilder::Label(card, "Result", {0.0f, 290.0f}, {1160.0f, 140.0f}, "", 96.0f, S::kTitleInk, true);
+        PanelBuilder::Label(card, "Result", {0.0f, 290.0f}, {1160.0f, 140.0f}, "", 80.0f, S::kTitleInk, true);
     _menu.stars = StarRow(card, 100.0f, kResultStarSize, kResultStarsApart, true);
     PanelBuilder::Picture(card, "Coin", {-90.0f, -80.0f}, {120.0f, 120.0f}, MenuPictures::kCoin);
     _menu.coinsTxt =
@@ -117,7 +117,7 @@ void DanceBattlePanels::BuildResult(MenuDanceBattleEnd& _menu) {
     _menu.homeBtn = PanelBuilder::PictureButton(buttons, "HomeButton", {}, kResultButtonSize, S::kQuietButton,
                                                 MenuPictures::kHome);
     _menu.restartBtn = PanelBuilder::PictureButton(buttons, "RestartButton", kRestartSpot, kResultButtonSize,
-                                                   S::kGreenButton, MenuPictures::kPlay);
+                                                   S::kPlayButton, MenuPictures::kPlay);
 }
 
 void DanceBattlePanels::BuildSelect(MenuDanceBattleSelect& _menu) {

@@ -88,6 +88,7 @@ TEST_P(ResultPanel, TellsTheResultShowsTheStarsAndPaysAWin) {
     if (c.wrong < 4) AnswerAll();
     ASSERT_TRUE(result->IsPanelShowing());
     if (c.wrong == 1) hk::test::HeadlessShot(rt, "dance_battle_won.png");
+    if (c.wrong == 4) hk::test::HeadlessShot(rt, "dance_battle_lost.png");
     EXPECT_EQ(result->winTxt->text, c.text);
     EXPECT_EQ(StarsShown(result->stars), c.stars);
     EXPECT_EQ(result->confetti->ActiveSelf(), c.paid);
