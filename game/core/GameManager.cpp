@@ -213,6 +213,10 @@ void GameManager::ReturnToWorld() {
     if (Minigame* game = MiniGame(kind)) game->EndGame();
     EnableMiniGame(kind, false);
     MenuManager::Instance().ClearToWorld(true);
+    // The world's own tune comes back with it.
+    AudioManager& audio = AudioManager::Instance();
+    if (audio.musicSource && audio.musicSource->Clip() != audio.mainTheme)
+        audio.PlayMusic(audio.mainTheme, true);
     // Hiding the world stopped what the creatures were doing.
     for (const hk::Ref<Creature>& creature : activeCreatures)
         if (creature) creature->OnResume();

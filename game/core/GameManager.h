@@ -79,7 +79,8 @@ public:
     // The minigame being played, if any.
     std::optional<MiniGames> CurrentMiniGame() const { return currentMiniGame_; }
     // Every way out of a minigame ends here: the run is ended, the minigame hidden, the world and the world
-    // view shown and every creature takes up what it was doing. Does nothing while no minigame is played.
+    // view shown with the main theme, and every creature takes up what it was doing. Does nothing while no
+    // minigame is played.
     void ReturnToWorld();
 
 protected:

@@ -66,11 +66,9 @@ void MenuCloudJump::JumpRightOnClick() {
 
 void MenuCloudJump::HomeButtonOnClick() {
     AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kCloudJumperExit);
-    AudioManager& audio = AudioManager::Instance();
-    audio.PlayButtonClick();
+    AudioManager::Instance().PlayButtonClick();
     // No coins are paid: what was picked up in a run left half-way is lost.
     GameManager::Instance().ReturnToWorld();
-    audio.PlayMusic(audio.mainTheme, true);
 }
 
 void MenuCloudJump::Update() {

@@ -1,11 +1,10 @@
-#include "game/minigames/cloud_jumper/CJLevelData.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
 
 #include "engine/core/Random.h"
+#include "game/minigames/cloud_jumper/CJLevelData.h"
 
 namespace herd {
 namespace {
@@ -23,8 +22,8 @@ CJLevelData::Layer Row(std::array<int, 5> _codes) {
 }
 
 TEST(CJLevelData, ThresholdsByBandAndARollEqualToItDoesNotPass) {
-    const std::array<std::pair<int, int>, 10> bands{{{0, 10}, {10, 10}, {11, 15}, {30, 15}, {31, 25},
-                                                      {50, 25}, {51, 50}, {70, 50}, {71, 85}, {500, 85}}};
+    const std::array<std::pair<int, int>, 10> bands{
+        {{0, 10}, {10, 10}, {11, 15}, {30, 15}, {31, 25}, {50, 25}, {51, 50}, {70, 50}, {71, 85}, {500, 85}}};
     for (auto [row, threshold] : bands) EXPECT_EQ(CJLevelData::_spawnChance(row), threshold) << "row " << row;
 
     // Row 1 of a ring whose row 0 is the first row: only columns 1 and 3 are reachable. Column 1 rolls the
@@ -65,10 +64,12 @@ TEST(CJLevelData, ReachabilityLooksAtTheRowBelowAndRowZeroAtRingRowNine) {
     Layers ring(10);
     ring[9] = Row({0, 0, 0, 0, 4});  // a thin cloud counts too
     const std::array<bool, 5> fromNine{false, false, false, true, false};
-    for (int c = 0; c < 5; ++c) EXPECT_EQ(data.CheckValidPlacement(c, 0, ring), fromNine[c]) << "column " << c;
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(data.CheckValidPlacement(c, 0, ring), fromNine[c]) << "column " << c;
     ring[3] = Row({1, 0, 0, 0, 0});
     const std::array<bool, 5> fromThree{false, true, false, false, false};
-    for (int c = 0; c < 5; ++c) EXPECT_EQ(data.CheckValidPlacement(c, 4, ring), fromThree[c]) << "column " << c;
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(data.CheckValidPlacement(c, 4, ring), fromThree[c]) << "column " << c;
     EXPECT_TRUE(data.CheckValidPlacement(7, 4, ring));
 }
 
