@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/autoplay/CloudJumperPlayer.h"
+#include "game/autoplay/TouchPoints.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/Preloader.h"
@@ -32,25 +33,12 @@ namespace {
 
 // A drag is this many moves from the press to the release, one a frame, as a finger slides.
 constexpr int kDragMoves = 12;
-// Touches land this far above a creature's or gift box's feet, on its body.
-constexpr float kBodyHeight = 60.0f;
 
 hk::GameObject* FindNamed(hk::GameObject& _root, std::string_view _name) {
     if (_root.Name() == _name) return &_root;
     for (const auto& child : _root.Children())
         if (hk::GameObject* found = FindNamed(*child, _name)) return found;
     return nullptr;
-}
-
-// Where an interface element or a thing in the world shows on the screen.
-hk::Vec2 ScreenOf(const hk::GameObject& _object) {
-    if (const auto* rect = _object.GetComponent<hk::RectTransform>())
-        return hk::SceneToScreen(rect->WorldCenter());
-    return hk::SceneToScreen(_object.WorldPosition());
-}
-
-hk::Vec2 BodyOf(const hk::GameObject& _object) {
-    return hk::SceneToScreen(_object.WorldPosition() + hk::Vec2{0.0f, kBodyHeight});
 }
 
 // A swipe across the sky, clear of the creatures and the world view's buttons: every move of the finger
@@ -66,10 +54,6 @@ constexpr float kClearMargin = 420.0f;
 // Where a carried adult is held at the side of the screen, and the longest it is held there.
 constexpr float kEdgeInset = 40.0f;
 constexpr int kMaxEdgeHoldFrames = 900;
-
-bool OnScreen(hk::Vec2 _p) {
-    return _p.x >= 0.0f && _p.x <= hk::kReferenceWidth && _p.y >= 0.0f && _p.y <= hk::kReferenceHeight;
-}
 
 bool InClearMiddle(hk::Vec2 _p) {
     return OnScreen(_p) && _p.x >= kClearMargin && _p.x <= hk::kReferenceWidth - kClearMargin;
@@ -164,6 +148,7 @@ void AutoPlayer::Start() {
          },
          [this] { return LeaveDanceBattle(); }},
     };
+    AddPlayObjectGoals();
     lastProgress = GetTime().unscaledTime;
 }
 
@@ -375,27 +360,34 @@ std::string AutoPlayer::Breed(int _pair) {
         if (!adult || adult->form != Creature::Form::Adult)
             return "creature " + Number(id) + " to be an adult";
         if (adult->state == Creature::State::Breeding) continue;  // already seated
-        const hk::Vec2 from = BodyOf(adult->Object());
-        if (std::string swiped = Bring(from, "creature " + Number(id)); !swiped.empty()) return swiped;
-        const hk::Vec2 target = DropSpot(*machine);
-        if (!OnScreen(target)) {
-            const hk::Vec2 edge{target.x > from.x ? hk::kReferenceWidth - kEdgeInset : kEdgeInset, from.y};
-            gesture.push_back({hk::PointerInput::Type::Down, from, 0});
-            Slide(from, edge);
-            carry = Carry{[machine = hk::Ref<BreedingMachine>(machine)] {
-                              return machine ? DropSpot(*machine) : hk::Vec2{-1.0f, -1.0f};
-                          },
-                          edge, kMaxEdgeHoldFrames};
-            return "carried creature " + Number(id) + " to the screen's edge, towards the breeding machine";
-        }
-        Drag(from, target);
-        return "carried creature " + Number(id) + " to the breeding machine";
+        return CarryOnto(
+            adult->Object(),
+            [machine = hk::Ref<BreedingMachine>(machine)] {
+                return machine ? DropSpot(*machine) : hk::Vec2{-1.0f, -1.0f};
+            },
+            "creature " + Number(id) + " to the breeding machine");
     }
     const hk::Button* breed = machine->breedButton.Get();
     if (!breed || !breed->Object().ActiveInHierarchy() || !breed->Interactable())
         return "the breeding machine's breed button to show";
     Tap(ScreenOf(breed->Object()));
     return "pressed the breeding machine's breed button";
+}
+
+std::string AutoPlayer::CarryOnto(const hk::GameObject& _adult, std::function<hk::Vec2()> _target,
+                                  const std::string& _what) {
+    const hk::Vec2 from = BodyOf(_adult);
+    if (std::string swiped = Bring(from, "the adult to carry"); !swiped.empty()) return swiped;
+    const hk::Vec2 target = _target();
+    if (!OnScreen(target)) {
+        const hk::Vec2 edge{target.x > from.x ? hk::kReferenceWidth - kEdgeInset : kEdgeInset, from.y};
+        gesture.push_back({hk::PointerInput::Type::Down, from, 0});
+        Slide(from, edge);
+        carry = Carry{std::move(_target), edge, kMaxEdgeHoldFrames};
+        return "carried " + _what + ", by way of the screen's edge";
+    }
+    Drag(from, target);
+    return "carried " + _what;
 }
 
 std::string AutoPlayer::WinCloudJumperLevel() {

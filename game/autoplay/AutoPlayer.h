@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
+#include "game/world/InteractableObject.h"
 
 namespace herd {
 
@@ -41,6 +43,10 @@ public:
     static constexpr const char* kDanceBattleUnlocked = "Dance Battle unlocked";
     static constexpr const char* kDanceBattleWon = "Dance Battle level 0 won with three stars";
     static constexpr const char* kBackFromDanceBattle = "Back in the world after Dance Battle";
+    // Then one a play object as Cloud Jumper's rewards unlock it, its name followed by " unlocked", and one
+    // a self-driving play object once it was used, its name followed by " used".
+    static constexpr const char* kUnlockedSuffix = " unlocked";
+    static constexpr const char* kUsedSuffix = " used";
 
     // Real seconds without a new milestone before the player gives up.
     double stuckSeconds = 240.0;
@@ -63,7 +69,7 @@ protected:
 
 private:
     struct Goal {
-        const char* milestone;
+        std::string milestone;
         std::function<bool()> reached;
         // Touches what the goal needs next; returns what it is waiting for when it has nothing to touch.
         std::function<std::string()> act;
@@ -102,6 +108,15 @@ private:
     // rival lights, and left for the world.
     std::string WinDanceBattle(int _level);
     std::string LeaveDanceBattle();
+    // Play objects (AutoPlayerPlayObjects.cpp): the self-driving ones, each unwrapped and used in turn: an
+    // adult carried onto it (onto every seat of a ride), the piano's keys tapped, the slingshot pulled.
+    void AddPlayObjectGoals();
+    std::string UsePlayObject(InteractableObject::Type _type);
+    // Whether the object is seen in use now.
+    bool InUse(InteractableObject& _object);
+    // Picks up the adult and carries it onto a target, by way of the screen's edge when it is off screen.
+    std::string CarryOnto(const hk::GameObject& _adult, std::function<hk::Vec2()> _target,
+                          const std::string& _what);
 
     std::vector<Goal> goals;
     std::vector<std::string> reached;
@@ -114,6 +129,10 @@ private:
     double nextThink = 0.0;
     // Set by a step whose next look must come at once instead of after thinkSeconds.
     bool hurry = false;
+    // The play-object kinds seen in use, and a slingshot pulled with a rider in it.
+    std::set<InteractableObject::Type> used;
+    bool slingshotPulled = false;
+    size_t nextKey = 0;
 };
 
 }  // namespace herd

@@ -187,6 +187,13 @@ void AdultCreature::OnTriggerStay(hk::TriggerBox& _other) {
         collision = true;
         return;
     }
+    // Picked up where it already stood on a play object it did not take (it was busy, or the object was),
+    // a carried adult takes it now, so that letting go there uses it.
+    if (!interactableObject && other.CompareTag(InteractableObject::kTag)) {
+        InteractableObject* object = other.GetComponent<InteractableObject>();
+        if (object && object->Accepts(*this)) TakeObject(*object);
+        return;
+    }
     if (!other.CompareTag(kScreenEdgeTag)) return;
     const bool left = other.Name() == kScreenLeftName;
     if (!left && other.Name() != kScreenRightName) return;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/world/FerrisWheel.h"
 #include "game/world/Seesaw.h"
 #include "tests/support/PlayObjectWorld.h"
@@ -112,6 +113,28 @@ TEST_F(Rides, ASeatedAdultWithNoObjectToRunItsVisitIsLetGo) {
             ExpectBackOnTheFloor(adult);
         },
         "runs its visit");
+}
+
+// An adult that came onto an object while another held it is picked up there and let go on the spot once
+// the object is free again: it uses the object.
+TEST_F(Rides, AnAdultPickedUpOnAnObjectItCouldNotTakeUsesItWhenLetGoThere) {
+    OpenWithObjects(2);
+    AdultCreature& holder = Adult(0);
+    AdultCreature& waiter = Adult(1);
+    const InteractableObject& pool = Object(Type::BallPool);
+    PanTo(XOf(pool));
+    for (AdultCreature* a : {&holder, &waiter}) a->SetStatus(State::Idle);
+    rt.GetRandom().ScriptInts({0});  // the holder's roll on arrival: it takes the pool but does not use it
+    Place(holder, {XOf(pool) - 100.0f, 20.0f});
+    rt.RunFrames(2);
+    ASSERT_EQ(pool.collidedObj.Get(), &holder.Object());
+    Place(waiter, {XOf(pool) + 100.0f, 20.0f});
+    rt.RunFrames(2);
+    Place(holder, {XOf(pool) + 2500.0f, 0.0f});
+    rt.RunFrames(2);
+    ASSERT_FALSE(pool.collidedObj);
+    Drop(waiter, waiter.Object().LocalPosition() + hk::Vec2{0.0f, 10.0f});
+    EXPECT_EQ(waiter.state, State::BallPool);
 }
 
 }  // namespace
