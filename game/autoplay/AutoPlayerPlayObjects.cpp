@@ -27,8 +27,9 @@ using Type = InteractableObject::Type;
 using State = Creature::State;
 
 // The objects that run their own visits, in the order the tour uses them.
-constexpr std::array<Type, 7> kSelfDriven{Type::BallPool,    Type::BubbleMachine, Type::SkippingRope, Type::Seesaw,
-                                          Type::FerrisWheel, Type::RainbowPiano,  Type::Slingshot};
+constexpr std::array<Type, 7> kSelfDriven{Type::BallPool, Type::BubbleMachine, Type::SkippingRope,
+                                          Type::Seesaw,   Type::FerrisWheel,   Type::RainbowPiano,
+                                          Type::Slingshot};
 // The slingshot's cup is pulled down and to the left by this much on the screen.
 constexpr hk::Vec2 kPull{-200.0f, 120.0f};
 
@@ -63,13 +64,15 @@ void AutoPlayer::AddPlayObjectGoals() {
     // Cloud Jumper's levels unlock the objects one by one; the bath and the bed come with the tour.
     for (const auto& object : GameManager::Instance().interactableObjects) {
         if (!object || object->Object().ActiveSelf()) continue;
-        goals.push_back({object->Object().Name() + kUnlockedSuffix,
-                         [object] { return object && object->Object().ActiveSelf() && !CloudJumperPlayer::Playing(); },
-                         [this] { return WinCloudJumperLevel(); }});
+        goals.push_back(
+            {object->Object().Name() + kUnlockedSuffix,
+             [object] { return object && object->Object().ActiveSelf() && !CloudJumperPlayer::Playing(); },
+             [this] { return WinCloudJumperLevel(); }});
     }
     for (Type type : kSelfDriven)
         if (const PlayObjectKind* kind = PlayObjectKinds::Find(type))
-            goals.push_back({std::string(kind->name) + kUsedSuffix, [this, type] { return used.contains(type); },
+            goals.push_back({std::string(kind->name) + kUsedSuffix,
+                             [this, type] { return used.contains(type); },
                              [this, type] { return UsePlayObject(type); }});
 }
 
