@@ -18,7 +18,6 @@ void AdultCreature::Start() {
     SetStatus(State::FreeRoam);
     trashGen_ = StartRoutine(TrashGen());
     SubscribeAnimationHandlers();
-    AudioManager::Instance().AddSFXAudio(audioSource);
 }
 
 // While the world is hidden the adult is disabled: a state set then is only recorded, and OnResume starts

@@ -32,6 +32,8 @@ void Creature::Rename(std::string_view _formName) {
 
 void Creature::Start() {
     if (anims) anims->SetSkin(skinName);
+    // Every form's own player obeys the sound-effect switch from its first sound.
+    AudioManager::Instance().AddSFXAudio(audioSource);
     if (CreatureData* record = Record()) record->SaveData();
 }
 

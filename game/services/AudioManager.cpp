@@ -61,6 +61,7 @@ void AudioManager::AddSFXAudio(Player _source) {
     // Every creature adds its player when it starts: those whose creature has gone are let go here, so the
     // list holds the living, not everyone ever made.
     std::erase_if(sfxAudios, [](const Player& _p) { return !_p; });
+    if (_source) _source->SetVolume(GameData::SFXMuted() ? 0.0f : 1.0f);
     sfxAudios.push_back(std::move(_source));
 }
 
@@ -74,12 +75,23 @@ void AudioManager::SetSFXVolume(float _volume) {
 
 void AudioManager::MuteSFX(bool _muted) {
     if (!_muted) return UnMuteSFX();
+    const bool clicking = sfxSource && sfxSource->IsPlaying() && sfxSource->Clip() == buttonClick;
     SetSFXVolume(0.0f);
     sfxMuted = true;
     GameData::SetSFXMuted(true);
+    if (clicking) {
+        sfxSource->SetVolume(1.0f);
+        quietAfterClick_ = StartRoutine(QuietAfterClick());
+    }
+}
+
+hk::Routine AudioManager::QuietAfterClick() {
+    co_await hk::Wait::RealSeconds(buttonClick ? buttonClick->Seconds() : 0.0);
+    if (sfxMuted && sfxSource) sfxSource->SetVolume(0.0f);
 }
 
 void AudioManager::UnMuteSFX() {
+    quietAfterClick_.Stop();
     SetSFXVolume(1.0f);
     sfxMuted = false;
     GameData::SetSFXMuted(false);

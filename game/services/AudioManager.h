@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
 #include "game/core/Singleton.h"
 
 namespace herd {
@@ -36,7 +37,7 @@ public:
     bool sfxMuted = false;
     bool musicMuted = false;
 
-    // Its volume is left as it is until the switch is next used.
+    // The player starts at the volume the saved switch gives, so it obeys the switch from its first sound.
     void AddSFXAudio(Player _source);
     void MuteSFX(bool _muted);
     void UnMuteSFX();
@@ -67,12 +68,15 @@ protected:
 
 private:
     void SetSFXVolume(float _volume);
+    // The click of the switch that turned sounds off is heard to its end before its player goes quiet.
+    hk::Routine QuietAfterClick();
     void GatherOwnPlayers();
     static void Play(const Player& _player);
     static void Stop(const Player& _player);
     Player MakePlayer(const char* _name, const Clip& _clip, bool _loop);
 
     bool gathered_ = false;
+    hk::RoutineHandle quietAfterClick_;
 };
 
 }  // namespace herd

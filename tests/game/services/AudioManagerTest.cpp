@@ -115,13 +115,13 @@ TEST_F(AudioFixture, MutedMusicKeepsPlayingSilentlyAndIsHeardAgainMidTrack) {
     EXPECT_TRUE(audio->musicSource->Loop());
 }
 
-TEST_F(AudioFixture, APlayerAddedAfterMutingKeepsItsVolumeUntilTheSwitchIsUsedAgain) {
+TEST_F(AudioFixture, APlayerAddedAfterMutingIsQuietFromTheStartAndFollowsTheSwitch) {
     Begin();
     audio->MuteSFX(true);
     auto& creature = rt.CreateObject("Unicorn 3 - Adult").AddComponent<hk::AudioPlayer>();
     creature.SetVolume(0.8f);
     audio->AddSFXAudio(creature);
-    EXPECT_EQ(creature.Volume(), 0.8f);
+    EXPECT_EQ(creature.Volume(), 0.0f);
     audio->MuteSFX(true);
     EXPECT_EQ(creature.Volume(), 0.0f);
     audio->UnMuteSFX();
