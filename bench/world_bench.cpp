@@ -72,6 +72,7 @@ void BM_WorldFrame(benchmark::State& _state) {
         return;
     }
     const uint64_t reportsBefore = rt.Physics().ReportsDelivered();
+    const uint64_t stepsBefore = rt.Physics().Steps();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : _state) MeasuredFrame(rt);
     const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
@@ -83,6 +84,7 @@ void BM_WorldFrame(benchmark::State& _state) {
     // Each pair of trigger boxes that overlaps is a contact, reported at every physics step to the
     // components of both sides that handle it.
     _state.counters["touching_pairs"] = pairs;
+    _state.counters["steps_per_frame"] = static_cast<double>(rt.Physics().Steps() - stepsBefore) / frames;
     _state.counters["reports_per_frame"] =
         static_cast<double>(rt.Physics().ReportsDelivered() - reportsBefore) / frames;
 }

@@ -46,6 +46,8 @@ public:
     void Step(float _dt);
     // The pairs of boxes touching after the last step.
     size_t ContactCount() const { return order_.size(); }
+    // How many steps have been taken.
+    uint64_t Steps() const { return step_; }
     // How many enter, stay and leave reports have reached a component's handler so far.
     uint64_t ReportsDelivered() const { return reportsDelivered_; }
     // Lets go of every box, body and contact without reporting anything: the scene is being torn down.
