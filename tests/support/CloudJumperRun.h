@@ -48,7 +48,9 @@ public:
         ASSERT_TRUE(rt.RunUntil([&] { return !cj->jumping; }, 2.0));
     }
     // The column the creature stands in, 0 to 4.
-    int Column() const { return static_cast<int>(cj->creature->LocalPosition().x / CloudJumper::kColumnWidth) + 2; }
+    int Column() const {
+        return static_cast<int>(cj->creature->LocalPosition().x / CloudJumper::kColumnWidth) + 2;
+    }
     // The layer that shows row _row of the level now.
     CloudLayer* Layer(int _row) const {
         const std::string name = CloudJumper::kLayerName + std::to_string(_row);

@@ -26,16 +26,17 @@ constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
 constexpr Vec2 kRightMiddle{1.0f, 0.5f};
 // Big enough for a small thumb to find without looking, in the corners the thumbs rest on.
-constexpr Vec2 kJumpButtonSize{400.0f, 400.0f};
-constexpr Vec2 kJumpButtonInset{250.0f, 250.0f};
+constexpr Vec2 kJumpButtonSize{360.0f, 360.0f};
+constexpr Vec2 kJumpButtonInset{200.0f, 200.0f};
 constexpr Vec2 kHomeSize{210.0f, 210.0f};
-constexpr Vec2 kTimeLineSize{36.0f, 560.0f};
+constexpr Vec2 kTimeLineSize{36.0f, 400.0f};
 constexpr Vec2 kIconSize{110.0f, 110.0f};
 constexpr Vec2 kCardSize{1400.0f, 860.0f};
 constexpr Vec2 kEndButtonSize{260.0f, 180.0f};
 // The creature on the result card stands on its left, as big as in the world.
 constexpr Vec2 kEndCreatureAt{-430.0f, -170.0f};
 constexpr float kEndCreatureScale = 0.15f;
+constexpr const char* kEndCreatureSkin = "C1";
 
 MultiImageButton& Pinned(MultiImageButton& _button, Vec2 _anchor, Vec2 _offset) {
     PanelBuilder::Pin(_button.Object(), _anchor, _offset);
@@ -78,7 +79,8 @@ void CloudJumperLayout::Build(MenuCloudJump& _menu) {
 
     hk::Image& line =
         PanelBuilder::Shape(panel, "TimeLine", {}, kTimeLineSize, S::kBadge, kTimeLineSize.x * 0.5f);
-    PanelBuilder::Pin(line.Object(), kRightMiddle, {-110.0f, 120.0f});
+    // Between the coins and the right jump button, out of the thumb's way.
+    PanelBuilder::Pin(line.Object(), kRightMiddle, {-90.0f, 130.0f});
     line.raycastTarget = false;
     _menu.timeLine = line;
     _menu.prize = OnLine(line.Object(), "Prize", CloudJumperPictures::kGift);
@@ -123,6 +125,7 @@ void CloudJumperLayout::AddEndCreature(MenuCloudJumpEnd& _menu,
     o.SetLocalScale({kEndCreatureScale, kEndCreatureScale});
     auto& animator = o.AddComponent<hk::SkeletonAnimator>();
     animator.SetSkeletonData(std::move(_adult));
+    animator.SetSkin(kEndCreatureSkin);
     animator.raycastTarget = false;
     _menu.creature = animator;
 }

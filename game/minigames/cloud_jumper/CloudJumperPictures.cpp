@@ -62,9 +62,10 @@ void PaintThin(hk::DrawList& _list, Vec2 _s) {
     CloudShape(_list, _s, {Color::Rgb(255, 255, 255, 110), Color::Rgb(230, 240, 255, 60), false});
 }
 
+// A round tuft of the cloud's top, white to be tinted with its cloud's colour.
 void PaintPuff(hk::DrawList& _list, Vec2 _s) {
-    P::OutlinedCircle(_list, {0.5f * _s.x, 0.5f * _s.y}, 0.4f * _s.y, 0.06f * _s.y, kInk,
-                      Color::Rgb(255, 255, 255), Color::Rgb(214, 220, 240));
+    P::Circle(_list, {0.5f * _s.x, 0.5f * _s.y}, 0.45f * _s.y, Color::Rgb(255, 255, 255),
+              Color::Rgb(226, 230, 244));
 }
 
 void PaintGift(hk::DrawList& _list, Vec2 _s) {

@@ -26,10 +26,15 @@ constexpr Vec2 kCoinAt{0.0f, 95.0f};
 constexpr Vec2 kCoinSize{96.0f, 96.0f};
 constexpr Vec2 kGiftAt{0.0f, 100.0f};
 // Where the three falling puffs sit on a damaged or broken cloud.
-constexpr std::array<Vec2, Cloud::kPieces> kPieceAt{Vec2{-95.0f, 10.0f}, Vec2{0.0f, 35.0f},
-                                                    Vec2{95.0f, 10.0f}};
+constexpr std::array<Vec2, Cloud::kPieces> kPieceAt{Vec2{-80.0f, 5.0f}, Vec2{0.0f, 25.0f}, Vec2{80.0f, 5.0f}};
+// The puffs wear their cloud's colour.
+constexpr hk::Color kDamagedTint = hk::Color::Rgb(236, 232, 246);
+constexpr hk::Color kBrokenTint = hk::Color::Rgb(196, 194, 216);
 constexpr float kCreatureScale = CreatureTemplates::kSkeletonScale * 0.8f;
 constexpr const char* kSkin = "C1";
+// The climb is lifted so that the creature stands above the jump buttons in the bottom corners; a row
+// still drops below the screen two landings after the creature left it.
+constexpr float kPlayAreaLift = 140.0f;
 
 GameObject& Hidden(GameObject& _o) {
     _o.SetActive(false);
@@ -37,9 +42,9 @@ GameObject& Hidden(GameObject& _o) {
 }
 
 // A falling piece: the body sits on the look's centre, so putting it back is moving it to zero.
-hk::Rigidbody& Piece(GameObject& _look, size_t _i) {
+hk::Rigidbody& Piece(GameObject& _look, size_t _i, hk::Color _tint) {
     GameObject& piece = _look.GetRuntime().CreateObject("Piece" + std::to_string(_i), &_look);
-    PanelBuilder::Picture(piece, "Puff", kPieceAt[_i], Pictures::kPuffSize, Pictures::kPuff);
+    PanelBuilder::Picture(piece, "Puff", kPieceAt[_i], Pictures::kPuffSize, Pictures::kPuff).color = _tint;
     auto& body = piece.AddComponent<hk::Rigidbody>();
     body.SetUseGravity(false);
     return body;
@@ -57,8 +62,10 @@ void BuildCloud(GameObject& _layer, int _column, CloudLayer::Clouds& _slot) {
         cloud.cloudSprites[t] =
             Hidden(PanelBuilder::Picture(o, looks[t], kLookAt, Pictures::kCloudSize, looks[t]).Object());
     for (size_t i = 0; i < Cloud::kPieces; ++i) {
-        cloud.damagedParts[i] = Piece(*cloud.cloudSprites[static_cast<size_t>(Cloud::Type::Damaged)], i);
-        cloud.brokenParts[i] = Piece(*cloud.cloudSprites[static_cast<size_t>(Cloud::Type::Broken)], i);
+        cloud.damagedParts[i] =
+            Piece(*cloud.cloudSprites[static_cast<size_t>(Cloud::Type::Damaged)], i, kDamagedTint);
+        cloud.brokenParts[i] =
+            Piece(*cloud.cloudSprites[static_cast<size_t>(Cloud::Type::Broken)], i, kBrokenTint);
     }
     cloud.coin = Hidden(PanelBuilder::Picture(o, "Coin", kCoinAt, kCoinSize, PickupPictures::kCoin).Object());
     cloud.gift =
@@ -80,6 +87,7 @@ CloudJumper& CloudJumperScene::Build(GameObject& _parent, const char* _name,
     hk::Runtime& rt = _parent.GetRuntime();
     Pictures::Register(rt.Pictures());
     GameObject& root = Hidden(rt.CreateObject(_name, &_parent));
+    root.SetLocalPosition({0.0f, kPlayAreaLift});
     CloudJumper& game = root.AddComponent<CloudJumper>();
     game.levelsData = std::move(_levels);
     game.layerTemplate = {"Cloud Layer", BuildLayer};
@@ -99,8 +107,8 @@ CloudJumper& CloudJumperScene::Build(GameObject& _parent, const char* _name,
         GameObject& skeleton = rt.CreateObject(kSkeletonName, &creature);
         skeleton.SetLocalScale({kCreatureScale, kCreatureScale});
         auto& animator = skeleton.AddComponent<hk::SkeletonAnimator>();
-        animator.SetSkin(kSkin);
         animator.SetSkeletonData(std::move(_creature));
+        animator.SetSkin(kSkin);
         animator.raycastTarget = false;
         game.creatureAnim = animator;
     }

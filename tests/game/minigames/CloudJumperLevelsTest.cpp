@@ -19,7 +19,8 @@ json Shipped() {
     return json::parse(in);
 }
 
-TEST(CloudJumperLevels, TheShippedLevelsGrowLongerUnlockEveryOtherPlayObjectOnceWithCoinsBetweenAndEndEndless) {
+TEST(CloudJumperLevels,
+     TheShippedLevelsGrowLongerUnlockEveryOtherPlayObjectOnceWithCoinsBetweenAndEndEndless) {
     const auto result = ContentLoader::Parse(Shipped().dump(), "content.json");
     ASSERT_TRUE(result.content) << result.error;
     const Content& c = *result.content;
@@ -56,10 +57,12 @@ TEST(CloudJumperLevels, AListTheGameCannotPlayIsRefusedNamingTheField) {
     };
     const std::vector<Case> cases{
         {[](json& _d) { _d.erase("cloudJumperLevels"); },
-         "cloudJumperLevels: expected a list of Cloud Jumper levels: finite ones, then the endless one, found "
+         "cloudJumperLevels: expected a list of Cloud Jumper levels: finite ones, then the endless one, "
+         "found "
          "nothing"},
         {[](json& _d) { _d["cloudJumperLevels"][0]["layerAmount"] = 9; },
-         "cloudJumperLevels[0].layerAmount: expected a number of rows from 10 to 1000 (the game shows ten rows at "
+         "cloudJumperLevels[0].layerAmount: expected a number of rows from 10 to 1000 (the game shows ten "
+         "rows at "
          "a time), found 9"},
         {[](json& _d) { _d["cloudJumperLevels"][3]["layerAmount"] = 14; },
          "cloudJumperLevels[3].layerAmount: expected a number of rows from 15 to 1000 (longer than the level "
@@ -73,12 +76,14 @@ TEST(CloudJumperLevels, AListTheGameCannotPlayIsRefusedNamingTheField) {
         {[](json& _d) { _d["cloudJumperLevels"][1]["rewardAmount"] = 0; },
          "cloudJumperLevels[1].rewardAmount: expected a number of coins from 1 to 100000, found 0"},
         {[](json& _d) { _d["cloudJumperLevels"][1]["reward"] = "Hugs"; },
-         "cloudJumperLevels[1].reward: expected what winning the level gives, one of InteractableObject, Coins "
+         "cloudJumperLevels[1].reward: expected what winning the level gives, one of InteractableObject, "
+         "Coins "
          "or None, found \"Hugs\""},
         {[](json& _d) { _d["cloudJumperLevels"][1]["isInfinite"] = true; },
          "cloudJumperLevels[1].isInfinite: expected false (only the last level is endless), found true"},
         {[](json& _d) { _d["cloudJumperLevels"].erase(_d["cloudJumperLevels"].size() - 1); },
-         "cloudJumperLevels[18].isInfinite: expected true (the last level is the endless one), found nothing"},
+         "cloudJumperLevels[18].isInfinite: expected true (the last level is the endless one), found "
+         "nothing"},
         {[](json& _d) { _d["cloudJumperLevels"].back()["reward"] = "Coins"; },
          "cloudJumperLevels[19].reward: expected None (the endless level cannot be won), found \"Coins\""},
     };

@@ -55,7 +55,8 @@ TEST_F(CloudJumperGame, TheFirstJumpGoesStraightUpOntoRowZeroWhicheverButtonAndA
     }
 }
 
-TEST_F(CloudJumperGame, ALandingOffTheSideOnAThinCloudOrInAnEmptyColumnFallsAndTheCoinUnderfootIsStillPicked) {
+TEST_F(CloudJumperGame,
+       ALandingOffTheSideOnAThinCloudOrInAnEmptyColumnFallsAndTheCoinUnderfootIsStillPicked) {
     struct Case {
         const char* what;
         std::array<int, 5> row3;
@@ -129,7 +130,8 @@ TEST_F(CloudJumperGame, DamagedAndBrokenCloudsDropTheirPiecesOnTimeAndACollapseE
         EXPECT_GE(timeAtCollapse, c.length);
         rt.RunSeconds(2.0);
         EXPECT_FALSE(cj->alive);
-        EXPECT_EQ(EventCount(AnalyticsEvents::kCloudJumperDeath), deaths + 1) << "the result opened more than once";
+        EXPECT_EQ(EventCount(AnalyticsEvents::kCloudJumperDeath), deaths + 1)
+            << "the result opened more than once";
         EXPECT_EQ(Coins(), coinsBefore + cj->coinsCollected) << "the coins were paid more than once";
         Tap(end->homeBtn.Get());
     }
@@ -175,7 +177,8 @@ TEST_F(CloudJumperGame, TenLayersShowATwentyFiveRowLevelMovingUpTenRowsAtATime) 
     Climb(9);
     EXPECT_EQ(cj->step, 25);
     // Nothing is left above rows 15 to 19 for their layers to show.
-    for (size_t i = 5; i < 10; ++i) EXPECT_EQ(cj->layersPool[i]->Name(), "Cloud Layer " + std::to_string(10 + i));
+    for (size_t i = 5; i < 10; ++i)
+        EXPECT_EQ(cj->layersPool[i]->Name(), "Cloud Layer " + std::to_string(10 + i));
     for (const auto& layer : cj->layersPool) EXPECT_TRUE(layer->ActiveSelf());
 }
 
