@@ -91,6 +91,9 @@ public:
     static constexpr float kFallGravity = 9.8f;
     // Each drag step to one side adds this to xVelocity.
     static constexpr float kDragDrift = 0.1f;
+    // Canvas units kept free above a carried adult held at the top of the screen: the hop up that a fall
+    // from there starts with.
+    static constexpr float kFallHop = 200.0f;
     // Seconds after starting or after a drop before the next meal may leave trash.
     static constexpr int kTrashDelaySeconds = 10;
     // A timed use adds this much happiness per second.
@@ -160,6 +163,8 @@ public:
     void DragStart(const hk::PointerEventData& _event);
     void SetDragPosition(const hk::PointerEventData& _event);
     void DragEnded();
+    // The point a carried adult is held at for a finger at _scene.
+    hk::Vec2 OnScreen(hk::Vec2 _scene) const;
 
     void OnTriggerEnter(hk::TriggerBox& _other) override;
     void OnTriggerStay(hk::TriggerBox& _other) override;

@@ -1,12 +1,14 @@
 // How the adult reacts to the player's finger (picked up, carried, let go, falling to the floor line) and
 // to what it touches: play objects it may take, the breeding machine, food carried onto it, the adults it
 // meets, and the drawing order of overlapping things (the lower one on the floor is drawn in front).
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Units.h"
 #include "engine/physics/TriggerBox.h"
 #include "game/core/GameManager.h"
 #include "game/creatures/AdultCreature.h"
@@ -28,6 +30,14 @@ constexpr float kFallAngleShare = 0.70710677f;
 
 // The finger.
 
+// A finger that slides off the top of the window leaves the adult near the top, whole on screen with room
+// above it for the hop its fall starts with: let go there it falls where the child can see it.
+hk::Vec2 AdultCreature::OnScreen(hk::Vec2 _scene) const {
+    const auto* box = Object().GetComponent<hk::TriggerBox>();
+    const float height = box ? box->WorldBounds().max.y - box->WorldBounds().min.y : 0.0f;
+    return {_scene.x, std::min(_scene.y, hk::kReferenceHeight * 0.5f - height - kFallHop)};
+}
+
 void AdultCreature::DragStart(const hk::PointerEventData& /*_event*/) {
     GetLog().Write(kDraggingLog);
     // During the other uses the adult is untouchable and hears no touches at all.
@@ -40,7 +50,7 @@ void AdultCreature::DragStart(const hk::PointerEventData& /*_event*/) {
 void AdultCreature::SetDragPosition(const hk::PointerEventData& _event) {
     if (state != State::Dragged) return;
     lastPos = Object().LocalPosition();
-    Object().SetWorldPosition(_event.worldPosition);
+    Object().SetWorldPosition(OnScreen(_event.worldPosition));
     xVelocity += Object().LocalPosition().x < lastPos.x ? -kDragDrift : kDragDrift;
     position = Object().LocalPosition();
 }

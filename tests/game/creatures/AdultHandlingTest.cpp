@@ -78,6 +78,29 @@ TEST_F(Handling, DriftGatheredWhileCarriedSetsTheSideOfTheFall) {
     }
 }
 
+// A finger that slides off the top of the window keeps the adult whole on screen at the top; let go there,
+// it falls from where the child sees it, its short hop up staying in view.
+TEST_F(Handling, AnAdultCarriedAboveTheWindowStaysOnScreenAndLandsSoon) {
+    Open({{{0.0f, 0.0f}}, {}});
+    AdultCreature& adult = Adult(0);
+    rt.RunFrames(1);
+    finger.Down(BodyOf(adult));
+    finger.DragTo({hk::kReferenceWidth * 0.5f, -400.0f});
+    const hk::Aabb body = adult.Object().GetComponent<hk::TriggerBox>()->WorldBounds();
+    EXPECT_LE(body.max.y, hk::kReferenceHeight * 0.5f + 0.5f);
+    EXPECT_GT(body.max.y, hk::kReferenceHeight * 0.5f - AdultCreature::kFallHop - 20.0f);  // near the top
+    finger.Up();
+    // Seen all the way down.
+    float highest = body.max.y;
+    ASSERT_TRUE(rt.RunUntil(
+        [&] {
+            highest = std::max(highest, adult.Object().GetComponent<hk::TriggerBox>()->WorldBounds().max.y);
+            return adult.state == State::FreeRoam;
+        },
+        4.0));
+    EXPECT_LE(highest, hk::kReferenceHeight * 0.5f);
+}
+
 TEST_F(Handling, AReleaseAfterARefusedPickupLeavesTheAdultAsItWas) {
     Open({{{0.0f, 0.0f}}, {}});
     AdultCreature& adult = Adult(0);
