@@ -6,6 +6,7 @@
 #include "game/content/SettingsLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size) {
-    herd::SettingsLoader::Parse(std::string_view(reinterpret_cast<const char*>(_data), _size), "settings.json");
+    herd::SettingsLoader::Parse(std::string_view(reinterpret_cast<const char*>(_data), _size),
+                                "settings.json");
     return 0;
 }

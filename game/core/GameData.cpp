@@ -64,7 +64,7 @@ void GameData::SetBreedingPairNo(int _pairNo) { Store().SetInt(kBreedingPairNoKe
 bool GameData::CloudJumperUnlocked() { return ReadFlag(kCloudJumperUnlockedKey); }
 void GameData::SetCloudJumperUnlocked(bool _unlocked) { WriteFlag(kCloudJumperUnlockedKey, _unlocked); }
 int GameData::CloudJumperLevel() {
-    return InRange(kCloudJumperLevelKey, Store().GetInt(kCloudJumperLevelKey), 0, kMaxInt);
+    return InRange(kCloudJumperLevelKey, Store().GetInt(kCloudJumperLevelKey), 0, kMaxCloudJumperLevel);
 }
 void GameData::SetCloudJumperLevel(int _level) { Store().SetInt(kCloudJumperLevelKey, _level); }
 int GameData::CloudJumperHighScore() {

@@ -35,6 +35,8 @@ public:
     // in range, with this and "<key> = <stored>, read as <value>" in the log.
     static constexpr const char* kOutOfRangeWarning = "Saved value out of range: ";
     static constexpr int kMaxDanceBattleStars = 3;
+    // Far beyond any list of Cloud Jumper levels, and room to count on without overflowing.
+    static constexpr int kMaxCloudJumperLevel = 9999;
 
     GameData() = delete;
 

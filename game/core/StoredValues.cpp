@@ -38,9 +38,9 @@ std::optional<Range> IntegerRange(std::string_view _key) {
           GameData::kDanceBattleUnlockedKey, GameData::kMusicMutedKey, GameData::kSFXMutedKey})
         if (_key == flag) return Range{0, 1};
     if (_key == GameData::kCoinsKey || _key == GameData::kBreedingPairNoKey ||
-        _key == GameData::kPlayerAgeKey || _key == GameData::kCloudJumperLevelKey ||
-        _key == GameData::kCloudJumperHighScoreKey)
+        _key == GameData::kPlayerAgeKey || _key == GameData::kCloudJumperHighScoreKey)
         return Range{0, kMaxInt};
+    if (_key == GameData::kCloudJumperLevelKey) return Range{0, GameData::kMaxCloudJumperLevel};
     if (_key == TutorialManager::kStepKey) return Range{0, TutorialManager::kLastStep};
     if (_key == GameData::kDanceBattleLevelsCompleteKey)
         return Range{0, static_cast<int>(DanceBattle::kLevelCount)};

@@ -88,6 +88,8 @@ TEST(GameData, StoredValuesOutsideWhatTheGameWritesArePulledIntoRangeWithAWarnin
         {"creature3", 7, level(3), 2},
         {"creature3", -2, level(3), 0},
         {"CloudJumperLevel", -1, GameData::CloudJumperLevel, 0},
+        {"CloudJumperLevel", std::numeric_limits<int>::max(), GameData::CloudJumperLevel,
+         GameData::kMaxCloudJumperLevel},
         {"CloudJumperHighScore", -30, GameData::CloudJumperHighScore, 0},
         {"DanceBattleLevelsComplete", std::numeric_limits<int>::max(), GameData::DanceBattleLevelsComplete,
          static_cast<int>(DanceBattle::kLevelCount)},
