@@ -15,6 +15,7 @@
 #include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
 #include "game/world/TutorialManager.h"
+#include "tests/support/HeadlessShot.h"
 #include "tests/support/MainSceneRun.h"
 
 namespace herd {
@@ -71,6 +72,7 @@ TEST_F(FullDisk, TheGiftAndItsStepWaitTogetherThePlayerIsToldOnceAndTheyLandWhen
     MessageBox& box = MessageBox::Instance();
     ASSERT_TRUE(box.IsShowingDialog());
     EXPECT_EQ(box.currentMessage->title, SaveKeeper::kNotSavedTitle);
+    hk::test::HeadlessShot(rt, "not_saved.png");
     Tap(box.okayBtn.Get());
     rt.RunSeconds(3 * SaveKeeper::kRetrySeconds);
     EXPECT_FALSE(box.IsShowingDialog()) << "told once, not at every retry";
