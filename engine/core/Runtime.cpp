@@ -252,6 +252,7 @@ void Runtime::Frame(double _realSeconds) {
 
     phase_ = Phase::Input;
     input_.BeginFrame();
+    services_.Poll(time_.unscaledTime);
 
     phase_ = Phase::Physics;
     physicsAccumulator_ += time_.deltaTime;

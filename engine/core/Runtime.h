@@ -1,6 +1,7 @@
 // The runtime: owns the scene, the clocks, random, log, input, physics, routines and the draw list, and
 // runs the frame in a fixed order:
-//   1. platform input      (what the front end queued becomes this frame's input)
+//   1. platform input      (what the front end queued becomes this frame's input; what the services'
+//                           worker threads posted runs; finished HTTP requests complete)
 //   2. physics steps       (fixed step, zero or more per frame: gravity, trigger enter/stay/leave)
 //   3. pointer and key events (routed to the interface)
 //   4. frame updates       (Start first for components that have not started)

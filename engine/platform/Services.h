@@ -11,8 +11,12 @@
 
 namespace hk {
 
+class AdvertNetwork;
 class AnalyticsClient;
+class HttpClient;
+class MainThreadQueue;
 class Mixer;
+class NetworkReachability;
 class UrlOpener;
 class Vibration;
 
@@ -35,14 +39,31 @@ public:
     void SetVibration(std::unique_ptr<hk::Vibration> _v);
     UrlOpener& Urls() { return *urls_; }
     void SetUrls(std::unique_ptr<UrlOpener> _u);
+    NetworkReachability& Network() { return *network_; }
+    void SetNetwork(std::unique_ptr<NetworkReachability> _n);
+    HttpClient& Http() { return *http_; }
+    void SetHttp(std::unique_ptr<HttpClient> _h);
+    AdvertNetwork& Adverts() { return *adverts_; }
+    void SetAdverts(std::unique_ptr<AdvertNetwork> _a);
+    // Not a swappable service: where the services' worker threads hand their news to the main thread.
+    MainThreadQueue& MainThread() { return *mainThread_; }
+
+    // Once a frame, first thing, on the main thread: runs what the workers posted, completes finished HTTP
+    // requests and tells the advert network the real time (_realNow, seconds).
+    void Poll(double _realNow);
 
 private:
+    // First, so it goes last: the other services' workers post to it until they are gone.
+    std::unique_ptr<MainThreadQueue> mainThread_;
     std::unique_ptr<PreferenceStore> store_;
     std::unique_ptr<DeviceInfo> device_;
     std::unique_ptr<AnalyticsClient> analytics_;
     std::unique_ptr<hk::Vibration> vibration_;
     std::unique_ptr<UrlOpener> urls_;
     std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<NetworkReachability> network_;
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<AdvertNetwork> adverts_;
 };
 
 }  // namespace hk

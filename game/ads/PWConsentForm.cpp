@@ -1,14 +1,100 @@
 #include "game/ads/PWConsentForm.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/platform/NetworkReachability.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/ParentalGate.h"
+#include "game/ads/RegionAnswer.h"
+#include "game/core/GameData.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/MenuMain.h"
+#include "game/ui/MenuManager.h"
 
 namespace Plumwick {
 
+namespace {
+
+hk::PreferenceStore& Store() { return hk::Runtime::Current().Platform().Store(); }
+bool ReadFlag(const char* _key) { return Store().GetInt(_key) > 0; }
+void WriteFlag(const char* _key, bool _value) { Store().SetInt(_key, _value ? 1 : 0); }
+
+}  // namespace
+
+bool PWConsentForm::hasPickedConsent() { return ReadFlag(kHasPickedConsentKey); }
+bool PWConsentForm::hasPickedConsentManually() { return ReadFlag(kHasPickedConsentManuallyKey); }
+bool PWConsentForm::personalisedAdsAllowed() { return ReadFlag(kPersonalisedAdsAllowedKey); }
+
+void PWConsentForm::Start() {
+    Connect(yesButton, &PWConsentForm::YesOnClick);
+    Connect(noButton, &PWConsentForm::NoOnClick);
+    lookupRoutine_ = StartRoutine(RegionLookup());
+}
+
+hk::Routine PWConsentForm::RegionLookup() {
+    while (!downloadedEEALocation) {
+        // One lookup at a time: a slow one is waited for rather than joined by a new one every second.
+        if (!downloadingJSON && GetRuntime().Platform().Network().Reachable()) {
+            downloadingJSON = true;
+            const hk::Ref<PWConsentForm> self(this);
+            GetRuntime().Platform().Http().Get(lookup, [self](const hk::HttpResponse& _response) {
+                if (self) self->OnLookupAnswered(_response);
+            });
+        }
+        co_await hk::Wait::Seconds(kLookupSeconds);
+    }
+}
+
+void PWConsentForm::OnLookupAnswered(const hk::HttpResponse& _response) {
+    downloadingJSON = false;
+    if (!_response.ok) {
+        GetLog().Error(kLookupFailedLog + _response.error);
+        return;
+    }
+    std::string reason;
+    const std::optional<bool> inRegion = RegionAnswer::Parse(_response.body, reason);
+    if (!inRegion) {
+        GetLog().Error(kLookupFailedLog + reason);
+        return;
+    }
+    downloadedEEALocation = true;
+    isInEEAOrUnknown = *inRegion;
+    // The main menu's consent button, by the main menu's own rule: never for a child.
+    herd::MenuManager& menus = herd::MenuManager::Instance();
+    if (menus.mainMenu && menus.mainMenu->consentBtn)
+        menus.mainMenu->consentBtn->Object().SetActive(isInEEAOrUnknown &&
+                                                       herd::GameData::PlayerAge() >= kConsentAge);
+}
+
+void PWConsentForm::Update() {
+    // A scene without adverts (the menus on their own) has nothing to decide.
+    if (!GetRuntime().Managers().Find<Ads>()) return;
+    Ads::AdManager& ads = Ads::AdsInstance();
+    if (ads.AdsCreated() != Ads::CreationStatus::NotCreated) return;
+    if (!downloadedEEALocation || !herd::GameData::HasPickedAge()) return;
+    const int age = herd::GameData::PlayerAge();
+    if (!isInEEAOrUnknown) {
+        SetPersonalisedAdsStatus(age >= kConsentAge);
+    } else if (age < kConsentAge) {
+        SetPersonalisedAdsStatus(false);
+    } else if (!hasPickedConsentManually()) {
+        ShowConsentForm();
+        return;
+    }
+    ads.Create();
+}
+
 void PWConsentForm::ShowConsentForm() {
-    if (!isInEEAOrUnknown) return;
-    herd::AnalyticsManager::Instance().LogEvent(herd::AnalyticsEvents::kGdprActivated);
-    Show();
+    // Asked every frame while the answer is missing: once the form or the gate before it is up, it stays.
+    if (!isInEEAOrUnknown || showing) return;
+    if (const auto* gate = GetRuntime().Managers().Find<herd::ParentalGate>(); gate && gate->Asking()) return;
+    const hk::Ref<PWConsentForm> self(this);
+    herd::ParentalGate::Then([self] {
+        if (!self || self->showing) return;
+        herd::AnalyticsManager::Instance().LogEvent(herd::AnalyticsEvents::kGdprActivated);
+        self->Show();
+    });
 }
 
 void PWConsentForm::Show() {
@@ -19,6 +105,25 @@ void PWConsentForm::Show() {
 void PWConsentForm::Hide() {
     showing = false;
     if (panel) panel->SetActive(false);
+}
+
+void PWConsentForm::YesOnClick() { Answer(true); }
+
+void PWConsentForm::NoOnClick() { Answer(false); }
+
+void PWConsentForm::Answer(bool _allowed) {
+    herd::AudioManager::Instance().PlayButtonClick();
+    SetPersonalisedAdsStatus(_allowed);
+    WriteFlag(kHasPickedConsentManuallyKey, true);
+    herd::AnalyticsManager::Instance().LogEvent(_allowed ? herd::AnalyticsEvents::kGdprAccepted
+                                                         : herd::AnalyticsEvents::kGdprDenied);
+    GetLog().Write(_allowed ? kConsentGivenLog : kConsentDeclinedLog);
+    herd::MenuManager::Instance().HideConsentForm();
+}
+
+void PWConsentForm::SetPersonalisedAdsStatus(bool _areAllowed) {
+    WriteFlag(kHasPickedConsentKey, true);
+    WriteFlag(kPersonalisedAdsAllowedKey, _areAllowed);
 }
 
 }  // namespace Plumwick

@@ -1,38 +1,103 @@
 #include "game/ads/VideoRewardHelper.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/platform/NetworkReachability.h"
+#include "game/ads/AdManager.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
 #include "game/services/PWVibrator.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
 
 namespace herd {
 
-void VideoRewardHelper::WatchVideo(RewardType _rewardType, Callback /*_videoWatched*/,
-                                   Callback _videoFailed) {
+void VideoRewardHelper::WatchVideo(RewardType _rewardType, Callback _videoWatched, Callback _videoFailed) {
     lastRequestedVideo = _rewardType;
+    if (!GetRuntime().Platform().Network().Reachable()) {
+        MessageBox::Instance().Show(kVideoAdvertTitle, kNoInternetMessage, MsgBoxType::Okay);
+        return;
+    }
     lastVideoRewardType = _rewardType;
-    if (_videoFailed) _videoFailed();
+    Request(_rewardType, std::move(_videoWatched), std::move(_videoFailed));
 }
 
-void VideoRewardHelper::WatchVideo(RewardType _rewardType) {
-    const hk::Ref<VideoRewardHelper> self(this);
-    WatchVideo(
-        _rewardType,
-        [self] {
-            if (self) self->OnVideoWatched();
-        },
-        [self] {
-            if (self) self->OnVideoFailed();
-        });
+void VideoRewardHelper::WatchVideo(RewardType _rewardType) { WatchVideo(_rewardType, Watched(), Failed()); }
+
+void VideoRewardHelper::WatchLastVideoAgain() {
+    if (GetRuntime().Platform().Network().Reachable())
+        Request(lastVideoRewardType, Watched(), Failed());
+    else
+        MessageBox::Instance().Show(kVideoAdvertTitle, kNoInternetMessage, MsgBoxType::Okay);
+}
+
+void VideoRewardHelper::RetryLastVideoAgain() {
+    if (GetRuntime().Platform().Network().Reachable())
+        Request(lastRequestedVideo, Watched(), Failed());
+    else
+        MessageBox::Instance().Show(kVideoAdvertTitle, kNoInternetMessage, MsgBoxType::Okay);
+}
+
+void VideoRewardHelper::Request(RewardType _rewardType, Callback _videoWatched, Callback _videoFailed) {
+    SetVideoLoadingScreen();
+    Plumwick::Ads::AdsInstance().Rewarded().Show(_rewardType, std::move(_videoWatched),
+                                                 std::move(_videoFailed));
+}
+
+VideoRewardHelper::Callback VideoRewardHelper::Watched() {
+    return [self = hk::Ref<VideoRewardHelper>(this)] {
+        if (self) self->OnVideoWatched();
+    };
+}
+
+VideoRewardHelper::Callback VideoRewardHelper::Failed() {
+    return [self = hk::Ref<VideoRewardHelper>(this)] {
+        if (self) self->OnVideoFailed();
+    };
 }
 
 void VideoRewardHelper::OnVideoWatched() {
+    DisableVideoLoadingScreen();
     GetLog().Write(kRewardWatchedLog);
-    if (lastVideoRewardType != RewardType::skipAd) return;
     Plumwick::PWVibrator::Vibrate(kRewardVibrationSeconds);
-    GetLog().Write(kSkipAdLog);
+    switch (lastVideoRewardType) {
+        case RewardType::none:
+            GetLog().Write(kNoneLog);
+            break;
+        case RewardType::skipAd:
+            // The egg has moved its own timer on before it calls here.
+            GetLog().Write(kSkipAdLog);
+            break;
+        case RewardType::coins30: {
+            GameManager& game = GameManager::Instance();
+            game.AddCoins(kRewardCoins);
+            if (MenuWorldView* world = MenuManager::Instance().worldViewMenu.Get()) world->UpdateCoins();
+            GetLog().Write(kCoinsLog);
+            break;
+        }
+        case RewardType::cloudJumpRevive:
+            // The run is continued by Cloud Jumper's own success callback; the result panel goes here.
+            MenuManager::Instance().HideTopMenu();
+            GetLog().Write(kCloudJumpReviveLog);
+            break;
+    }
+    Plumwick::Ads::AdManager& ads = Plumwick::Ads::AdsInstance();
+    ads.Rewarded().Create(ads.RewardedKey);
 }
 
 void VideoRewardHelper::OnVideoFailed() {
+    DisableVideoLoadingScreen();
     MessageBox::Instance().Show(kVideoAdvertTitle, kNoVideoMessage, MsgBoxType::Okay);
+}
+
+void VideoRewardHelper::SetVideoLoadingScreen() {
+    isLoadingVideo = true;
+    if (videoLoadingScreen) videoLoadingScreen->SetActive(true);
+}
+
+void VideoRewardHelper::DisableVideoLoadingScreen() {
+    isLoadingVideo = false;
+    if (videoLoadingScreen) videoLoadingScreen->SetActive(false);
 }
 
 }  // namespace herd

@@ -1,10 +1,11 @@
-// The one way the game asks for a rewarded video advert. The game has no ad network yet, so every request
-// is answered at once with "no video": the caller's failure callback runs and the player is told that no
-// video is available. Nothing is granted and no saved value changes.
+// The one way the game asks for a rewarded video advert: it checks the network, puts up the loading
+// screen, asks the ad manager to show the advert and grants the reward when it was earned, or tells the
+// player that there was no video. Every reward granted gives a short buzz.
 #pragma once
 
 #include <functional>
 
+#include "engine/core/Ref.h"
 #include "game/ads/PWRewarded.h"
 #include "game/core/Singleton.h"
 
@@ -17,26 +18,43 @@ public:
 
     static constexpr const char* kVideoAdvertTitle = "Video Advert";
     static constexpr const char* kNoVideoMessage = "No Video Available";
+    static constexpr const char* kNoInternetMessage = "No Internet Connection";
     static constexpr const char* kRewardWatchedLog = "PWADs: Rewarded Video Watched";
+    static constexpr const char* kNoneLog = "PWADs: None";
     static constexpr const char* kSkipAdLog = "PWADs: SkipAd";
-    // A short buzz tells the player the reward arrived.
+    static constexpr const char* kCoinsLog = "PWADs: Coins +30";
+    static constexpr const char* kCloudJumpReviveLog = "PWADs: Cloud Jump Revive";
+    static constexpr int kRewardCoins = 30;
     static constexpr float kRewardVibrationSeconds = 0.05f;
+
+    // Set on the scene: shown while an advert is asked for and shown.
+    hk::Ref<hk::GameObject> videoLoadingScreen;
 
     // The reward of the advert being shown, and the one last asked for.
     RewardType lastVideoRewardType = RewardType::none;
     RewardType lastRequestedVideo = RewardType::none;
+    bool isLoadingVideo = false;
 
     // Asks for an advert for _rewardType; _videoWatched runs when it was watched to the end, _videoFailed
-    // when there was none to show.
+    // when there was none to show or it was closed early.
     void WatchVideo(RewardType _rewardType, Callback _videoWatched, Callback _videoFailed);
     // The same, with the result handled here: OnVideoWatched grants the reward, OnVideoFailed tells the
     // player.
     void WatchVideo(RewardType _rewardType);
-    // The caller's success callback ends here once it has granted its own part of the reward (the egg's
-    // shorter wait is the only reward so far).
+    void WatchLastVideoAgain();
+    void RetryLastVideoAgain();
+    // Grants the reward of lastVideoRewardType; a caller's own success callback ends here too.
     void OnVideoWatched();
-    // The caller's failure callback ends here: the player is told.
+    // Hides the loading screen and tells the player; a caller's own failure callback ends here too.
     void OnVideoFailed();
+    void SetVideoLoadingScreen();
+    void DisableVideoLoadingScreen();
+
+private:
+    // Steps 2 to 4 of a request: the network, the loading screen, the advert.
+    void Request(RewardType _rewardType, Callback _videoWatched, Callback _videoFailed);
+    Callback Watched();
+    Callback Failed();
 };
 
 }  // namespace herd

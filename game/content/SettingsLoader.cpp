@@ -43,8 +43,26 @@ std::string Id(const JsonCursor& _field) {
     return text;
 }
 
+// A path to a file: printable, no longer than an address.
+std::string FilePath(const JsonCursor& _field) {
+    constexpr std::string_view kExpected = "a file path of printable characters, at most 2048 of them";
+    const std::string text = _field.Text();
+    if (text.size() > kMaxAddress) _field.Fail(kExpected);
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) >= 0x7f)
+            _field.Fail(kExpected);
+    return text;
+}
+
+int Milliseconds(const JsonCursor& _parent, std::string_view _key, int _fallback) {
+    constexpr double kMin = 100.0, kMax = 60000.0;
+    const JsonCursor field = _parent.Member(_key);
+    if (!field.Exists()) return _fallback;
+    return static_cast<int>(field.Number(kMin, kMax));
+}
+
 Settings Read(const JsonCursor& _root) {
-    _root.Object({"webPages", "adverts", "consent"});
+    _root.Object({"webPages", "adverts", "consent", "parentalGate"});
     Settings s;
     const JsonCursor pages = _root.Member("webPages");
     pages.Object({"termsOfService", "privacyPolicy"});
@@ -52,15 +70,24 @@ Settings Read(const JsonCursor& _root) {
     s.privacyPolicyUrl = Address(pages.Member("privacyPolicy"));
 
     const JsonCursor adverts = _root.Member("adverts");
-    adverts.Object({"applicationId", "rewardedAdUnit", "interstitialAdUnit", "testDevice"});
+    adverts.Object({"applicationId", "rewardedAdUnit", "interstitialAdUnit", "testDevice", "managerObject"});
     s.advertApplicationId = Id(adverts.Member("applicationId"));
     s.rewardedAdUnitId = Id(adverts.Member("rewardedAdUnit"));
     s.interstitialAdUnitId = Id(adverts.Member("interstitialAdUnit"));
     s.testDeviceId = Id(adverts.Member("testDevice"));
+    if (adverts.Member("managerObject").Exists()) s.adManagerObjectName = Id(adverts.Member("managerObject"));
 
     const JsonCursor consent = _root.Member("consent");
-    consent.Object({"configUrl"});
+    consent.Object({"configUrl", "caFile", "connectTimeoutMs", "timeoutMs"});
     s.consentConfigUrl = Address(consent.Member("configUrl"));
+    if (consent.Member("caFile").Exists()) s.consentCaFile = FilePath(consent.Member("caFile"));
+    s.consentConnectTimeoutMs = Milliseconds(consent, "connectTimeoutMs", s.consentConnectTimeoutMs);
+    s.consentTimeoutMs = Milliseconds(consent, "timeoutMs", s.consentTimeoutMs);
+
+    if (const JsonCursor gate = _root.Member("parentalGate"); gate.Exists()) {
+        gate.Object({"enabled"});
+        s.parentalGate = gate.Member("enabled").Bool();
+    }
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Canvas.h"
+#include "game/ads/AdsLayout.h"
 #include "game/ads/PWConsentForm.h"
 #include "game/minigames/cloud_jumper/CloudJumperLayout.h"
 #include "game/minigames/cloud_jumper/MenuCloudJump.h"
@@ -142,6 +143,7 @@ MenuManager& MenuFactory::Build(hk::Runtime& _runtime, hk::GameObject* _parent,
     PopupPictures::Register(_runtime.Pictures());
     MenuManager& manager = BuildMenus(_runtime, _parent, _creatures, _settings);
     BuildMessageBox(_runtime, _parent);
+    AdsLayout::Build(_runtime, _parent, _settings);
     return manager;
 }
 

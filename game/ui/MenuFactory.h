@@ -1,6 +1,6 @@
 // Builds the game's interface in one place: the menu canvas with every menu and its panel (all hidden:
 // the menu manager shows the main menu when it starts), the menu manager with its references, and the
-// message box on a canvas of its own above the menus.
+// message box on a canvas of its own above the menus, then the advertising side (game/ads/AdsLayout).
 #pragma once
 
 #include <span>

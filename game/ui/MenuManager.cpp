@@ -2,6 +2,8 @@
 
 #include "engine/core/Runtime.h"
 #include "game/ads/PWConsentForm.h"
+#include "game/ads/ParentalGate.h"
+#include "game/ads/VideoRewardHelper.h"
 #include "game/core/GameManager.h"
 #include "game/minigames/cloud_jumper/MenuCloudJump.h"
 #include "game/minigames/cloud_jumper/MenuCloudJumpEnd.h"
@@ -25,6 +27,13 @@ void MenuManager::Start() { ClearToMainMenu(true); }
 void MenuManager::Update() {
     // Only the menu on top hears the back key; a message box on screen does not stop it.
     if (!GetRuntime().GetInput().GetKeyDown(hk::Key::Back)) return;
+    // While an advert plays the key is the advert's; the grown-ups' gate closes; the consent form waits
+    // for its answer. The menus beneath stay as they are.
+    const auto* videos = GetRuntime().Managers().Find<VideoRewardHelper>();
+    if (videos && videos->isLoadingVideo) return;
+    if (auto* gate = GetRuntime().Managers().Find<ParentalGate>(); gate && gate->Asking())
+        return gate->Cancel();
+    if (consentMenu && consentMenu->showing) return consentMenu->OnBackButtonPressed();
     if (IMenu* menu = CurrentMenu()) menu->OnBackButtonPressed();
 }
 

@@ -65,8 +65,9 @@ TEST_F(MenuScreenshot, TheMainMenuAndTheShopOverTheWorld) {
     TutorialManager::SetStep(3);
     GameData::SetCoins(40);
     GameData::SetHasPickedAge(true);
-    // Old enough to be asked about adverts, where the question must be asked.
+    // Old enough to be asked about adverts, where the question must be asked, and answered before.
     GameData::SetPlayerAge(16);
+    rt.Platform().Store().SetInt(Plumwick::PWConsentForm::kHasPickedConsentManuallyKey, 1);
     Save().Own(0, Creature::Form::Adult, {-300.0f, 0.0f});
     Open();
     menus->consentMenu->downloadedEEALocation = true;

@@ -13,6 +13,7 @@
 #include "engine/platform/MemoryAnalyticsClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/Ads.h"
 #include "game/ads/VideoRewardHelper.h"
 #include "game/content/CreatureTemplates.h"
 #include "game/content/GameScenes.h"
@@ -81,6 +82,7 @@ public:
         rt.CreateObject("AudioManager").AddComponent<AudioManager>();
         rt.CreateObject("MenuManager").AddComponent<MenuManager>();
         rt.CreateObject("VideoRewardHelper").AddComponent<VideoRewardHelper>();
+        rt.CreateObject("Ads").AddComponent<Plumwick::Ads>();
         BuildMessageBox();
         rt.RunFrames(2);
     }

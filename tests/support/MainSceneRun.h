@@ -14,6 +14,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/ParentalGate.h"
 #include "game/content/GameScenes.h"
 #include "game/core/CreatureData.h"
 #include "game/core/GameData.h"
@@ -52,6 +53,15 @@ public:
     void Tap(const hk::Button* _button) {
         ASSERT_NE(_button, nullptr);
         finger.Tap(_button->Object());
+    }
+    // A grown-up holds the parental gate's button down until the ring is full.
+    void PassParentalGate() {
+        ParentalGate& gate = ParentalGate::Instance();
+        ASSERT_TRUE(gate.Asking());
+        hk::GameObject* hold = gate.panel->FindDescendant(ParentalGate::kHoldButtonName);
+        ASSERT_NE(hold, nullptr);
+        finger.Hold(hk::test::ScreenOf(*hold), ParentalGate::kHoldSeconds + 0.1);
+        finger.Up();
     }
     void PressBack() {
         rt.GetInput().QueueKeyDown(hk::Key::Back);

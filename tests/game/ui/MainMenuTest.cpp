@@ -34,8 +34,10 @@ TEST_F(MainMenu, TheConsentButtonIsOfferedFromThirteenOnceTheLookupFoundTheRegio
             << "age " << c.age << ", lookup " << c.lookupDone << ", region " << c.inRegion;
     }
 
-    // The button opens the form for a player in the region.
+    // The button opens the form for a player in the region, once a grown-up passed the gate.
     Tap(main.consentBtn.Get());
+    EXPECT_FALSE(menus->consentMenu->IsPanelShowing());
+    PassParentalGate();
     EXPECT_TRUE(menus->consentMenu->IsPanelShowing());
 }
 

@@ -1,0 +1,82 @@
+#include "game/ads/AdsLayout.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "game/ads/Ads.h"
+#include "game/ads/PWConsentForm.h"
+#include "game/ads/ParentalGate.h"
+#include "game/ads/RegionAnswer.h"
+#include "game/ads/VideoRewardHelper.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/MenuStyle.h"
+#include "game/ui/MessageBoxPictures.h"
+#include "game/ui/PanelBuilder.h"
+#include "game/ui/Rotate.h"
+
+namespace herd {
+
+namespace {
+
+using hk::Vec2;
+using S = MenuStyle;
+
+constexpr Vec2 kAnswerSize{340.0f, 240.0f};
+constexpr float kSpinnerSize = 260.0f;
+constexpr hk::Color kSpinnerBack = hk::Color::Rgb(255, 255, 255, 90);
+constexpr hk::Color kSpinner = hk::Color::Rgb(255, 255, 255);
+
+void BuildLoadingScreen(hk::Runtime& _runtime, hk::GameObject* _parent) {
+    hk::Runtime& rt = _runtime;
+    hk::GameObject& canvasObject = rt.CreateObject(AdsLayout::kLoadingScreenName, _parent);
+    canvasObject.AddComponent<hk::Canvas>().sortOrder = AdsLayout::kLoadingCanvasOrder;
+    PanelBuilder::Backdrop(canvasObject);
+    hk::Image& back = PanelBuilder::Shape(canvasObject, "Ring", {}, {kSpinnerSize, kSpinnerSize},
+                                          {kSpinnerBack, kSpinnerBack}, kSpinnerSize * 0.5f);
+    back.raycastTarget = false;
+    // A quarter of a ring going round: something is on its way.
+    hk::Image& arc = PanelBuilder::Shape(back.Object(), "Spinner", {}, {kSpinnerSize, kSpinnerSize},
+                                         {kSpinner, kSpinner}, kSpinnerSize * 0.5f);
+    arc.fillMethod = hk::Image::FillMethod::Radial;
+    arc.fillAmount = 0.25f;
+    arc.raycastTarget = false;
+    arc.Object().AddComponent<Rotate>().rotationSpeed = -240.0f;
+    canvasObject.SetActive(false);
+    if (auto* helper = rt.Managers().Find<VideoRewardHelper>()) helper->videoLoadingScreen = canvasObject;
+}
+
+hk::Ref<hk::Button> Answer(hk::GameObject& _card, const char* _name, float _x,
+                           const PanelBuilder::Gradient& _c, const char* _picture, const char* _word) {
+    MultiImageButton& button =
+        PanelBuilder::PictureButton(_card, _name, {_x, -170.0f}, kAnswerSize, _c, _picture);
+    PanelBuilder::Label(button.Object(), "Label", {0.0f, -160.0f}, {320.0f, 70.0f}, _word, 56.0f, S::kTextInk,
+                        true);
+    return button;
+}
+
+void BuildConsentForm(Plumwick::PWConsentForm& _form, const Settings& _settings) {
+    _form.lookup = {_settings.consentConfigUrl, _settings.consentCaFile, _settings.consentConnectTimeoutMs,
+                    _settings.consentTimeoutMs, Plumwick::RegionAnswer::kMaxBodyBytes};
+    hk::GameObject* card = _form.panel ? _form.panel->FindDescendant("Card") : nullptr;
+    if (!card) return;
+    PanelBuilder::Label(*card, "Title", {0.0f, 300.0f}, {1400.0f, 130.0f}, AdsLayout::kConsentTitle, 90.0f,
+                        S::kTitleInk, true);
+    PanelBuilder::Label(*card, "Question", {0.0f, 150.0f}, {1400.0f, 100.0f}, AdsLayout::kConsentText, 54.0f,
+                        S::kTextInk, false);
+    _form.yesButton =
+        Answer(*card, "YesButton", -260.0f, S::kGreenButton, MessageBoxPictures::kTick, AdsLayout::kYesText);
+    _form.noButton =
+        Answer(*card, "NoButton", 260.0f, S::kRedButton, MessageBoxPictures::kCross, AdsLayout::kNoText);
+}
+
+}  // namespace
+
+void AdsLayout::Build(hk::Runtime& _runtime, hk::GameObject* _parent, const Settings& _settings) {
+    hk::Runtime& rt = _runtime;
+    rt.CreateObject(kAdsName, _parent).AddComponent<Plumwick::Ads>().settings = _settings;
+    BuildLoadingScreen(rt, _parent);
+    ParentalGate::Build(rt, _parent, kGateCanvasOrder, _settings.parentalGate);
+    if (auto* menus = rt.Managers().Find<MenuManager>(); menus && menus->consentMenu)
+        BuildConsentForm(*menus->consentMenu, _settings);
+}
+
+}  // namespace herd

@@ -1,0 +1,152 @@
+#include "game/ads/PWRewarded.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/NetworkReachability.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/PWConsentForm.h"
+#include "game/ads/VideoRewardHelper.h"
+#include "game/ui/MenuManager.h"
+
+namespace Plumwick {
+
+namespace {
+
+constexpr const char* kNpaPersonalised = "0";
+constexpr const char* kNpaNotPersonalised = "1";
+constexpr const char* kFailedToLoadLog = "PW_ADVERT REWARDED failed to load";
+
+const char* TrueFalse(bool _value) { return _value ? "True" : "False"; }
+
+hk::Runtime& RuntimeOf(Ads::AdManager& _manager) { return _manager.GetRuntime(); }
+
+}  // namespace
+
+PWRewarded::~PWRewarded() { DetachHandlers(); }
+
+void PWRewarded::Create(const std::string& _key) {
+    DetachHandlers();
+    rewardedAd.reset();
+    ++*advertNumber_;
+    rewardedAd = RuntimeOf(manager_).Platform().Adverts().CreateRewarded(_key);
+    AttachHandlers();
+
+    // Consent is read anew for every load: an answer given since the last one counts.
+    const bool personalised = PWConsentForm::personalisedAdsAllowed();
+    const std::string npa = personalised ? kNpaPersonalised : kNpaNotPersonalised;
+    hk::AdRequest request;
+    request.extras[kNpaExtra] = npa;
+    rewardedAd->Load(request);
+    manager_.GetLog().Write(std::string(kRequestLog) + TrueFalse(personalised) + kNpaLog + npa);
+}
+
+std::function<void()> PWRewarded::OnMainThread(void (PWRewarded::*_handler)()) {
+    hk::MainThreadQueue* queue = &RuntimeOf(manager_).Platform().MainThread();
+    const hk::Ref<Ads::AdManager> manager(&manager_);
+    const std::weak_ptr<int> current = advertNumber_;
+    const int mine = *advertNumber_;
+    return [queue, manager, current, mine, _handler] {
+        queue->Post([manager, current, mine, _handler] {
+            const auto number = current.lock();
+            if (!manager || !number || *number != mine) return;
+            (manager->Rewarded().*_handler)();
+        });
+    };
+}
+
+void PWRewarded::AttachHandlers() {
+    if (!rewardedAd) return;
+    hk::RewardedAdvert::Listeners listeners;
+    // Loaded: the advert object itself knows that it is loaded.
+    auto failedToLoad = OnMainThread(&PWRewarded::HandleAdFailedToLoad);
+    listeners.failedToLoad = [failedToLoad](const hk::AdError&) { failedToLoad(); };
+    listeners.opening = OnMainThread(&PWRewarded::HandleAdOpening);
+    auto failedToShow = OnMainThread(&PWRewarded::HandleAdFailedToShow);
+    listeners.failedToShow = [failedToShow](const hk::AdError&) { failedToShow(); };
+    listeners.earnedReward = OnMainThread(&PWRewarded::HandleUserEarnedReward);
+    listeners.closed = OnMainThread(&PWRewarded::HandleAdClosed);
+    rewardedAd->SetListeners(std::move(listeners));
+}
+
+void PWRewarded::DetachHandlers() {
+    if (rewardedAd) rewardedAd->SetListeners({});
+}
+
+void PWRewarded::Load() {
+    m_ILoadRewardedAdvert = herd::MenuManager::Instance().StartRoutine(LoadRewardedAdvert());
+}
+
+hk::Routine PWRewarded::LoadRewardedAdvert() {
+    while (!RuntimeOf(manager_).Platform().Network().Reachable())
+        co_await hk::Wait::Seconds(kNetworkCheckSeconds);
+    Create(Ads::AdsInstance().RewardedKey);
+}
+
+bool PWRewarded::IsReady() const { return rewardedAd && rewardedAd->IsLoaded(); }
+
+void PWRewarded::Show(RewardType _rewardType, Callback _onComplete, Callback _onFail) {
+    rewardedAdCompleteCallback = std::move(_onComplete);
+    rewardedAdFailedCallback = std::move(_onFail);
+    earnedRewarded = false;
+    adFinished = false;
+    lastVideoType = _rewardType;
+    if (auto* helper = RuntimeOf(manager_).Managers().Find<herd::VideoRewardHelper>())
+        helper->lastVideoRewardType = _rewardType;
+    if (IsReady()) {
+        rewardedAd->Show();
+        finishWait_ = manager_.StartRoutine(WaitForFinish());
+    } else {
+        VideoFailed();
+    }
+}
+
+hk::Routine PWRewarded::WaitForFinish() {
+    while (!adFinished) co_await hk::Wait::EndOfFrame();
+    WaitForReward();
+    Load();
+    if (RewardedAdClosing) RewardedAdClosing();
+}
+
+void PWRewarded::WaitForReward() {
+    m_IWaitForReward = herd::MenuManager::Instance().StartRoutine(WaitForRewardRoutine());
+}
+
+hk::Routine PWRewarded::WaitForRewardRoutine() {
+    for (int look = 1; look <= kRewardFrames; ++look) {
+        co_await hk::Wait::EndOfFrame();
+        if (earnedRewarded) {
+            earnedRewarded = false;
+            VideoComplete();
+            co_return;
+        }
+    }
+    VideoFailed();
+}
+
+void PWRewarded::VideoComplete() {
+    if (Callback done = rewardedAdCompleteCallback) done();
+}
+
+void PWRewarded::VideoFailed() {
+    if (Callback failed = rewardedAdFailedCallback) failed();
+}
+
+void PWRewarded::HandleAdFailedToLoad() {
+    manager_.GetLog().Write(kFailedToLoadLog);
+    Load();
+}
+
+void PWRewarded::HandleAdOpening() {
+    if (RewardedAdOpening) RewardedAdOpening();
+}
+
+void PWRewarded::HandleAdFailedToShow() {
+    VideoFailed();
+    Load();
+}
+
+void PWRewarded::HandleUserEarnedReward() { earnedRewarded = true; }
+
+void PWRewarded::HandleAdClosed() { adFinished = true; }
+
+}  // namespace Plumwick
