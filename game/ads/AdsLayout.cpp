@@ -41,7 +41,10 @@ void BuildLoadingScreen(hk::Runtime& _runtime, hk::GameObject* _parent) {
     arc.raycastTarget = false;
     arc.Object().AddComponent<Rotate>().rotationSpeed = -240.0f;
     canvasObject.SetActive(false);
-    if (auto* helper = rt.Managers().Find<VideoRewardHelper>()) helper->videoLoadingScreen = canvasObject;
+    // A scene being built is not awake yet: the helper is found among the objects built so far.
+    VideoRewardHelper* helper = _parent ? _parent->GetComponentInChildren<VideoRewardHelper>(true)
+                                        : rt.FindObjectOfType<VideoRewardHelper>();
+    if (helper) helper->videoLoadingScreen = canvasObject;
 }
 
 hk::Ref<hk::Button> Answer(hk::GameObject& _card, const char* _name, float _x,
@@ -70,13 +73,13 @@ void BuildConsentForm(Plumwick::PWConsentForm& _form, const Settings& _settings)
 
 }  // namespace
 
-void AdsLayout::Build(hk::Runtime& _runtime, hk::GameObject* _parent, const Settings& _settings) {
+void AdsLayout::Build(hk::Runtime& _runtime, hk::GameObject* _parent, const Settings& _settings,
+                      MenuManager& _menus) {
     hk::Runtime& rt = _runtime;
     rt.CreateObject(kAdsName, _parent).AddComponent<Plumwick::Ads>().settings = _settings;
     BuildLoadingScreen(rt, _parent);
     ParentalGate::Build(rt, _parent, kGateCanvasOrder, _settings.parentalGate);
-    if (auto* menus = rt.Managers().Find<MenuManager>(); menus && menus->consentMenu)
-        BuildConsentForm(*menus->consentMenu, _settings);
+    if (_menus.consentMenu) BuildConsentForm(*_menus.consentMenu, _settings);
 }
 
 }  // namespace herd

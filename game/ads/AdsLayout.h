@@ -9,6 +9,8 @@
 
 namespace herd {
 
+class MenuManager;
+
 class AdsLayout {
 public:
     static constexpr const char* kAdsName = "Ads";
@@ -21,8 +23,9 @@ public:
     static constexpr int kLoadingCanvasOrder = 17;
     static constexpr int kGateCanvasOrder = 18;
 
-    // Under _parent (nullptr: at the top of the scene), once the menus are built.
-    static void Build(hk::Runtime& _runtime, hk::GameObject* _parent, const Settings& _settings);
+    // Under _parent (nullptr: at the top of the scene), once the menus of _menus are built.
+    static void Build(hk::Runtime& _runtime, hk::GameObject* _parent, const Settings& _settings,
+                      MenuManager& _menus);
 };
 
 }  // namespace herd

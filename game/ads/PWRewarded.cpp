@@ -22,9 +22,17 @@ hk::Runtime& RuntimeOf(Ads::AdManager& _manager) { return _manager.GetRuntime();
 
 }  // namespace
 
-PWRewarded::~PWRewarded() { DetachHandlers(); }
+PWRewarded::~PWRewarded() {
+    DetachHandlers();
+    DropShownAdvert();
+}
 
 void PWRewarded::Create(const std::string& _key) {
+    if (showing_) {
+        DropShownAdvert();
+        shownAd_ = std::move(rewardedAd);
+        showing_ = false;
+    }
     DetachHandlers();
     rewardedAd.reset();
     ++*advertNumber_;
@@ -40,15 +48,15 @@ void PWRewarded::Create(const std::string& _key) {
     manager_.GetLog().Write(std::string(kRequestLog) + TrueFalse(personalised) + kNpaLog + npa);
 }
 
-std::function<void()> PWRewarded::OnMainThread(void (PWRewarded::*_handler)()) {
+std::function<void()> PWRewarded::OnMainThread(void (PWRewarded::*_handler)(), bool _thisAdvertOnly) {
     hk::MainThreadQueue* queue = &RuntimeOf(manager_).Platform().MainThread();
     const hk::Ref<Ads::AdManager> manager(&manager_);
     const std::weak_ptr<int> current = advertNumber_;
     const int mine = *advertNumber_;
-    return [queue, manager, current, mine, _handler] {
-        queue->Post([manager, current, mine, _handler] {
+    return [queue, manager, current, mine, _handler, _thisAdvertOnly] {
+        queue->Post([manager, current, mine, _handler, _thisAdvertOnly] {
             const auto number = current.lock();
-            if (!manager || !number || *number != mine) return;
+            if (!manager || !number || (_thisAdvertOnly && *number != mine)) return;
             (manager->Rewarded().*_handler)();
         });
     };
@@ -58,18 +66,23 @@ void PWRewarded::AttachHandlers() {
     if (!rewardedAd) return;
     hk::RewardedAdvert::Listeners listeners;
     // Loaded: the advert object itself knows that it is loaded.
-    auto failedToLoad = OnMainThread(&PWRewarded::HandleAdFailedToLoad);
+    auto failedToLoad = OnMainThread(&PWRewarded::HandleAdFailedToLoad, true);
     listeners.failedToLoad = [failedToLoad](const hk::AdError&) { failedToLoad(); };
-    listeners.opening = OnMainThread(&PWRewarded::HandleAdOpening);
-    auto failedToShow = OnMainThread(&PWRewarded::HandleAdFailedToShow);
+    listeners.opening = OnMainThread(&PWRewarded::HandleAdOpening, false);
+    auto failedToShow = OnMainThread(&PWRewarded::HandleAdFailedToShow, false);
     listeners.failedToShow = [failedToShow](const hk::AdError&) { failedToShow(); };
-    listeners.earnedReward = OnMainThread(&PWRewarded::HandleUserEarnedReward);
-    listeners.closed = OnMainThread(&PWRewarded::HandleAdClosed);
+    listeners.earnedReward = OnMainThread(&PWRewarded::HandleUserEarnedReward, false);
+    listeners.closed = OnMainThread(&PWRewarded::HandleAdClosed, false);
     rewardedAd->SetListeners(std::move(listeners));
 }
 
 void PWRewarded::DetachHandlers() {
     if (rewardedAd) rewardedAd->SetListeners({});
+}
+
+void PWRewarded::DropShownAdvert() {
+    if (shownAd_) shownAd_->SetListeners({});
+    shownAd_.reset();
 }
 
 void PWRewarded::Load() {
@@ -93,6 +106,8 @@ void PWRewarded::Show(RewardType _rewardType, Callback _onComplete, Callback _on
     if (auto* helper = RuntimeOf(manager_).Managers().Find<herd::VideoRewardHelper>())
         helper->lastVideoRewardType = _rewardType;
     if (IsReady()) {
+        DropShownAdvert();
+        showing_ = true;
         rewardedAd->Show();
         finishWait_ = manager_.StartRoutine(WaitForFinish());
     } else {
@@ -116,10 +131,12 @@ hk::Routine PWRewarded::WaitForRewardRoutine() {
         co_await hk::Wait::EndOfFrame();
         if (earnedRewarded) {
             earnedRewarded = false;
+            DropShownAdvert();
             VideoComplete();
             co_return;
         }
     }
+    DropShownAdvert();
     VideoFailed();
 }
 

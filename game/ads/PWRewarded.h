@@ -57,8 +57,10 @@ private:
     void AttachHandlers();
     void DetachHandlers();
     // A listener for the network's thread that hands _handler to the main thread, where it runs unless
-    // the manager is gone or this advert was replaced meanwhile.
-    std::function<void()> OnMainThread(void (PWRewarded::*_handler)());
+    // the manager is gone or (for _thisAdvertOnly) this advert was replaced meanwhile.
+    std::function<void()> OnMainThread(void (PWRewarded::*_handler)(), bool _thisAdvertOnly);
+    // The shown advert is done with: its late reward can no longer count.
+    void DropShownAdvert();
     void HandleAdFailedToLoad();
     void HandleAdOpening();
     void HandleAdFailedToShow();
@@ -71,6 +73,10 @@ private:
 
     Ads::AdManager& manager_;
     std::unique_ptr<hk::RewardedAdvert> rewardedAd;
+    // The advert on screen, kept listening after a new one replaced it until its reward wait is over: its
+    // reward may arrive after it closed.
+    std::unique_ptr<hk::RewardedAdvert> shownAd_;
+    bool showing_ = false;
     // Numbers the advert objects, so an event of a replaced one that is still on its way is dropped.
     std::shared_ptr<int> advertNumber_ = std::make_shared<int>(0);
     hk::RoutineHandle m_ILoadRewardedAdvert;

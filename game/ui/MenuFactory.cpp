@@ -143,7 +143,7 @@ MenuManager& MenuFactory::Build(hk::Runtime& _runtime, hk::GameObject* _parent,
     PopupPictures::Register(_runtime.Pictures());
     MenuManager& manager = BuildMenus(_runtime, _parent, _creatures, _settings);
     BuildMessageBox(_runtime, _parent);
-    AdsLayout::Build(_runtime, _parent, _settings);
+    AdsLayout::Build(_runtime, _parent, _settings, manager);
     return manager;
 }
 

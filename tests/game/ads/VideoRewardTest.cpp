@@ -1,0 +1,163 @@
+// Watching a rewarded video on the real main scene, as the player does it: the world view's coins button
+// or an egg that is not ready yet, the message box's advert button, and the advert itself, scripted or the
+// game's own house advert played by the clock.
+#include <gtest/gtest.h>
+
+#include "engine/platform/Vibration.h"
+#include "game/ads/AdsLayout.h"
+#include "game/core/GameManager.h"
+#include "game/creatures/EggCreature.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/ui/MenuMain.h"
+#include "game/ui/MenuWorldView.h"
+#include "game/ui/MessageBox.h"
+#include "tests/support/AdsScene.h"
+
+namespace herd {
+namespace {
+
+using RewardType = VideoRewardHelper::RewardType;
+
+struct VideoReward : test::AdsScene {
+    VideoReward() {
+        auto v = std::make_unique<hk::RecordedVibration>();
+        vibration = v.get();
+        rt.Platform().SetVibration(std::move(v));
+    }
+    void Play() {
+        Tap(menus->mainMenu->playBtn.Get());
+        view = menus->worldViewMenu.Get();
+    }
+    // The coins button, then yes to its advert.
+    void AskForCoins() {
+        Tap(view->coinsBtn.Get());
+        Tap(MessageBox::Instance().yesAdBtn.Get());
+    }
+    std::string Said() const {
+        const MessageBox& box = MessageBox::Instance();
+        return box.currentMessage ? box.currentMessage->message : "";
+    }
+    bool Loading() const { return Videos().videoLoadingScreen->ActiveSelf(); }
+    VideoRewardHelper& Videos() const { return VideoRewardHelper::Instance(); }
+
+    MenuWorldView* view = nullptr;
+    hk::RecordedVibration* vibration = nullptr;
+};
+
+TEST_F(VideoReward, WithoutANetworkThePlayerIsToldAndNothingElseChanges) {
+    Aged(8);
+    Open();
+    CreateAds();
+    Play();
+    network->reachability = hk::Reachability::NotReachable;
+    AskForCoins();
+    rt.RunFrames(1);
+    EXPECT_EQ(Said(), VideoRewardHelper::kNoInternetMessage);
+    EXPECT_FALSE(Loading());
+    EXPECT_EQ(Videos().lastVideoRewardType, RewardType::none);
+    EXPECT_EQ(Videos().lastRequestedVideo, RewardType::coins30);
+    EXPECT_EQ(adverts->Latest()->shows, 0);
+}
+
+TEST_F(VideoReward, WithNoAdvertLoadedNoVideoIsAvailable) {
+    Aged(8);
+    Open();
+    Play();
+    AskForCoins();
+    rt.RunFrames(1);
+    EXPECT_EQ(Said(), VideoRewardHelper::kNoVideoMessage);
+    EXPECT_FALSE(Loading());
+    EXPECT_EQ(GameData::Coins(), GameManager::Instance().coins);
+}
+
+TEST_F(VideoReward, ThirtyCoinsAreShownAtOnceWithABuzz) {
+    Aged(8);
+    Save().Coins(12);
+    Open();
+    CreateAds();
+    Play();
+    AskForCoins();
+    EXPECT_TRUE(Loading());
+    hk::ScriptedAdvertNetwork::Advert& advert = *adverts->Latest();
+    ASSERT_EQ(advert.shows, 1);
+    advert.RaiseEarnedReward();
+    advert.RaiseClosed();
+    rt.RunFrames(2);
+    EXPECT_EQ(view->coinsTxt->text, "42");
+    EXPECT_EQ(GameData::Coins(), 42);
+    EXPECT_FALSE(Loading());
+    EXPECT_EQ(vibration->requests, std::vector<int64_t>{50});
+    EXPECT_TRUE(rt.GetLog().Contains(VideoRewardHelper::kCoinsLog));
+}
+
+TEST_F(VideoReward, ClosedBeforeTheRewardNoVideoIsAvailableTenFramesLater) {
+    Aged(8);
+    Open();
+    CreateAds();
+    Play();
+    AskForCoins();
+    adverts->Latest()->RaiseClosed();
+    rt.RunFrames(10);
+    EXPECT_TRUE(Loading());
+    rt.RunFrames(1);
+    EXPECT_FALSE(Loading());
+    rt.RunFrames(1);
+    EXPECT_EQ(Said(), VideoRewardHelper::kNoVideoMessage);
+    EXPECT_TRUE(vibration->requests.empty());
+}
+
+// The game's own house advert: loaded on its worker thread, played to its end or closed after 5 seconds.
+struct HouseAdvert : VideoReward {
+    HouseAdvert() { UseHouseAdverts(); }
+    EggCreature& OpenWithAnEgg() {
+        Aged(5);
+        Save().TutorialDone().Own(3, Creature::Form::Egg, {0.0f, 0.0f});
+        Open();
+        AnswerLookup(false);
+        EXPECT_TRUE(rt.RunUntil([&] { return Manager().Rewarded().IsReady(); }, 5.0));
+        Play();
+        return dynamic_cast<EggCreature&>(*GameManager::Instance().activeCreatures.at(0));
+    }
+    // An early tap on the egg, and yes to its advert; returns the screen that opened.
+    hk::HouseAdvertScreen& WatchForEgg(EggCreature& _egg) {
+        finger.Tap(hk::test::ScreenAbove(_egg.Object(), {0.0f, 60.0f}));
+        EXPECT_EQ(Said(), EggCreature::kAdvertDescription);
+        Tap(MessageBox::Instance().yesAdBtn.Get());
+        hk::GameObject* shown = rt.FindObject(hk::HouseAdvertScreen::kObjectName);
+        EXPECT_NE(shown, nullptr);
+        return *shown->GetComponent<hk::HouseAdvertScreen>();
+    }
+};
+
+TEST_F(HouseAdvert, PlayedToItsEndTheEggsWaitIsHalved) {
+    EggCreature& egg = OpenWithAnEgg();
+    hk::HouseAdvertScreen& screen = WatchForEgg(egg);
+    EXPECT_FALSE(screen.CloseButton()->Object().ActiveInHierarchy());
+    rt.RunSeconds(hk::HouseAdvertScreen::kPlaySeconds);
+    const float left = egg.timeToHatch - egg.timer;
+    Tap(screen.CloseButton());
+    ASSERT_TRUE(rt.RunUntil([&] { return !Loading(); }, 1.0));
+    EXPECT_NEAR(egg.timeToHatch - egg.timer, left * 0.5f, 0.5f);
+    EXPECT_TRUE(Sent(AnalyticsEvents::kEggAdWatched));
+    EXPECT_EQ(rt.FindObject(hk::HouseAdvertScreen::kObjectName), nullptr);
+}
+
+TEST_F(HouseAdvert, ClosedAfterFiveSecondsButBeforeItsEndItGivesNothing) {
+    EggCreature& egg = OpenWithAnEgg();
+    hk::HouseAdvertScreen& screen = WatchForEgg(egg);
+    rt.RunSeconds(2.0);
+    Tap(screen.CloseButton());  // not there yet
+    ASSERT_NE(rt.FindObject(hk::HouseAdvertScreen::kObjectName), nullptr);
+    rt.RunSeconds(3.5);
+    EXPECT_EQ(screen.SecondsLeft(), 10);
+    const float timer = egg.timer;
+    Tap(screen.CloseButton());
+    ASSERT_TRUE(rt.RunUntil([&] { return !Loading(); }, 1.0));
+    rt.RunFrames(1);
+    EXPECT_EQ(Said(), VideoRewardHelper::kNoVideoMessage);
+    EXPECT_FALSE(Sent(AnalyticsEvents::kEggAdWatched));
+    EXPECT_LT(egg.timer - timer, 1.0f);
+}
+
+}  // namespace
+}  // namespace herd
