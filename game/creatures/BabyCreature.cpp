@@ -84,7 +84,13 @@ void BabyCreature::OnResume() {
 }
 
 void BabyCreature::ActualTap() {
-    if (!canTap || stage != Stages::Grow) return;
+    // The bottle tapped first and then the baby feeds it, as a drag of the bottle onto it would.
+    if (stage != Stages::Grow) {
+        MenuWorldView* view = MenuManager::Instance().worldViewMenu.Get();
+        if (Food* bottle = view ? view->babyFood.Get() : nullptr) bottle->FeedByTap(Object());
+        return;
+    }
+    if (!canTap) return;
     CreatureData* record = Record();
     if (!record) return;
     GrowUpActions();

@@ -49,7 +49,8 @@ public:
     void ChangeStage(Stages _stage);
     // The feeding step: baby food dropped on the baby, and the end of the nap.
     void OnTap();
-    // A tap on the baby: grows it up once it has been fed twice.
+    // A tap on the baby: feeds it when the bottle was tapped first, and grows it up once it has been fed
+    // twice.
     void ActualTap();
     // A nap still running goes on by itself; a nap that hiding the world stopped sleeps what was left of it.
     void OnResume() override;

@@ -36,6 +36,24 @@ hk::GameObject* Food::CreatureUnderneath() const {
     return nullptr;
 }
 
+// Held for a tap, the item shows a little bigger.
+constexpr float kHeldScale = 1.2f;
+
+void Food::OnPointerClick(const hk::PointerEventData& /*_event*/) { HoldForTap(!heldForTap); }
+
+void Food::HoldForTap(bool _held) {
+    heldForTap = _held;
+    const float scale = _held ? kHeldScale : 1.0f;
+    Object().SetLocalScale({scale, scale});
+}
+
+bool Food::FeedByTap(hk::GameObject& _creature) {
+    if (!heldForTap || !Object().ActiveInHierarchy()) return false;
+    HoldForTap(false);
+    Feed(_creature);
+    return true;
+}
+
 void Food::SnapBack() {
     Draggable::SnapBack();
     SetPivot(kRestPivot);

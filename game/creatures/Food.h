@@ -9,7 +9,7 @@
 
 namespace herd {
 
-class Food : public Draggable {
+class Food : public Draggable, public hk::IPointerClickHandler {
 public:
     enum class FoodType { Baby = 0, Adult = 1 };
 
@@ -24,6 +24,12 @@ public:
 
     void OnBeginDrag(const hk::PointerEventData& _event) override;
     void OnEndDrag(const hk::PointerEventData& _event) override;
+    // A tap on the item holds it ready for a tap on a creature: the tap alternative to the drag for small
+    // hands. A second tap on the item puts it down again.
+    void OnPointerClick(const hk::PointerEventData& _event) override;
+    bool HeldForTap() const { return heldForTap; }
+    // A tap on a creature while the item is held for it feeds the creature, if it eats this food.
+    bool FeedByTap(hk::GameObject& _creature);
     // Leaving the recorded creature, whatever it is doing, clears the record.
     void OnTriggerExit(hk::TriggerBox& _other) override;
 
@@ -37,6 +43,9 @@ private:
     // The creature of the food's own form that the food overlaps now, if any.
     hk::GameObject* CreatureUnderneath() const;
     void Feed(hk::GameObject& _creature);
+    void HoldForTap(bool _held);
+
+    bool heldForTap = false;
 };
 
 }  // namespace herd

@@ -170,6 +170,20 @@ TEST_F(PickupFood, ABabyStandingOverTheBottlesPlaceIsFedByEveryDrop) {
     ExpectAtRest(*babyFood, babyFoodCorner);
 }
 
+// For small hands: a tap on the bottle and then one on the baby feeds it; a tap on the baby alone does not.
+TEST_F(PickupFood, ATapOnTheBottleAndThenOnTheBabyFeedsIt) {
+    StartWith({{3, Creature::Form::Baby}});
+    BabyCreature& baby = *Find<BabyCreature>(3);
+    TapOn(baby);
+    EXPECT_EQ(baby.stage, Stages::FeedingOne);
+    finger.Tap(babyFood->Object());
+    ASSERT_TRUE(babyFood->HeldForTap());
+    TapOn(baby);
+    EXPECT_EQ(baby.stage, Stages::Napping);
+    EXPECT_FALSE(babyFood->HeldForTap());
+    ExpectAtRest(*babyFood, babyFoodCorner);
+}
+
 // The whole of a baby's meals as the player gives them: two drags of the bottle and a tap.
 TEST_F(PickupFood, TwoBottlesAndATapGrowABabyAndANappingBabyRefusesTheBottle) {
     StartWith({{2, Creature::Form::Adult}, {3, Creature::Form::Baby}});
