@@ -1,11 +1,15 @@
 #include "frontend/PlatformSetup.h"
 
+#include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/FileAnalyticsClient.h"
+#include "engine/platform/HouseAdvertNetwork.h"
 #include "engine/platform/Vibration.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/SqliteStore.h"
+#include "frontend/InterfaceNetwork.h"
 #include "frontend/SdlDeviceInfo.h"
 #include "frontend/SdlUrlOpener.h"
+#include "game/ads/AdsLayout.h"
 
 namespace hk {
 
@@ -34,6 +38,9 @@ bool InstallServices(Runtime& _runtime, const AppOptions& _options, SDL_Renderer
     services.SetAnalytics(std::make_unique<FileAnalyticsClient>(folder));
     services.SetVibration(std::make_unique<LoggedVibration>(_runtime.GetLog()));
     services.SetUrls(std::make_unique<SdlUrlOpener>(_runtime.GetLog()));
+    services.SetNetwork(std::make_unique<InterfaceNetwork>());
+    services.SetHttp(std::make_unique<CurlHttpClient>());
+    services.SetAdverts(std::make_unique<HouseAdvertNetwork>(_runtime, herd::AdsLayout::HouseAdvert()));
     return true;
 }
 

@@ -76,8 +76,8 @@ void HouseAdvertScreen::Build(const Creative& _creative) {
         picture.picture = _creative.picture;
         picture.raycastTarget = false;
     }
-    Words(backdrop, "TitleShadow", kCentre, {6.0f, 374.0f}, {1600.0f, 180.0f}, _creative.title, 150.0f, kInk);
-    Words(backdrop, "Title", kCentre, {0.0f, 380.0f}, {1600.0f, 180.0f}, _creative.title, 150.0f, kWhite);
+    Words(backdrop, "TitleShadow", kCentre, {6.0f, 324.0f}, {1300.0f, 160.0f}, _creative.title, 130.0f, kInk);
+    Words(backdrop, "Title", kCentre, {0.0f, 330.0f}, {1300.0f, 160.0f}, _creative.title, 130.0f, kWhite);
     Words(backdrop, "Tagline", kCentre, {0.0f, -380.0f}, {1700.0f, 110.0f}, _creative.tagline, 70.0f, kInk);
 
     GameObject& mark = Area(backdrop, "AdvertMark", kTopLeft, {230.0f, -100.0f}, {380.0f, 140.0f});

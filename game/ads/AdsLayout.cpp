@@ -7,6 +7,7 @@
 #include "game/ads/ParentalGate.h"
 #include "game/ads/RegionAnswer.h"
 #include "game/ads/VideoRewardHelper.h"
+#include "game/ui/CreatureTilePictures.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuStyle.h"
 #include "game/ui/MessageBoxPictures.h"
@@ -72,6 +73,11 @@ void BuildConsentForm(Plumwick::PWConsentForm& _form, const Settings& _settings)
 }
 
 }  // namespace
+
+hk::HouseAdvertScreen::Creative AdsLayout::HouseAdvert() {
+    return {"HERDKEEPER", "Hatch, feed and play with your own herd of unicorns!",
+            CreatureTilePictures::AdultPicture(CreatureData::SkinNames::C3)};
+}
 
 void AdsLayout::Build(hk::Runtime& _runtime, hk::GameObject* _parent, const Settings& _settings,
                       MenuManager& _menus) {

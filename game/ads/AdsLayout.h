@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/HouseAdvertScreen.h"
 #include "game/content/Settings.h"
 
 namespace herd {
@@ -22,6 +23,9 @@ public:
     // The loading screen and the gate sit over the menus and the tutorial's fingers, under the message box.
     static constexpr int kLoadingCanvasOrder = 17;
     static constexpr int kGateCanvasOrder = 18;
+
+    // What the house advert shows: the game itself, with a unicorn of the herd.
+    static hk::HouseAdvertScreen::Creative HouseAdvert();
 
     // Under _parent (nullptr: at the top of the scene), once the menus of _menus are built.
     static void Build(hk::Runtime& _runtime, hk::GameObject* _parent, const Settings& _settings,
