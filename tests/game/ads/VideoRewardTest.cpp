@@ -12,6 +12,7 @@
 #include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
 #include "tests/support/AdsScene.h"
+#include "tests/support/HeadlessShot.h"
 
 namespace herd {
 namespace {
@@ -133,7 +134,9 @@ TEST_F(HouseAdvert, PlayedToItsEndTheEggsWaitIsHalved) {
     EggCreature& egg = OpenWithAnEgg();
     hk::HouseAdvertScreen& screen = WatchForEgg(egg);
     EXPECT_FALSE(screen.CloseButton()->Object().ActiveInHierarchy());
-    rt.RunSeconds(hk::HouseAdvertScreen::kPlaySeconds);
+    rt.RunSeconds(hk::HouseAdvertScreen::kClosableAfterSeconds + 1.0);
+    hk::test::HeadlessShot(rt, "house_advert.png");
+    rt.RunSeconds(hk::HouseAdvertScreen::kPlaySeconds - hk::HouseAdvertScreen::kClosableAfterSeconds - 1.0);
     const float left = egg.timeToHatch - egg.timer;
     Tap(screen.CloseButton());
     ASSERT_TRUE(rt.RunUntil([&] { return !Loading(); }, 1.0));

@@ -7,6 +7,7 @@
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuPictures.h"
 #include "game/ui/MenuWorldView.h"
+#include "tests/support/HeadlessShot.h"
 #include "tests/support/MainSceneRun.h"
 
 namespace herd {
@@ -37,8 +38,11 @@ TEST_F(MainMenu, TheConsentButtonIsOfferedFromThirteenOnceTheLookupFoundTheRegio
     // The button opens the form for a player in the region, once a grown-up passed the gate.
     Tap(main.consentBtn.Get());
     EXPECT_FALSE(menus->consentMenu->IsPanelShowing());
+    hk::test::HeadlessShot(rt, "parental_gate.png");
     PassParentalGate();
     EXPECT_TRUE(menus->consentMenu->IsPanelShowing());
+    rt.RunFrames(1);
+    hk::test::HeadlessShot(rt, "consent_form.png");
 }
 
 TEST_F(MainMenu, ShowsTheVersionAfterV) {
