@@ -100,11 +100,20 @@ void MenuCloudJumpEnd::ReturnToWorld() {
 
 void MenuCloudJumpEnd::RestartOnClick() {
     AudioManager::Instance().PlayButtonClick();
-    MessageBox::Instance().Show(
-        kWatchAdTitle, kWatchAdMessage, MsgBoxType::YesNoAd, [](MsgBoxResponse _answer) {
-            if (_answer != MsgBoxResponse::Yes) return;
-            VideoRewardHelper::Instance().WatchVideo(VideoRewardHelper::RewardType::cloudJumpRevive);
-        });
+    MessageBox::Instance().Show(kWatchAdTitle, kWatchAdMessage, MsgBoxType::YesNoAd,
+                                [](MsgBoxResponse _answer) {
+                                    if (_answer != MsgBoxResponse::Yes) return;
+                                    // The advert's reward closes this panel; the run itself goes on from its
+                                    // last landing.
+                                    VideoRewardHelper::Instance().WatchVideo(
+                                        VideoRewardHelper::RewardType::cloudJumpRevive,
+                                        [] {
+                                            VideoRewardHelper::Instance().OnVideoWatched();
+                                            if (CloudJumper* run = GameManager::Instance().cloudJumper.Get())
+                                                run->ContinueGame();
+                                        },
+                                        [] { VideoRewardHelper::Instance().OnVideoFailed(); });
+                                });
 }
 
 }  // namespace herd

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/NetworkReachability.h"
+#include "engine/platform/ScriptedAdvertNetwork.h"
+#include "game/ads/AdManager.h"
 #include "game/minigames/cloud_jumper/Cloud.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AudioManager.h"
@@ -233,6 +237,45 @@ TEST_F(CloudJumperGame, AContinueAfterAFallStandsOnTheLastLandingWithScoreAndCoi
     Jump(Column() == 4 ? -1 : 1);
     EXPECT_TRUE(cj->alive);
     EXPECT_EQ(cj->step, 5);
+}
+
+TEST_F(CloudJumperGame, TheContinueAdvertWatchedToItsEndCarriesTheRunOnFromItsLastLanding) {
+    rt.Platform().SetNetwork(std::make_unique<hk::SwitchedNetwork>());
+    auto http = std::make_unique<hk::ScriptedHttpClient>();
+    hk::ScriptedHttpClient& lookups = *http;
+    rt.Platform().SetHttp(std::move(http));
+    auto network = std::make_unique<hk::ScriptedAdvertNetwork>();
+    hk::ScriptedAdvertNetwork& adverts = *network;
+    rt.Platform().SetAdverts(std::move(network));
+    rt.Platform().Store().SetInt(GameData::kPlayerAgeKey, 8);
+    OpenCloudJumper({Finite(30), kEndless});
+    ASSERT_TRUE(lookups.Answer(hk::ScriptedHttpClient::Ok(R"({"is_request_in_eea_or_unknown":false})")));
+    rt.RunFrames(2);
+    ASSERT_TRUE(adverts.FinishInitializing());
+    ASSERT_TRUE(rt.RunUntil(
+        [] { return Plumwick::Ads::AdsInstance().AdsCreated() == Plumwick::Ads::CreationStatus::Created; },
+        3.0));
+    adverts.Latest()->FinishLoading();
+    rt.RunFrames(1);
+
+    Climb(4);
+    const hk::Vec2 landing = cj->creature->LocalPosition();
+    Reshape(4, {0, 0, 0, 0, 0});
+    Jump(Column() == 4 ? -1 : 1);
+    ASSERT_FALSE(cj->alive);
+    rt.RunSeconds(1.0);
+    ASSERT_TRUE(end->IsPanelShowing());
+    Tap(end->restartBtn.Get());
+    Tap(MessageBox::Instance().yesAdBtn.Get());
+    hk::ScriptedAdvertNetwork::Advert& advert = *adverts.Latest();
+    ASSERT_EQ(advert.shows, 1);
+    advert.RaiseEarnedReward();
+    advert.RaiseClosed();
+    rt.RunFrames(2);
+    EXPECT_TRUE(cj->alive);
+    EXPECT_FALSE(end->IsPanelShowing());
+    EXPECT_EQ(cj->creature->LocalPosition(), landing);
+    EXPECT_EQ(cj->step, 4);
 }
 
 TEST_F(CloudJumperGame, TheFallPanelKeepsTheBestScoreOffersToContinueAndNoLeavesItAsItWas) {
