@@ -31,6 +31,7 @@
 #include "game/world/EmojiPictures.h"
 #include "game/world/GossipManager.h"
 #include "game/world/InteractableObject.h"
+#include "game/world/SceneryLayer.h"
 #include "game/world/TapFinger.h"
 #include "game/world/TutorialManager.h"
 #include "game/world/WorldController.h"
@@ -56,6 +57,17 @@ constexpr float kGroundDepth = 400.0f;
 // The grass reaches up past the band the adults walk in (the higher on the floor, the further back), so
 // that every one of them stands on it.
 constexpr float kGrassTopY = 170.0f;
+// The scenery bands, far to near: far hills with clouds, trees and fences on the skyline (both behind
+// the grass), and flowers just below the skyline in front of it. The flowers move with the herd.
+struct SceneryBand {
+    const char* name;
+    SceneryLayer::Kind kind;
+    float follow;
+};
+constexpr SceneryBand kFarScenery{"FarScenery", SceneryLayer::Kind::Hills, 0.3f};
+constexpr SceneryBand kMiddleScenery{"MiddleScenery", SceneryLayer::Kind::Trees, 0.65f};
+constexpr SceneryBand kNearScenery{"NearScenery", SceneryLayer::Kind::Flowers, 1.0f};
+constexpr float kFlowerY = 150.0f;
 
 // The screen fingers sit over the menus and under the message box.
 constexpr int kTutorialCanvasOrder = 15;
@@ -95,6 +107,18 @@ hk::GameObject& Hidden(hk::Runtime& _rt, const std::string& _name, hk::GameObjec
     return o;
 }
 
+void AddScenery(hk::GameObject& _parent, hk::GameObject& _world, const SceneryBand& _band, float _y,
+                float _left, float _right) {
+    hk::GameObject& o = _parent.GetRuntime().CreateObject(_band.name, &_parent);
+    o.SetLocalPosition({0.0f, _y});
+    auto& layer = o.AddComponent<SceneryLayer>();
+    layer.kind = _band.kind;
+    layer.follow = _band.follow;
+    layer.world = _world;
+    layer.left = _left;
+    layer.right = _right;
+}
+
 // The areas stay put on screen while the world pans: a carried adult held against one pans the world.
 void BuildScreenEdges(hk::GameObject& _overWorld) {
     const float x = (hk::kReferenceWidth - MainScene::kScreenEdgeWidth) * 0.5f;
@@ -121,12 +145,15 @@ void BuildWorld(hk::GameObject& _holder, const Content& _content, Parts& _parts)
     hk::GameObject& overWorld = rt.CreateObject(MainScene::kOverWorldName, &_holder);
     hk::GameObject& container = rt.CreateObject(MainScene::kWorldContainerName, &overWorld);
     _parts.worldController = WorldBuilder::MakePannable(container);
+    const float left = static_cast<float>(_content.xDistanceLeft) - kGroundMargin;
+    const float right = static_cast<float>(_content.xDistanceRight) + kGroundMargin;
+    const float skyline = MainScene::kFloorY + kGrassTopY;
+    AddScenery(container, container, kFarScenery, skyline, left, right);
+    AddScenery(container, container, kMiddleScenery, skyline, left, right);
     hk::GameObject& floor = rt.CreateObject(MainScene::kFloorName, &container);
     floor.SetLocalPosition({0.0f, MainScene::kFloorY});
     hk::GameObject& groundObject = rt.CreateObject(kGroundName, &floor);
     hk::RectTransform& ground = hk::RectTransform::On(groundObject);
-    const float left = static_cast<float>(_content.xDistanceLeft) - kGroundMargin;
-    const float right = static_cast<float>(_content.xDistanceRight) + kGroundMargin;
     ground.pivot = {0.5f, 1.0f};
     ground.sizeDelta = {right - left, kGroundDepth + kGrassTopY};
     groundObject.SetLocalPosition({(left + right) * 0.5f, kGrassTopY});
@@ -134,6 +161,7 @@ void BuildWorld(hk::GameObject& _holder, const Content& _content, Parts& _parts)
     grass.color = kGrassTop;
     grass.bottomColor = kGrassBottom;
     grass.raycastTarget = false;
+    AddScenery(floor, container, kNearScenery, kFlowerY, left, right);
     BuildScreenEdges(overWorld);
     _parts.overWorld = overWorld;
     _parts.worldContainer = container;
