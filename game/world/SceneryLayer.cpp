@@ -21,7 +21,8 @@ constexpr float kReach[] = {800.0f, 420.0f, 120.0f};
 // A stretch of this many pieces shares its colours and its kind of tree, so places differ.
 constexpr int kPiecesPerPlace = 4;
 
-constexpr Color kHillTops[] = {Color::Rgb(150, 215, 130), Color::Rgb(140, 200, 170), Color::Rgb(190, 210, 120)};
+constexpr Color kHillTops[] = {Color::Rgb(150, 215, 130), Color::Rgb(140, 200, 170),
+                               Color::Rgb(190, 210, 120)};
 constexpr Color kHillFoot = Color::Rgb(170, 225, 170);
 constexpr Color kCloudTop = Color::Rgb(255, 255, 255);
 constexpr Color kCloudBottom = Color::Rgb(228, 240, 252);
@@ -52,8 +53,9 @@ void Hill(hk::DrawList& _list, int _index, Vec2 _at, float _scale) {
                             kHillFoot);
     if ((bits >> 16) % 3 == 0) {
         const float width = (220.0f + 120.0f * Share(bits, 20)) * _scale;
-        PicturePainting::Cloud(_list, {_at.x + 300.0f * _scale, _at.y - (440.0f + 160.0f * Share(bits, 24)) * _scale},
-                               width, kCloudTop, kCloudBottom);
+        PicturePainting::Cloud(
+            _list, {_at.x + 300.0f * _scale, _at.y - (440.0f + 160.0f * Share(bits, 24)) * _scale}, width,
+            kCloudTop, kCloudBottom);
     }
 }
 
@@ -64,8 +66,8 @@ void Tree(hk::DrawList& _list, int _index, Vec2 _at, float _scale) {
     if (place == 1 && _index % 2 != 0) {
         const float half = kSpacing[1] * 0.5f * _scale;
         for (float y : {46.0f, 92.0f})
-            PicturePainting::Stroke(_list, {_at.x - half, _at.y - y * _scale}, {_at.x + half, _at.y - y * _scale},
-                                    16.0f * _scale, kFence, kFenceShade);
+            PicturePainting::Stroke(_list, {_at.x - half, _at.y - y * _scale},
+                                    {_at.x + half, _at.y - y * _scale}, 16.0f * _scale, kFence, kFenceShade);
         for (float x = -half + 40.0f * _scale; x < half; x += 110.0f * _scale)
             PicturePainting::Stroke(_list, {_at.x + x, _at.y}, {_at.x + x, _at.y - 120.0f * _scale},
                                     22.0f * _scale, kFence, kFenceShade);
@@ -74,11 +76,14 @@ void Tree(hk::DrawList& _list, int _index, Vec2 _at, float _scale) {
     const float size = (0.85f + 0.3f * Share(bits, 0)) * _scale;
     const Color crown = kCrowns[place];
     PicturePainting::Stroke(_list, _at, {_at.x, _at.y - 170.0f * size}, 44.0f * size, kTrunk, kTrunk);
-    PicturePainting::Circle(_list, {_at.x - 70.0f * size, _at.y - 190.0f * size}, 80.0f * size, crown, kCrownShade);
-    PicturePainting::Circle(_list, {_at.x + 70.0f * size, _at.y - 190.0f * size}, 80.0f * size, crown, kCrownShade);
+    PicturePainting::Circle(_list, {_at.x - 70.0f * size, _at.y - 190.0f * size}, 80.0f * size, crown,
+                            kCrownShade);
+    PicturePainting::Circle(_list, {_at.x + 70.0f * size, _at.y - 190.0f * size}, 80.0f * size, crown,
+                            kCrownShade);
     PicturePainting::Circle(_list, {_at.x, _at.y - 260.0f * size}, 105.0f * size, crown, kCrownShade);
     if (place == 2)
-        PicturePainting::Circle(_list, {_at.x + 40.0f * size, _at.y - 250.0f * size}, 18.0f * size, kApple, kApple);
+        PicturePainting::Circle(_list, {_at.x + 40.0f * size, _at.y - 250.0f * size}, 18.0f * size, kApple,
+                                kApple);
 }
 
 void Flower(hk::DrawList& _list, int _index, Vec2 _at, float _scale) {
@@ -113,9 +118,12 @@ void SceneryLayer::Draw(hk::DrawList& _list) {
 
 void SceneryLayer::DrawPiece(hk::DrawList& _list, int _index, Vec2 _at, float _scale) const {
     switch (kind) {
-        case Kind::Hills: return Hill(_list, _index, _at, _scale);
-        case Kind::Trees: return Tree(_list, _index, _at, _scale);
-        case Kind::Flowers: return Flower(_list, _index, _at, _scale);
+        case Kind::Hills:
+            return Hill(_list, _index, _at, _scale);
+        case Kind::Trees:
+            return Tree(_list, _index, _at, _scale);
+        case Kind::Flowers:
+            return Flower(_list, _index, _at, _scale);
     }
 }
 

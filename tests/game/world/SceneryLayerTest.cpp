@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
-#include "game/data/GameData.h"
 #include "game/ui/MenuMain.h"
 #include "game/world/WorldController.h"
 #include "tests/support/HeadlessShot.h"
