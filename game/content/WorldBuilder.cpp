@@ -32,12 +32,13 @@ constexpr Vec2 kSeat2{175.0f, 44.0f};
 constexpr Vec2 kBreedButtonSpot{0.0f, 100.0f};
 constexpr Vec2 kBreedButtonSize{150.0f, 120.0f};
 const PanelBuilder::Gradient kBreedButtonColors{Color::Rgb(255, 130, 180), Color::Rgb(236, 72, 140)};
-// The hint floats over the machine: father + mother = egg.
-constexpr Vec2 kHintSpot{0.0f, 690.0f};
-constexpr Vec2 kHintSize{660.0f, 250.0f};
+// The hint floats just over the machine, low enough to pass under the home button and the coins whichever
+// way the world is swiped: father + mother = egg.
+constexpr Vec2 kHintSpot{0.0f, 500.0f};
+constexpr Vec2 kHintSize{600.0f, 210.0f};
 const PanelBuilder::Gradient kHintColors{Color::Rgb(255, 255, 255), Color::Rgb(255, 228, 242)};
-constexpr Vec2 kPortraitSize{190.0f, 190.0f};
-constexpr float kHintColumn = 215.0f;
+constexpr Vec2 kPortraitSize{170.0f, 170.0f};
+constexpr float kHintColumn = 195.0f;
 constexpr float kSignFontSize = 96.0f;
 const Color kSignInk = Color::Rgb(236, 72, 140);
 constexpr const char* kBreeder1Name = "Breeder1";

@@ -50,17 +50,18 @@ MultiImageButton& CornerButton(hk::GameObject& _panel, const char* _name, Vec2 _
     return button;
 }
 
-// The coin count on a golden pill, with the advert sign that says a tap brings more.
+// The coin count on a golden pill, with the advert sign that says a tap brings more. The count's box holds
+// five digits on one line between the coin and the sign.
 void BuildCoins(MenuWorldView& _menu, hk::GameObject& _panel) {
     hk::GameObject& pill =
-        PanelBuilder::Shape(_panel, "CoinsButton", {}, {440.0f, 170.0f}, S::kGoldButton, 85.0f).Object();
-    PanelBuilder::Pin(pill, kTopRight, {-260.0f, -115.0f});
+        PanelBuilder::Shape(_panel, "CoinsButton", {}, {600.0f, 170.0f}, S::kGoldButton, 85.0f).Object();
+    PanelBuilder::Pin(pill, kTopRight, {-340.0f, -115.0f});
     hk::Image& coin =
-        PanelBuilder::Picture(pill, "Coin", {-145.0f, 0.0f}, {140.0f, 140.0f}, MenuPictures::kCoin);
+        PanelBuilder::Picture(pill, "Coin", {-215.0f, 0.0f}, {140.0f, 140.0f}, MenuPictures::kCoin);
     hk::Text& count =
-        PanelBuilder::Label(pill, "Count", {10.0f, 0.0f}, {180.0f, 140.0f}, "0", 96.0f, S::kTextInk, true);
+        PanelBuilder::Label(pill, "Count", {0.0f, 0.0f}, {290.0f, 140.0f}, "0", 80.0f, S::kTextInk, true);
     hk::Image& advert =
-        PanelBuilder::Picture(pill, "More", {155.0f, 0.0f}, {110.0f, 110.0f}, MessageBoxPictures::kAdvert);
+        PanelBuilder::Picture(pill, "More", {220.0f, 0.0f}, {110.0f, 110.0f}, MessageBoxPictures::kAdvert);
     pill.AddComponent<MultiImageTargetGraphics>().SetTargetGraphics(
         {pill.GetComponent<hk::Image>(), &coin, &count, &advert});
     _menu.coinsBtn = pill.AddComponent<MultiImageButton>();
