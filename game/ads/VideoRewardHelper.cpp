@@ -9,13 +9,15 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
+#include "game/ui/MessageBoxPictures.h"
 
 namespace herd {
 
 void VideoRewardHelper::WatchVideo(RewardType _rewardType, Callback _videoWatched, Callback _videoFailed) {
     lastRequestedVideo = _rewardType;
     if (!GetRuntime().Platform().Network().Reachable()) {
-        MessageBox::Instance().Show(kVideoAdvertTitle, kNoInternetMessage, MsgBoxType::Okay);
+        MessageBox::Instance().Show(kVideoAdvertTitle, kNoInternetMessage, MsgBoxType::Okay, {},
+                                    MessageBoxPictures::kNoVideo);
         return;
     }
     lastVideoRewardType = _rewardType;
@@ -28,14 +30,16 @@ void VideoRewardHelper::WatchLastVideoAgain() {
     if (GetRuntime().Platform().Network().Reachable())
         Request(lastVideoRewardType, Watched(), Failed());
     else
-        MessageBox::Instance().Show(kVideoAdvertTitle, kNoInternetMessage, MsgBoxType::Okay);
+        MessageBox::Instance().Show(kVideoAdvertTitle, kNoInternetMessage, MsgBoxType::Okay, {},
+                                    MessageBoxPictures::kNoVideo);
 }
 
 void VideoRewardHelper::RetryLastVideoAgain() {
     if (GetRuntime().Platform().Network().Reachable())
         Request(lastRequestedVideo, Watched(), Failed());
     else
-        MessageBox::Instance().Show(kVideoAdvertTitle, kNoInternetMessage, MsgBoxType::Okay);
+        MessageBox::Instance().Show(kVideoAdvertTitle, kNoInternetMessage, MsgBoxType::Okay, {},
+                                    MessageBoxPictures::kNoVideo);
 }
 
 void VideoRewardHelper::Request(RewardType _rewardType, Callback _videoWatched, Callback _videoFailed) {
@@ -87,7 +91,8 @@ void VideoRewardHelper::OnVideoWatched() {
 
 void VideoRewardHelper::OnVideoFailed() {
     DisableVideoLoadingScreen();
-    MessageBox::Instance().Show(kVideoAdvertTitle, kNoVideoMessage, MsgBoxType::Okay);
+    MessageBox::Instance().Show(kVideoAdvertTitle, kNoVideoMessage, MsgBoxType::Okay, {},
+                                MessageBoxPictures::kNoVideo);
 }
 
 void VideoRewardHelper::SetVideoLoadingScreen() {

@@ -12,6 +12,7 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
+#include "game/ui/MessageBoxPictures.h"
 #include "game/world/TutorialManager.h"
 
 namespace herd {
@@ -68,18 +69,20 @@ void EggCreature::OnTap() {
 void EggCreature::OfferAdvert() {
     // The answer may come after the egg is gone.
     hk::Ref<EggCreature> self(this);
-    MessageBox::Instance().Show(kAdvertTitle, kAdvertDescription, MsgBoxType::YesNoAd,
-                                [self](MsgBoxResponse _answer) {
-                                    if (_answer != MsgBoxResponse::Yes || !self) return;
-                                    VideoRewardHelper::Instance().WatchVideo(
-                                        VideoRewardHelper::RewardType::skipAd,
-                                        [self] {
-                                            if (self) self->OnVideoWatched();
-                                        },
-                                        [self] {
-                                            if (self) self->OnVideoFailed();
-                                        });
-                                });
+    MessageBox::Instance().Show(
+        kAdvertTitle, kAdvertDescription, MsgBoxType::YesNoAd,
+        [self](MsgBoxResponse _answer) {
+            if (_answer != MsgBoxResponse::Yes || !self) return;
+            VideoRewardHelper::Instance().WatchVideo(
+                VideoRewardHelper::RewardType::skipAd,
+                [self] {
+                    if (self) self->OnVideoWatched();
+                },
+                [self] {
+                    if (self) self->OnVideoFailed();
+                });
+        },
+        MessageBoxPictures::kTimeOffer);
 }
 
 void EggCreature::Hatch() {

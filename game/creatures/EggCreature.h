@@ -32,7 +32,7 @@ public:
     static constexpr int kEffectTrack = 1;
 
     static constexpr const char* kAdvertTitle = "Watch Ad";
-    static constexpr const char* kAdvertDescription = "Watch an advert to half the wait time";
+    static constexpr const char* kAdvertDescription = "Watch an advert to halve the wait time";
 
     EggCreature() : Creature(Form::Egg) {}
 

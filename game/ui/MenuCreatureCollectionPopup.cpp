@@ -5,6 +5,7 @@
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MessageBox.h"
+#include "game/ui/MessageBoxPictures.h"
 #include "game/world/TutorialManager.h"
 
 namespace herd {
@@ -31,7 +32,8 @@ void MenuCreatureCollectionPopup::PurchaseOnClick(int _id) {
     if (_id < 0 || static_cast<size_t>(_id) >= game.creatures.size()) return;
     CreatureData& record = game.creatures[static_cast<size_t>(_id)];
     if (!CanAfford(record.purchasePrice)) {
-        MessageBox::Instance().Show(kCantAffordTitle, kCantAffordMessage, MsgBoxType::Okay);
+        MessageBox::Instance().Show(kCantAffordTitle, kCantAffordMessage, MsgBoxType::Okay, {},
+                                    MessageBoxPictures::kCantAfford);
         return;
     }
     // The new egg, its price and the tour's step are one change to the saved game.

@@ -120,9 +120,10 @@ void BuildMessageBox(hk::Runtime& _runtime, hk::GameObject* _parent) {
     PanelBuilder::Backdrop(panel);
     hk::GameObject& card = PanelBuilder::Card(panel, kDialogSize);
     box.panel = panel;
-    box.title = PanelBuilder::Label(card, "Title", {0.0f, 250.0f}, {1300.0f, 130.0f}, "", 90.0f,
+    box.title = PanelBuilder::Label(card, "Title", {0.0f, 275.0f}, {1300.0f, 130.0f}, "", 90.0f,
                                     MenuStyle::kTitleInk, true);
-    box.description = PanelBuilder::Label(card, "Description", {0.0f, 80.0f}, {1320.0f, 110.0f}, "", 54.0f,
+    box.meaningPicture = PanelBuilder::Picture(card, "MeaningPicture", {0.0f, 122.0f}, {170.0f, 170.0f}, "");
+    box.description = PanelBuilder::Label(card, "Description", {0.0f, -18.0f}, {1320.0f, 110.0f}, "", 54.0f,
                                           MenuStyle::kTextInk, false);
 
     const float left = -kDialogButtonsApart, right = kDialogButtonsApart;

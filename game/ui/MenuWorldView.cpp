@@ -11,6 +11,7 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuMinigameSelect.h"
 #include "game/ui/MessageBox.h"
+#include "game/ui/MessageBoxPictures.h"
 #include "game/world/TutorialManager.h"
 
 namespace herd {
@@ -71,11 +72,13 @@ void MenuWorldView::OnBackButtonPressed() { MainMenuOnClick(); }
 void MenuWorldView::CoinsOnClick() {
     AudioManager::Instance().PlayButtonClick();
     MessageBox::Instance().Show(
-        kWatchAdTitle, kWatchAdMessage, MsgBoxType::YesNoAd, [](MsgBoxResponse _answer) {
+        kWatchAdTitle, kWatchAdMessage, MsgBoxType::YesNoAd,
+        [](MsgBoxResponse _answer) {
             if (_answer != MsgBoxResponse::Yes) return;
             AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kWatchAdCoins);
             VideoRewardHelper::Instance().WatchVideo(VideoRewardHelper::RewardType::coins30);
-        });
+        },
+        MessageBoxPictures::kCoinsOffer);
 }
 
 }  // namespace herd

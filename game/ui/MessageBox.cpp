@@ -57,9 +57,10 @@ void MessageBox::ConnectButton(const hk::Ref<hk::Button>& _button, MsgBoxRespons
 }
 
 void MessageBox::Show(const std::string& _title, const std::string& _description, MsgBoxType _type,
-                      MessageBoxHandler _callbackHandle) {
+                      MessageBoxHandler _callbackHandle, const std::string& _picture) {
     if (Ready()) {
-        messageBoxQueue.push_back({Capitals(_title), _description, _type, std::move(_callbackHandle)});
+        messageBoxQueue.push_back(
+            {Capitals(_title), _description, _type, std::move(_callbackHandle), _picture});
         return;
     }
     if (_callbackHandle)
@@ -87,6 +88,10 @@ void MessageBox::ShowMessage(MsgBoxMessage _message) {
     panel->SetActive(true);
     title->text = _message.title;
     description->text = _message.message;
+    if (meaningPicture) {
+        meaningPicture->picture = _message.picture;
+        meaningPicture->Object().SetActive(!_message.picture.empty());
+    }
     SetShown(yesBtn, type == MsgBoxType::YesNo);
     SetShown(noBtn, type == MsgBoxType::YesNo);
     SetShown(okayBtn, type == MsgBoxType::Okay);

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Singleton.h"
 #include "game/ui/MsgBoxMessage.h"
@@ -34,14 +35,17 @@ public:
     hk::Ref<hk::Text> title;
     hk::Ref<hk::Text> description;
     hk::Ref<hk::Button> noBtn, yesBtn, okayBtn, yesAdBtn, exitBtn;
+    // Shows the message's picture; hidden for a message without one. May be left out.
+    hk::Ref<hk::Image> meaningPicture;
 
     std::deque<MsgBoxMessage> messageBoxQueue;
     std::optional<MsgBoxMessage> currentMessage;
 
-    // Queues a message for the next frame. A box missing its parts answers at once instead, so a caller
-    // waiting for an answer always gets one: Okay for an Okay box, Yes for every other kind.
+    // Queues a message for the next frame, with a picture of its meaning for a child who cannot read. A box
+    // missing its parts answers at once instead, so a caller waiting for an answer always gets one: Okay for
+    // an Okay box, Yes for every other kind.
     void Show(const std::string& _title, const std::string& _description, MsgBoxType _type = MsgBoxType::Okay,
-              MessageBoxHandler _callbackHandle = {});
+              MessageBoxHandler _callbackHandle = {}, const std::string& _picture = {});
     bool IsShowingDialog() const { return currentMessage.has_value(); }
     // Forgets the message on screen and hides the panel; what is queued stays queued.
     void DisableBox();

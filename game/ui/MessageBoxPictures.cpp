@@ -14,6 +14,9 @@ const hk::Color kCrossRedDark = hk::Color::Rgb(190, 36, 48);
 const hk::Color kFilm = hk::Color::Rgb(112, 70, 170);
 const hk::Color kFilmDark = hk::Color::Rgb(76, 44, 128);
 const hk::Color kWhite = hk::Color::Rgb(255, 255, 255);
+const hk::Color kGold = hk::Color::Rgb(255, 214, 64);
+const hk::Color kGoldDark = hk::Color::Rgb(214, 150, 20);
+const hk::Color kClockInk = hk::Color::Rgb(60, 60, 80);
 
 // One shading from the top of the picture to its bottom, shared by all its parts so they join smoothly.
 struct Shade {
@@ -70,12 +73,62 @@ void PaintAdvert(hk::DrawList& _list, hk::Vec2 _size) {
     _list.AddPolygon(play, kWhite, kWhite);
 }
 
+// A gold coin centred on _center (fractions of the picture), _radius a fraction of its width.
+void PaintCoin(hk::DrawList& _list, hk::Vec2 _size, hk::Vec2 _center, float _radius) {
+    const hk::Vec2 c{_center.x * _size.x, _center.y * _size.y};
+    const float r = _radius * _size.x;
+    _list.AddEllipse({}, c, {r, r}, kGold, kGoldDark);
+    _list.AddEllipse({}, c, {r * 0.68f, r * 0.68f}, kGoldDark, kGold);
+}
+
+// A round white clock face with its hands, for time saved.
+void PaintClock(hk::DrawList& _list, hk::Vec2 _size, hk::Vec2 _center, float _radius) {
+    const hk::Vec2 c{_center.x * _size.x, _center.y * _size.y};
+    const float r = _radius * _size.x;
+    _list.AddEllipse({}, c, {r, r}, kClockInk, kClockInk);
+    _list.AddEllipse({}, c, {r * 0.82f, r * 0.82f}, kWhite, kWhite);
+    const Shade ink{kClockInk, kClockInk, _size.y};
+    Stroke(_list, _size, _center, {_center.x, _center.y - _radius * 0.6f}, 0.05f, ink);
+    Stroke(_list, _size, _center, {_center.x + _radius * 0.45f, _center.y}, 0.05f, ink);
+}
+
+// A small cross at the bottom right corner, saying "not this".
+void PaintCornerCross(hk::DrawList& _list, hk::Vec2 _size) {
+    const Shade shade{kCrossRed, kCrossRedDark, _size.y};
+    Stroke(_list, _size, {0.60f, 0.60f}, {0.92f, 0.92f}, 0.12f, shade);
+    Stroke(_list, _size, {0.92f, 0.60f}, {0.60f, 0.92f}, 0.12f, shade);
+}
+
+void PaintCantAfford(hk::DrawList& _list, hk::Vec2 _size) {
+    PaintCoin(_list, _size, {0.42f, 0.42f}, 0.34f);
+    PaintCornerCross(_list, _size);
+}
+
+void PaintNoVideo(hk::DrawList& _list, hk::Vec2 _size) {
+    PaintAdvert(_list, _size);
+    PaintCornerCross(_list, _size);
+}
+
+void PaintCoinsOffer(hk::DrawList& _list, hk::Vec2 _size) {
+    PaintAdvert(_list, _size);
+    PaintCoin(_list, _size, {0.78f, 0.76f}, 0.17f);
+}
+
+void PaintTimeOffer(hk::DrawList& _list, hk::Vec2 _size) {
+    PaintAdvert(_list, _size);
+    PaintClock(_list, _size, {0.78f, 0.76f}, 0.18f);
+}
+
 }  // namespace
 
 void MessageBoxPictures::Register(hk::PictureLibrary& _pictures) {
     _pictures.Register(kTick, kSize, PaintTick);
     _pictures.Register(kCross, kSize, PaintCross);
     _pictures.Register(kAdvert, kSize, PaintAdvert);
+    _pictures.Register(kCantAfford, kSize, PaintCantAfford);
+    _pictures.Register(kNoVideo, kSize, PaintNoVideo);
+    _pictures.Register(kCoinsOffer, kSize, PaintCoinsOffer);
+    _pictures.Register(kTimeOffer, kSize, PaintTimeOffer);
 }
 
 }  // namespace herd

@@ -20,6 +20,7 @@ struct MsgBoxMessage {
     std::string message;
     MsgBoxType msgType = MsgBoxType::Okay;
     MessageBoxHandler callBack;
+    std::string picture;  // a name in the picture library showing what the message means; may be empty
 };
 
 }  // namespace herd
