@@ -14,6 +14,7 @@
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MessageBox.h"
+#include "game/ui/MessageBoxPictures.h"
 #include "tests/support/TestRuntime.h"
 
 namespace herd {
@@ -75,7 +76,8 @@ TEST_F(MessageBoxScreenshot, TheMessageBoxOverTheMainMenuShowsItsPicturesOnBigBu
     const SDL_Color sky = Pixel({60, 60});
 
     MessageBox& box = MessageBox::Instance();
-    box.Show("Watch Ad", "Watch an advert to gain 30 Coins!", MsgBoxType::YesNoAd);
+    box.Show("Watch Ad", "Watch an advert to gain 30 Coins!", MsgBoxType::YesNoAd, {},
+             MessageBoxPictures::kCoinsOffer);
     rt.RunFrames(1);
     Render("message_box_advert.png");
     const SDL_Color dimmed = Pixel({60, 60});
@@ -86,7 +88,8 @@ TEST_F(MessageBoxScreenshot, TheMessageBoxOverTheMainMenuShowsItsPicturesOnBigBu
     EXPECT_TRUE(Red(Pixel(OnPicture(*box.exitBtn, {0.5f, 0.5f}))));
 
     box.FinishMsgBoxDialog(MsgBoxResponse::No);
-    box.Show("Can't Afford", "You need more coins to unlock this Egg!", MsgBoxType::YesNo);
+    box.Show("Can't Afford", "You need more coins to unlock this Egg!", MsgBoxType::YesNo, {},
+             MessageBoxPictures::kCantAfford);
     rt.RunFrames(1);
     Render("message_box_yes_no.png");
     EXPECT_TRUE(Green(Pixel(OnPicture(*box.yesBtn, {0.62f, 0.5f}))));
