@@ -14,14 +14,16 @@ public:
     virtual bool Open(const std::string& _url) = 0;
 };
 
-// Keeps every address asked for, for tests; opens nothing.
+// Keeps every address asked for, for tests; opens nothing. With `hasBrowser` off it answers as a device
+// without a browser does.
 class RecordedUrlOpener : public UrlOpener {
 public:
     bool Open(const std::string& _url) override {
         opened.push_back(_url);
-        return true;
+        return hasBrowser;
     }
     std::vector<std::string> opened;
+    bool hasBrowser = true;
 };
 
 }  // namespace hk

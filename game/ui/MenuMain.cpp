@@ -1,12 +1,12 @@
 #include "game/ui/MenuMain.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/platform/UrlOpener.h"
 #include "game/ads/PWConsentForm.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/WebLink.h"
 
 namespace herd {
 
@@ -67,16 +67,12 @@ void MenuMain::ConsentOnClick() {
 
 void MenuMain::TOSOnClick() {
     AudioManager::Instance().PlayButtonClick();
-    OpenPage(tosUrl);
+    WebLink::Open(tosUrl);
 }
 
 void MenuMain::PrivacyOnClick() {
     AudioManager::Instance().PlayButtonClick();
-    OpenPage(privacyUrl);
-}
-
-void MenuMain::OpenPage(const std::string& _url) {
-    if (!_url.empty()) GetRuntime().Platform().Urls().Open(_url);
+    WebLink::Open(privacyUrl);
 }
 
 void MenuMain::SFXOnClick() {

@@ -32,7 +32,7 @@ public:
     hk::Ref<hk::Image> sfxBtnImg, musicBtnImg;
     // The switch pictures for each state.
     std::string musicMuted, musicNonMuted, sfxMuted, sfxNonMuted;
-    // The web pages of the settings file.
+    // The web pages of the settings file, opened behind the parental gate.
     std::string tosUrl, privacyUrl;
 
     void Show() override;
@@ -58,7 +58,6 @@ protected:
 
 private:
     hk::Routine LogoAniCountdown();
-    void OpenPage(const std::string& _url);
 
     std::vector<hk::RoutineHandle> logoCountdowns_;
 };

@@ -119,6 +119,28 @@ void PaintTimeOffer(hk::DrawList& _list, hk::Vec2 _size) {
     PaintClock(_list, _size, {0.78f, 0.76f}, 0.18f);
 }
 
+// A web page in its window: a bar with three dots over lines of writing and a round globe.
+void PaintWebPage(hk::DrawList& _list, hk::Vec2 _size) {
+    const float w = _size.x, h = _size.y;
+    _list.AddRoundedRect({}, {0.06f * w, 0.12f * h, 0.80f * w, 0.70f * h}, 0.08f * w, kFilm, kFilmDark);
+    _list.AddRoundedRect({}, {0.11f * w, 0.28f * h, 0.70f * w, 0.49f * h}, 0.04f * w, kWhite, kWhite);
+    for (int i = 0; i < 3; ++i) {
+        const hk::Vec2 dot{(0.17f + 0.09f * static_cast<float>(i)) * w, 0.20f * h};
+        _list.AddEllipse({}, dot, {0.03f * w, 0.03f * w}, kWhite, kWhite);
+    }
+    const hk::Color sea = hk::Color::Rgb(80, 150, 230), land = hk::Color::Rgb(64, 190, 72);
+    _list.AddEllipse({}, {0.30f * w, 0.52f * h}, {0.13f * w, 0.13f * w}, sea, sea);
+    _list.AddEllipse({}, {0.27f * w, 0.48f * h}, {0.06f * w, 0.05f * w}, land, land);
+    _list.AddEllipse({}, {0.34f * w, 0.58f * h}, {0.05f * w, 0.04f * w}, land, land);
+    for (float y : {0.40f, 0.52f, 0.64f})
+        _list.AddRoundedRect({}, {0.48f * w, y * h, 0.26f * w, 0.05f * h}, 0.02f * w, kClockInk, kClockInk);
+}
+
+void PaintNoBrowser(hk::DrawList& _list, hk::Vec2 _size) {
+    PaintWebPage(_list, _size);
+    PaintCornerCross(_list, _size);
+}
+
 }  // namespace
 
 void MessageBoxPictures::Register(hk::PictureLibrary& _pictures) {
@@ -129,6 +151,7 @@ void MessageBoxPictures::Register(hk::PictureLibrary& _pictures) {
     _pictures.Register(kNoVideo, kSize, PaintNoVideo);
     _pictures.Register(kCoinsOffer, kSize, PaintCoinsOffer);
     _pictures.Register(kTimeOffer, kSize, PaintTimeOffer);
+    _pictures.Register(kNoBrowser, kSize, PaintNoBrowser);
 }
 
 }  // namespace herd

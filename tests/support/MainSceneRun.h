@@ -34,6 +34,7 @@ public:
         events = &analytics->events;
         rt.Platform().SetAnalytics(std::move(analytics));
         auto urls = std::make_unique<hk::RecordedUrlOpener>();
+        browser = urls.get();
         pages = &urls->opened;
         rt.Platform().SetUrls(std::move(urls));
     }
@@ -81,6 +82,7 @@ public:
     hk::test::Finger finger{rt};
     MenuManager* menus = nullptr;
     std::vector<hk::AnalyticsClient::Event>* events = nullptr;
+    hk::RecordedUrlOpener* browser = nullptr;
     std::vector<std::string>* pages = nullptr;
 };
 

@@ -95,7 +95,9 @@ TEST_F(MainMenu, TheParentsLinksOpenTheWebPagesOfTheSettingsFile) {
     const SettingsLoader::Result shipped = SettingsLoader::LoadFile(GameScenes::kSettingsFile);
     ASSERT_TRUE(shipped.settings) << shipped.error;
     Tap(menus->mainMenu->tosBtn.Get());
+    PassParentalGate();
     Tap(menus->mainMenu->privacyBtn.Get());
+    PassParentalGate();
     EXPECT_EQ(*pages, (std::vector<std::string>{shipped.settings->termsOfServiceUrl,
                                                 shipped.settings->privacyPolicyUrl}));
 }

@@ -1,0 +1,20 @@
+#include "game/ui/WebLink.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/UrlOpener.h"
+#include "game/ads/ParentalGate.h"
+#include "game/ui/MessageBox.h"
+#include "game/ui/MessageBoxPictures.h"
+
+namespace herd {
+
+void WebLink::Open(const std::string& _url) {
+    if (_url.empty()) return;
+    ParentalGate::Then([_url] {
+        if (hk::Runtime::Current().Platform().Urls().Open(_url)) return;
+        MessageBox::Instance().Show(kNoBrowserTitle, kNoBrowserMessage, MsgBoxType::Okay, {},
+                                    MessageBoxPictures::kNoBrowser);
+    });
+}
+
+}  // namespace herd

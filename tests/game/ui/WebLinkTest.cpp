@@ -1,0 +1,105 @@
+// The parents' links on the main menu, tapped as a player taps them: a grown-up passes the gate before
+// the browser is asked for the settings' page, and a device without a browser says so.
+#include <gtest/gtest.h>
+
+#include "game/ads/ParentalGate.h"
+#include "game/content/SettingsLoader.h"
+#include "game/ui/MenuMain.h"
+#include "game/ui/MessageBox.h"
+#include "game/ui/MessageBoxPictures.h"
+#include "game/ui/WebLink.h"
+#include "tests/support/HeadlessShot.h"
+#include "tests/support/MainSceneRun.h"
+
+namespace herd {
+namespace {
+
+struct WebLinks : test::MainSceneRun {
+    void SetUp() override {
+        const SettingsLoader::Result shipped = SettingsLoader::LoadFile(GameScenes::kSettingsFile);
+        ASSERT_TRUE(shipped.settings) << shipped.error;
+        settings = *shipped.settings;
+        Open();
+    }
+    struct Link {
+        const char* name;
+        hk::Button* button;
+        std::string url;
+    };
+    std::vector<Link> Links() const {
+        return {{"terms of service", menus->mainMenu->tosBtn.Get(), settings.termsOfServiceUrl},
+                {"privacy policy", menus->mainMenu->privacyBtn.Get(), settings.privacyPolicyUrl}};
+    }
+    hk::GameObject& HoldButton() const {
+        return *ParentalGate::Instance().panel->FindDescendant(ParentalGate::kHoldButtonName);
+    }
+    Settings settings;
+};
+
+TEST_F(WebLinks, EachLinkOpensItsPageOnlyOnceAGrownUpHeldTheGateToTheEnd) {
+    ParentalGate& gate = ParentalGate::Instance();
+    for (const Link& link : Links()) {
+        pages->clear();
+        Tap(link.button);
+        EXPECT_TRUE(gate.panel->ActiveInHierarchy()) << link.name;
+        if (link.button == menus->mainMenu->privacyBtn.Get()) hk::test::HeadlessShot(rt, "web_link_gate.png");
+        // A child's short press empties the ring again and opens nothing.
+        finger.Hold(hk::test::ScreenOf(HoldButton()), ParentalGate::kHoldSeconds * 0.6);
+        EXPECT_GT(gate.ring->fillAmount, 0.5f) << link.name;
+        finger.Up();
+        EXPECT_EQ(gate.ring->fillAmount, 0.0f) << link.name;
+        EXPECT_TRUE(pages->empty()) << link.name;
+
+        PassParentalGate();
+        EXPECT_EQ(*pages, std::vector<std::string>{link.url}) << link.name;
+        EXPECT_FALSE(gate.panel->ActiveInHierarchy()) << link.name;
+        EXPECT_FALSE(MessageBox::Instance().IsShowingDialog()) << link.name;
+    }
+}
+
+TEST_F(WebLinks, ClosingTheGateOpensNothingThenOrLater) {
+    struct Way {
+        const char* name;
+        std::function<void(WebLinks&)> close;
+    };
+    for (const Way& way :
+         {Way{"cross", [](WebLinks& _t) { _t.Tap(ParentalGate::Instance().cancelButton.Get()); }},
+          Way{"back key", [](WebLinks& _t) { _t.PressBack(); }}}) {
+        Tap(menus->mainMenu->privacyBtn.Get());
+        way.close(*this);
+        EXPECT_FALSE(ParentalGate::Instance().panel->ActiveInHierarchy()) << way.name;
+        EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->mainMenu.Get()}) << way.name;
+        // Holding where the button was is now a touch on the main menu.
+        finger.Hold(hk::test::ScreenOf(HoldButton()), ParentalGate::kHoldSeconds + 0.5);
+        finger.Up();
+        EXPECT_TRUE(pages->empty()) << way.name;
+    }
+}
+
+TEST_F(WebLinks, WithTheGateTurnedOffALinkOpensAtOnce) {
+    ParentalGate::Instance().enabled = false;
+    Tap(menus->mainMenu->tosBtn.Get());
+    EXPECT_EQ(*pages, std::vector<std::string>{settings.termsOfServiceUrl});
+    EXPECT_FALSE(ParentalGate::Instance().panel->ActiveInHierarchy());
+}
+
+TEST_F(WebLinks, WithoutABrowserTheLinkShowsAMessageWithAPictureInsteadOfNothing) {
+    browser->hasBrowser = false;
+    Tap(menus->mainMenu->privacyBtn.Get());
+    PassParentalGate();
+    rt.RunFrames(1);
+    EXPECT_EQ(*pages, std::vector<std::string>{settings.privacyPolicyUrl});
+    MessageBox& box = MessageBox::Instance();
+    ASSERT_TRUE(box.IsShowingDialog());
+    EXPECT_EQ(box.description->text, WebLink::kNoBrowserMessage);
+    EXPECT_EQ(box.meaningPicture->picture, MessageBoxPictures::kNoBrowser);
+    EXPECT_TRUE(box.meaningPicture->Object().ActiveInHierarchy());
+    hk::test::HeadlessShot(rt, "web_link_no_browser.png");
+    Tap(box.okayBtn.Get());
+    rt.RunFrames(1);
+    EXPECT_FALSE(box.IsShowingDialog());
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->mainMenu.Get()});
+}
+
+}  // namespace
+}  // namespace herd
