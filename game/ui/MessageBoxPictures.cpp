@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/ui/PicturePainting.h"
+
 namespace herd {
 
 namespace {
@@ -141,6 +143,12 @@ void PaintNoBrowser(hk::DrawList& _list, hk::Vec2 _size) {
     PaintCornerCross(_list, _size);
 }
 
+// Carrying on a fallen Cloud Jumper run: the film with the game's cloud and its jump arrow.
+void PaintContinueOffer(hk::DrawList& _list, hk::Vec2 _size) {
+    PaintAdvert(_list, _size);
+    PicturePainting::JumpCloud(_list, {0.48f * _size.x, 0.36f * _size.y, 0.52f * _size.x, 0.62f * _size.y});
+}
+
 }  // namespace
 
 void MessageBoxPictures::Register(hk::PictureLibrary& _pictures) {
@@ -152,6 +160,7 @@ void MessageBoxPictures::Register(hk::PictureLibrary& _pictures) {
     _pictures.Register(kCoinsOffer, kSize, PaintCoinsOffer);
     _pictures.Register(kTimeOffer, kSize, PaintTimeOffer);
     _pictures.Register(kNoBrowser, kSize, PaintNoBrowser);
+    _pictures.Register(kContinueOffer, kSize, PaintContinueOffer);
 }
 
 }  // namespace herd

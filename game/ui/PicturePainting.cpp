@@ -58,6 +58,21 @@ void PicturePainting::Cloud(hk::DrawList& _list, hk::Vec2 _centre, float _width,
     _list.AddRoundedRect({}, {_centre.x - 4.8f * u, _centre.y, 9.6f * u, 2.6f * u}, 1.3f * u, _top, _bottom);
 }
 
+void PicturePainting::JumpCloud(hk::DrawList& _list, hk::Rect _box) {
+    const hk::Color ink = hk::Color::Rgb(92, 70, 120);
+    const hk::Color white = hk::Color::Rgb(255, 255, 255);
+    const hk::Color shade = hk::Color::Rgb(214, 230, 252);
+    const hk::Color top = hk::Color::Rgb(255, 170, 60), bottom = hk::Color::Rgb(240, 110, 40);
+    const auto at = [&](float _x, float _y) { return hk::Vec2{_box.x + _x * _box.w, _box.y + _y * _box.h}; };
+    Cloud(_list, at(0.5f, 0.74f), 0.96f * _box.w, ink, ink);
+    Cloud(_list, at(0.5f, 0.74f), 0.9f * _box.w, white, shade);
+    const std::array<hk::Vec2, 3> head{at(0.5f, 0.04f), at(0.78f, 0.32f), at(0.22f, 0.32f)};
+    _list.AddPolygon(head, top, bottom);
+    _list.AddRoundedRect({},
+                         {_box.x + 0.41f * _box.w, _box.y + 0.3f * _box.h, 0.18f * _box.w, 0.26f * _box.h},
+                         0.04f * _box.w, bottom, bottom);
+}
+
 void PicturePainting::Star(hk::DrawList& _list, hk::Vec2 _centre, float _outer, float _inner,
                            hk::Color _color) {
     // A pentagon in the middle and a triangle on each of its sides keeps every piece convex.

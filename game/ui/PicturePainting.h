@@ -17,6 +17,9 @@ public:
                        hk::Color _bottom);
     // A fluffy cloud of round puffs, its bottom flat, centred on _centre and _width wide.
     static void Cloud(hk::DrawList& _list, hk::Vec2 _centre, float _width, hk::Color _top, hk::Color _bottom);
+    // Cloud Jumper's sign: a white cloud with a thick outline and an orange arrow jumping up out of it,
+    // filling _box.
+    static void JumpCloud(hk::DrawList& _list, hk::Rect _box);
     // A five-pointed star with a point straight up.
     static void Star(hk::DrawList& _list, hk::Vec2 _centre, float _outer, float _inner, hk::Color _color);
     // The shape drawn _outline wider in _outlineColor first, then itself: the thick soft outline of a

@@ -16,16 +16,7 @@ const Color kInk = Color::Rgb(92, 70, 120);
 const Color kWhite = Color::Rgb(255, 255, 255);
 const Color kCloudShade = Color::Rgb(214, 230, 252);
 
-void PaintCloudJumper(hk::DrawList& _list, Vec2 _s) {
-    const float w = _s.x, h = _s.y;
-    P::Cloud(_list, {0.5f * w, 0.74f * h}, 0.9f * w + 0.06f * w, kInk, kInk);
-    P::Cloud(_list, {0.5f * w, 0.74f * h}, 0.9f * w, kWhite, kCloudShade);
-    const Color top = Color::Rgb(255, 170, 60), bottom = Color::Rgb(240, 110, 40);
-    const std::array<Vec2, 3> head{Vec2{0.5f * w, 0.04f * h}, Vec2{0.78f * w, 0.32f * h},
-                                   Vec2{0.22f * w, 0.32f * h}};
-    _list.AddPolygon(head, top, bottom);
-    _list.AddRoundedRect({}, {0.41f * w, 0.3f * h, 0.18f * w, 0.26f * h}, 0.04f * w, bottom, bottom);
-}
+void PaintCloudJumper(hk::DrawList& _list, Vec2 _s) { P::JumpCloud(_list, {0.0f, 0.0f, _s.x, _s.y}); }
 
 // The four direction pads of the dance floor, each its own colour.
 void PaintDanceBattle(hk::DrawList& _list, Vec2 _s) {

@@ -74,6 +74,13 @@ public:
         for (const auto& menu : menus->MenuStack()) out.push_back(menu.Get());
         return out;
     }
+    // Whether the last frame drew the picture somewhere on screen.
+    bool DrewPicture(const std::string& _picture) const {
+        const auto& commands = rt.GetDrawList().Commands();
+        return std::any_of(commands.begin(), commands.end(), [&](const auto& _c) {
+            return _c.kind == hk::DrawList::Command::Kind::Picture && _c.text == _picture;
+        });
+    }
     bool Sent(const std::string& _event) const {
         return std::any_of(events->begin(), events->end(), [&](const auto& _e) { return _e.name == _event; });
     }

@@ -113,7 +113,7 @@ void CloudJumperLayout::BuildEnd(MenuCloudJumpEnd& _menu) {
                                                 kEndButtonSize, S::kQuietButton, MenuPictures::kHome);
     _menu.restartBtn =
         PanelBuilder::PictureButton(buttons, "RestartButton", MenuCloudJumpEnd::kRestartBeside,
-                                    kEndButtonSize, S::kGreenButton, MessageBoxPictures::kAdvert);
+                                    kEndButtonSize, S::kGreenButton, MessageBoxPictures::kContinueOffer);
 }
 
 void CloudJumperLayout::AddEndCreature(MenuCloudJumpEnd& _menu,

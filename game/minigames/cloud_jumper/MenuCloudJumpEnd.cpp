@@ -11,6 +11,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MessageBox.h"
+#include "game/ui/MessageBoxPictures.h"
 #include "game/world/TutorialManager.h"
 
 namespace herd {
@@ -100,20 +101,20 @@ void MenuCloudJumpEnd::ReturnToWorld() {
 
 void MenuCloudJumpEnd::RestartOnClick() {
     AudioManager::Instance().PlayButtonClick();
-    MessageBox::Instance().Show(kWatchAdTitle, kWatchAdMessage, MsgBoxType::YesNoAd,
-                                [](MsgBoxResponse _answer) {
-                                    if (_answer != MsgBoxResponse::Yes) return;
-                                    // The advert's reward closes this panel; the run itself goes on from its
-                                    // last landing.
-                                    VideoRewardHelper::Instance().WatchVideo(
-                                        VideoRewardHelper::RewardType::cloudJumpRevive,
-                                        [] {
-                                            VideoRewardHelper::Instance().OnVideoWatched();
-                                            if (CloudJumper* run = GameManager::Instance().cloudJumper.Get())
-                                                run->ContinueGame();
-                                        },
-                                        [] { VideoRewardHelper::Instance().OnVideoFailed(); });
-                                });
+    MessageBox::Instance().Show(
+        kWatchAdTitle, kWatchAdMessage, MsgBoxType::YesNoAd,
+        [](MsgBoxResponse _answer) {
+            if (_answer != MsgBoxResponse::Yes) return;
+            // The advert's reward closes this panel; the run itself goes on from its last landing.
+            VideoRewardHelper::Instance().WatchVideo(
+                VideoRewardHelper::RewardType::cloudJumpRevive,
+                [] {
+                    VideoRewardHelper::Instance().OnVideoWatched();
+                    if (CloudJumper* run = GameManager::Instance().cloudJumper.Get()) run->ContinueGame();
+                },
+                [] { VideoRewardHelper::Instance().OnVideoFailed(); });
+        },
+        MessageBoxPictures::kContinueOffer);
 }
 
 }  // namespace herd

@@ -11,6 +11,7 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MessageBox.h"
+#include "game/ui/MessageBoxPictures.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/TutorialManager.h"
 #include "game/world/WorldController.h"
@@ -301,11 +302,15 @@ TEST_F(CloudJumperGame, TheFallPanelKeepsTheBestScoreOffersToContinueAndNoLeaves
         EXPECT_FALSE(end->coinsPrizeTxt->Object().ActiveSelf());
         EXPECT_TRUE(Sent(AnalyticsEvents::kCloudJumperDeath));
         EXPECT_EQ(GameData::CloudJumperLevel(), 0);
+        // The offer reads without words: a film with the game's cloud, on the button and in the box.
+        rt.RunFrames(1);
+        EXPECT_TRUE(DrewPicture(MessageBoxPictures::kContinueOffer));
 
         const std::vector<IMenu*> before = Stack();
         Tap(end->restartBtn.Get());
         MessageBox& box = MessageBox::Instance();
         ASSERT_TRUE(box.IsShowingDialog());
+        EXPECT_EQ(box.meaningPicture->picture, MessageBoxPictures::kContinueOffer);
         Tap(box.exitBtn.Get());
         EXPECT_FALSE(box.IsShowingDialog());
         EXPECT_EQ(Stack(), before);
