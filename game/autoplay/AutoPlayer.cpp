@@ -23,6 +23,7 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
+#include "game/ui/OffscreenArrow.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/WorldController.h"
@@ -67,6 +68,12 @@ bool CanPanTowards(float _screenX) {
     const float x = container->LocalPosition().x;
     return _screenX > hk::kReferenceWidth * 0.5f ? x > static_cast<float>(world->rightMax)
                                                  : x < static_cast<float>(world->leftMax);
+}
+
+// The view gliding by itself shows where something went: the player watches it to its end.
+bool WorldGliding() {
+    const WorldController* world = GameManager::Instance().worldController.Get();
+    return world && world->Gliding();
 }
 
 float ScrollStep() {
@@ -171,7 +178,7 @@ void AutoPlayer::Update() {
     if (now - lastProgress > stuckSeconds)
         return Finish(Outcome::Stuck, std::string("no \"") + goals[reached.size()].milestone + "\" after " +
                                           Number(static_cast<int>(stuckSeconds)) + " s; last: " + waitingFor);
-    if (now < nextThink) return;
+    if (now < nextThink || WorldGliding()) return;
     hurry = false;
     waitingFor = goals[reached.size()].act();
     nextThink = now + (hurry ? 0.0 : thinkSeconds);
@@ -249,6 +256,8 @@ std::string AutoPlayer::RaiseCreature(int _id) {
     if (std::string closed = CloseShop(); !closed.empty()) return closed;
     Creature* creature = FindCreature(_id);
     if (!creature) return "creature " + Number(_id) + " to be in the world";
+    if (std::string followed = FollowArrow(*creature, "creature " + Number(_id)); !followed.empty())
+        return followed;
     const hk::Vec2 body = BodyOf(creature->Object());
     if (std::string swiped = Bring(body, "creature " + Number(_id)); !swiped.empty()) return swiped;
     if (auto* egg = dynamic_cast<EggCreature*>(creature)) {
@@ -308,6 +317,20 @@ std::string AutoPlayer::Bring(hk::Vec2 _screen, const std::string& _what) {
         gesture.push_back({hk::PointerInput::Type::Move, from + hk::Vec2{way * kSwipeMove * i, 0.0f}, 0});
     gesture.push_back({hk::PointerInput::Type::Up, gesture.back().screen, 0});
     return "swiped the world to bring " + _what + " into view";
+}
+
+// A new creature off screen has an arrow at the screen's edge pointing at it: a tap there glides the
+// world to it.
+std::string AutoPlayer::FollowArrow(const Creature& _creature, const std::string& _what) {
+    MenuWorldView* view = MenuManager::Instance().worldViewMenu.Get();
+    const hk::GameObject* holder =
+        view ? view->Object().FindDescendant(OffscreenArrow::kObjectName) : nullptr;
+    const OffscreenArrow* arrows = holder ? holder->GetComponent<OffscreenArrow>() : nullptr;
+    if (!arrows) return {};
+    for (const OffscreenArrow::Arrow& arrow : arrows->arrows)
+        if (arrow.target.Get() == &_creature && TapShown(arrow.button.Get()))
+            return "tapped the arrow to " + _what;
+    return {};
 }
 
 std::string AutoPlayer::UnpackPlayObject(int _objNo) {

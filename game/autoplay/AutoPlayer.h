@@ -19,6 +19,8 @@
 
 namespace herd {
 
+class Creature;
+
 class AutoPlayer : public hk::Component {
 public:
     enum class Outcome { Playing = 0, Done = 1, Stuck = 2 };
@@ -95,6 +97,8 @@ private:
     std::string FeedBaby(hk::Vec2 _body, int _id);
     std::string CloseShop();
     std::string Bring(hk::Vec2 _screen, const std::string& _what);
+    // Taps the arrow that points at the creature, when one does; empty when none does.
+    std::string FollowArrow(const Creature& _creature, const std::string& _what);
     std::string UnpackPlayObject(int _objNo);
     std::string BuyCreature(int _id);
     std::string Breed(int _pair);

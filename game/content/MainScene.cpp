@@ -27,6 +27,7 @@
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuMinigameSelect.h"
+#include "game/ui/OffscreenArrow.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/EmojiPictures.h"
 #include "game/world/GossipManager.h"
@@ -290,6 +291,7 @@ hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _cont
                 MenuManager& menus =
                     MenuFactory::Build(_holder.GetRuntime(), &_holder, _content->creatures, *_settings);
                 CloudJumperLayout::AddEndCreature(*menus.cloudJumpEndMenu, _looks->adult);
+                OffscreenArrow::Build(*menus.worldViewMenu);
                 if (parts->tutorial) TiePopupFingers(*parts->tutorial, menus);
             },
         };

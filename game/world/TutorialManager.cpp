@@ -31,12 +31,10 @@ void TutorialManager::ShowWorldViewButton(hk::Ref<hk::Button> MenuWorldView::*_b
     if (view && (view->*_button)) (view->*_button)->Object().SetActive(true);
 }
 
-// The world container's x is the view's scroll position; its height stays as the scene set it.
+// The world container's x is the view's scroll position. The view glides there, so the child sees which
+// way the thing the step is about lies.
 void TutorialManager::PlaceWorld(float _x) {
-    WorldController* controller = GameManager::Instance().worldController.Get();
-    if (!controller) return;
-    hk::GameObject& container = controller->Object();
-    container.SetLocalPosition({_x, container.LocalPosition().y});
+    if (WorldController* controller = GameManager::Instance().worldController.Get()) controller->GlideTo(_x);
 }
 
 void TutorialManager::StepOne() {

@@ -1,7 +1,10 @@
 // Pans the world container sideways: one step per drag callback of a swipe on the world's background,
 // and one step per physics step while a carried adult is held against a screen edge. The container's
-// horizontal local position is the scroll position.
+// horizontal local position is the scroll position. The view can also glide to a place by itself, so a
+// child sees where it went.
 #pragma once
+
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +39,31 @@ public:
     void MoveWorld(Direction _direction, float& _worldOffset);
 
     bool IsInDraggableArea(const hk::PointerEventData& _pointer) const;
+
+    // How long a glide takes, in real seconds.
+    static constexpr float kGlideSeconds = 0.5f;
+    // Glides the container's x to _x, easing in and out; a swipe or a pan from an edge on the way stops
+    // it where it is. A hidden world, which nobody sees move, is placed there at once.
+    void GlideTo(float _x);
+    bool Gliding() const { return glide_.has_value(); }
+    // The container's x that brings a point of the scene (now at _sceneX) to the middle of the screen, or
+    // as near as the limits let a swipe take it.
+    float CentredOn(float _sceneX) const;
+
+protected:
+    void Update() override;
+    // A world hidden mid-glide is left where the glide was going.
+    void OnDisable() override;
+
+private:
+    struct Glide {
+        float from;
+        float to;
+        float elapsed;
+    };
+    std::optional<Glide> glide_;
+
+    void PlaceAt(float _x);
 };
 
 }  // namespace herd

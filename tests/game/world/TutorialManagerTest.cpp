@@ -34,6 +34,11 @@ struct Tutorial : ::testing::Test {
     }
 
     float WorldX() const { return game->worldController->Object().LocalPosition().x; }
+    // Where the view comes to rest: the steps glide it there.
+    float SettledWorldX() {
+        rt.RunSeconds(WorldController::kGlideSeconds);
+        return WorldX();
+    }
     bool Shown(const hk::Ref<hk::GameObject>& _finger) const { return _finger && _finger->ActiveSelf(); }
     int Stored(const char* _key) { return rt.Platform().Store().GetInt(_key); }
 
@@ -61,7 +66,7 @@ TEST_F(Tutorial, TheWholeTourInOrder) {
     EXPECT_EQ(Stored("Coins"), TutorialManager::kStepTwoCoins);
     EXPECT_TRUE(game->interactableObjects[0]->Object().ActiveSelf());
     EXPECT_TRUE(game->interactableObjects[0]->packed);
-    EXPECT_FLOAT_EQ(WorldX(), TutorialManager::kBathViewX);
+    EXPECT_FLOAT_EQ(SettledWorldX(), TutorialManager::kBathViewX);
     EXPECT_TRUE(Shown(tutorial->overworldTapFinger));
     EXPECT_EQ(tutorial->overworldTapFinger->WorldPosition(),
               game->interactableObjects[0]->Object().WorldPosition());
@@ -84,7 +89,7 @@ TEST_F(Tutorial, TheWholeTourInOrder) {
     EXPECT_FALSE(Shown(tutorial->creatureSelectTapFinger));
     EXPECT_EQ(MenuManager::Instance().CurrentMenu(),
               static_cast<IMenu*>(MenuManager::Instance().worldViewMenu.Get()));
-    EXPECT_FLOAT_EQ(WorldX(), TutorialManager::kHomeViewX);
+    EXPECT_FLOAT_EQ(SettledWorldX(), TutorialManager::kHomeViewX);
 
     tutorial->StepFive();
     EXPECT_EQ(TutorialManager::Step(), 5);
@@ -94,7 +99,7 @@ TEST_F(Tutorial, TheWholeTourInOrder) {
     tutorial->StepSix();
     EXPECT_EQ(TutorialManager::Step(), 6);
     EXPECT_TRUE(game->interactableObjects[1]->Object().ActiveSelf());
-    EXPECT_FLOAT_EQ(WorldX(), TutorialManager::kBedViewX);
+    EXPECT_FLOAT_EQ(SettledWorldX(), TutorialManager::kBedViewX);
 
     tutorial->StepSeven();
     EXPECT_EQ(TutorialManager::Step(), 7);
@@ -107,7 +112,7 @@ TEST_F(Tutorial, TheWholeTourInOrder) {
     EXPECT_EQ(Stored("CompleteTutorial"), 1);
     EXPECT_FALSE(Shown(tutorial->minigameSelectButtonTapFinger));
     EXPECT_FALSE(Shown(tutorial->minigameTapFinger));
-    EXPECT_FLOAT_EQ(WorldX(), TutorialManager::kCloudJumperReturnViewX);
+    EXPECT_FLOAT_EQ(SettledWorldX(), TutorialManager::kCloudJumperReturnViewX);
     EXPECT_EQ(game->coins, TutorialManager::kStepTwoCoins);
 }
 
@@ -121,7 +126,9 @@ TEST_F(Tutorial, OutOfOrderStepsOnlyRunTheirUnguardedActions) {
         std::function<void(Tutorial&)> unguarded;
         std::function<void(Tutorial&)> guardedNotDone;
     };
-    const auto worldAt = [](float _x) { return [_x](Tutorial& _t) { EXPECT_FLOAT_EQ(_t.WorldX(), _x); }; };
+    const auto worldAt = [](float _x) {
+        return [_x](Tutorial& _t) { EXPECT_FLOAT_EQ(_t.SettledWorldX(), _x); };
+    };
     const auto nothing = [](Tutorial&) {};
     const Case cases[] = {
         {"two", &TutorialManager::StepTwo, 0, worldAt(TutorialManager::kBathViewX),
@@ -165,7 +172,7 @@ TEST_F(Tutorial, ReturningFromTheFirstCloudJumperLevelLongAfterTheTourStillSetsT
     TutorialManager::SetStep(7);
     GameData::SetCompleteTutorial(true);
     tutorial->StepEight();
-    EXPECT_FLOAT_EQ(WorldX(), TutorialManager::kCloudJumperReturnViewX);
+    EXPECT_FLOAT_EQ(SettledWorldX(), TutorialManager::kCloudJumperReturnViewX);
     EXPECT_EQ(TutorialManager::Step(), 7);
 }
 

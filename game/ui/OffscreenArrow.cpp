@@ -1,0 +1,196 @@
+#include "game/ui/OffscreenArrow.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/core/Units.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameManager.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/CreatureTilePictures.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/MenuWorldView.h"
+#include "game/ui/PanelBuilder.h"
+#include "game/ui/PicturePainting.h"
+#include "game/ui/RaycastTarget.h"
+#include "game/world/WorldController.h"
+
+namespace herd {
+
+namespace {
+
+using hk::Color;
+using hk::Vec2;
+using Side = OffscreenArrow::Side;
+
+constexpr const char* kArrowNames[] = {"LeftArrow", "RightArrow"};
+constexpr const char* kFaceName = "Face";
+constexpr const char* kArrowPictureName = "Arrow";
+constexpr const char* kCreaturePictureName = "Creature";
+
+// The arrows sit a little above the middle of the screen's sides: clear of the corner buttons, the coins
+// and the food, and above the creatures walking along the floor.
+constexpr float kEdgeGap = 16.0f;
+constexpr float kHeight = 60.0f;
+// The bubble's centre, from the arrow's middle away from its point, and the creature picture in it.
+constexpr float kBubbleOffset = 40.0f;
+constexpr Vec2 kCreaturePictureSize{170.0f, 170.0f};
+
+constexpr Color kInk = Color::Rgb(92, 70, 120);
+constexpr Color kShadow = Color::Rgb(30, 90, 40, 90);
+constexpr Color kGold = Color::Rgb(255, 214, 64);
+constexpr Color kGoldDark = Color::Rgb(236, 158, 24);
+constexpr Color kBubbleTop = Color::Rgb(255, 255, 255);
+constexpr Color kBubbleBottom = Color::Rgb(214, 238, 255);
+
+size_t Index(Side _side) { return static_cast<size_t>(_side); }
+
+// A round bubble with a fat golden point beside it, in picture pixels (y down): the bubble holds the
+// creature's picture, the point shows the way. _right: the point is on the right.
+void PaintArrow(hk::DrawList& _list, Vec2 _s, bool _right) {
+    const float w = _s.x, h = _s.y, line = 0.045f * h;
+    const auto at = [&](float _fx, float _fy) { return Vec2{(_right ? _fx : 1.0f - _fx) * w, _fy * h}; };
+    const Vec2 bubble = at(0.375f, 0.5f);
+    const float radius = 0.4f * h;
+    const auto shape = [&](Vec2 _offset, float _grow, Color _top, Color _bottom) {
+        const std::array<Vec2, 3> point{
+            at(0.55f, 0.1f) + Vec2{_right ? -_grow : _grow, -_grow * 1.6f} + _offset,
+            at(0.96f, 0.5f) + Vec2{_right ? _grow * 1.6f : -_grow * 1.6f, 0.0f} + _offset,
+            at(0.55f, 0.9f) + Vec2{_right ? -_grow : _grow, _grow * 1.6f} + _offset};
+        _list.AddPolygon(point, _top, _bottom);
+        PicturePainting::Circle(_list, bubble + _offset, radius + _grow, _top, _bottom);
+    };
+    shape({0.0f, 0.04f * h}, line, kShadow, kShadow);
+    shape({}, line, kInk, kInk);
+    shape({}, 0.0f, kGold, kGoldDark);
+    PicturePainting::Circle(_list, bubble, radius - 1.6f * line, kBubbleTop, kBubbleBottom);
+}
+
+float ScreenX(const Creature& _creature) { return hk::SceneToScreen(_creature.Object().WorldPosition()).x; }
+
+// Its feet well inside the screen, or on screen with the view as near as the world's end lets it come.
+bool InSight(const Creature& _creature) {
+    const float x = ScreenX(_creature);
+    if (x >= OffscreenArrow::kSeenInset && x <= hk::kReferenceWidth - OffscreenArrow::kSeenInset) return true;
+    if (x < 0.0f || x > hk::kReferenceWidth) return false;
+    const WorldController* world = GameManager::Instance().worldController.Get();
+    const hk::GameObject* container = world ? world->world.Get() : nullptr;
+    if (!container) return true;
+    const float sceneX = _creature.Object().WorldPosition().x;
+    return std::abs(world->CentredOn(sceneX) - container->LocalPosition().x) < 1.0f;
+}
+
+// The shop's picture of the creature: its egg while it is one, else the grown creature in its coat.
+std::string PictureOf(const Creature& _creature) {
+    const char* prefix = _creature.form == Creature::Form::Egg ? CreatureTilePictures::kEggPrefix
+                                                               : CreatureTilePictures::kAdultPrefix;
+    return prefix + _creature.skinName;
+}
+
+// The world is on screen with only the world view over it: no popup, menu or minigame in front.
+bool WorldInView() {
+    const MenuManager& menus = MenuManager::Instance();
+    return menus.CurrentMenu() == static_cast<const IMenu*>(menus.worldViewMenu.Get()) &&
+           !GameManager::Instance().CurrentMiniGame();
+}
+
+}  // namespace
+
+void OffscreenArrow::RegisterPictures(hk::PictureLibrary& _pictures) {
+    _pictures.Register(kLeftPicture, kSize, [](hk::DrawList& _l, Vec2 _s) { PaintArrow(_l, _s, false); });
+    _pictures.Register(kRightPicture, kSize, [](hk::DrawList& _l, Vec2 _s) { PaintArrow(_l, _s, true); });
+}
+
+OffscreenArrow& OffscreenArrow::Build(MenuWorldView& _view) {
+    RegisterPictures(_view.Object().GetRuntime().Pictures());
+    hk::GameObject& holder = PanelBuilder::Fill(*_view.panel, kObjectName);
+    OffscreenArrow& component = holder.AddComponent<OffscreenArrow>();
+    for (Side side : {Side::Left, Side::Right}) {
+        const bool right = side == Side::Right;
+        hk::GameObject& o = PanelBuilder::Area(holder, kArrowNames[Index(side)], {}, kSize);
+        const float inward = kSize.x * 0.5f + kEdgeGap;
+        PanelBuilder::Pin(o, {right ? 1.0f : 0.0f, 0.5f}, {right ? -inward : inward, kHeight});
+        o.AddComponent<RaycastTarget>();
+        hk::GameObject& face = PanelBuilder::Fill(o, kFaceName);
+        hk::Image& arrow =
+            PanelBuilder::Picture(face, kArrowPictureName, {}, kSize, right ? kRightPicture : kLeftPicture);
+        hk::Image& creature =
+            PanelBuilder::Picture(face, kCreaturePictureName, {right ? -kBubbleOffset : kBubbleOffset, 0.0f},
+                                  kCreaturePictureSize, "");
+        o.AddComponent<MultiImageTargetGraphics>().SetTargetGraphics({&arrow, &creature});
+        Arrow& slot = component.arrows[Index(side)];
+        slot.button = o.AddComponent<MultiImageButton>();
+        slot.face = face;
+        slot.creaturePicture = creature;
+        o.SetActive(false);
+    }
+    return component;
+}
+
+void OffscreenArrow::Start() {
+    // What is in the world as the player first looks at it is not new.
+    known_ = GameManager::Instance().activeCreatures;
+    for (Side side : {Side::Left, Side::Right}) {
+        const hk::Ref<hk::Button>& button = arrows[Index(side)].button;
+        if (button) clicks_.push_back(button->onClick.Add([this, side] { GlideToTarget(side); }));
+    }
+}
+
+void OffscreenArrow::Update() {
+    const bool watching = WorldInView();
+    Learn(watching);
+    // Towards the edge and back, never inwards of its resting place.
+    const double phase = GetTime().unscaledTime * nudgesPerSecond * 2.0 * std::numbers::pi;
+    const float nudge = nudgeDistance * 0.5f * static_cast<float>(1.0 + std::sin(phase));
+    for (Side side : {Side::Left, Side::Right}) {
+        Aim(side, watching);
+        if (const Arrow& arrow = arrows[Index(side)]; arrow.face)
+            hk::RectTransform::On(*arrow.face)
+                .SetAnchoredPosition({side == Side::Right ? nudge : -nudge, 0.0f});
+    }
+}
+
+void OffscreenArrow::Learn(bool _watching) {
+    std::erase_if(known_, [](const hk::Ref<Creature>& _c) { return !_c; });
+    std::erase_if(unseen_, [&](const hk::Ref<Creature>& _c) { return !_c || (_watching && InSight(*_c)); });
+    for (const hk::Ref<Creature>& creature : GameManager::Instance().activeCreatures) {
+        if (!creature || std::find(known_.begin(), known_.end(), creature) != known_.end()) continue;
+        known_.push_back(creature);
+        if (!_watching || !InSight(*creature)) unseen_.push_back(creature);
+    }
+}
+
+void OffscreenArrow::Aim(Side _side, bool _watching) {
+    Arrow& arrow = arrows[Index(_side)];
+    if (!arrow.button) return;
+    Creature* nearest = nullptr;
+    float nearestBeyond = 0.0f;
+    for (const hk::Ref<Creature>& creature : unseen_) {
+        if (!_watching) break;
+        const float x = ScreenX(*creature);
+        const bool onThisSide = (x < hk::kReferenceWidth * 0.5f) == (_side == Side::Left);
+        if (!onThisSide) continue;
+        const float beyond = _side == Side::Left ? -x : x - hk::kReferenceWidth;
+        if (!nearest || beyond < nearestBeyond) {
+            nearest = creature.Get();
+            nearestBeyond = beyond;
+        }
+    }
+    arrow.target = nearest;
+    arrow.button->Object().SetActive(nearest != nullptr);
+    if (nearest && arrow.creaturePicture) arrow.creaturePicture->picture = PictureOf(*nearest);
+}
+
+void OffscreenArrow::GlideToTarget(Side _side) {
+    Creature* target = arrows[Index(_side)].target.Get();
+    WorldController* world = GameManager::Instance().worldController.Get();
+    if (!target || !world) return;
+    AudioManager::Instance().PlayButtonClick();
+    world->GlideTo(world->CentredOn(target->Object().WorldPosition().x));
+}
+
+}  // namespace herd

@@ -1,0 +1,70 @@
+// Shows the way to new creatures the player has not seen yet: an egg bred or bought while the view is
+// elsewhere, a baby or an adult that hatched or grew off screen. A big arrow at that edge of the screen
+// carries the creature's picture in a bubble and nudges towards it; a tap glides the world there, and the
+// arrow goes once the creature is on screen. Creatures already in the world when the game opens are not
+// new.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PictureLibrary.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/creatures/Creature.h"
+
+namespace herd {
+
+class MenuWorldView;
+
+class OffscreenArrow : public hk::Component {
+public:
+    enum class Side { Left = 0, Right = 1 };
+
+    static constexpr const char* kObjectName = "OffscreenArrows";
+    static constexpr const char* kLeftPicture = "OffscreenArrowLeft";
+    static constexpr const char* kRightPicture = "OffscreenArrowRight";
+    // Big enough for a small finger anywhere on it.
+    static constexpr hk::Vec2 kSize{320.0f, 240.0f};
+    // A new creature counts as seen once its feet are this far inside the screen, clear of the arrow (or
+    // on screen with the world panned as far as it goes that way).
+    static constexpr float kSeenInset = 200.0f;
+
+    struct Arrow {
+        hk::Ref<hk::Button> button;
+        // The arrow's picture and the creature's, moved together by the nudge.
+        hk::Ref<hk::GameObject> face;
+        hk::Ref<hk::Image> creaturePicture;
+        // What it points at while it shows.
+        hk::Ref<Creature> target;
+    };
+
+    // Set on the scene, by Side.
+    std::array<Arrow, 2> arrows;
+    float nudgeDistance = 22.0f;   // canvas units towards the edge
+    float nudgesPerSecond = 1.5f;  // real time
+
+    // Lays the two arrows over the world view's panel, hidden until there is something to point at.
+    static OffscreenArrow& Build(MenuWorldView& _view);
+    static void RegisterPictures(hk::PictureLibrary& _pictures);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    std::vector<hk::Ref<Creature>> known_;
+    std::vector<hk::Ref<Creature>> unseen_;
+    std::vector<hk::Subscription> clicks_;
+
+    // Notes the creatures that came into the world since the last frame, and forgets the ones now seen.
+    void Learn(bool _watching);
+    // Points the arrow on _side at the nearest unseen creature beyond that edge, or hides it.
+    void Aim(Side _side, bool _watching);
+    void GlideToTarget(Side _side);
+};
+
+}  // namespace herd
