@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/BreedingPictures.h"
 #include "game/content/MainScene.h"
+#include "game/ui/LockedTap.h"
 #include "game/ui/PanelBuilder.h"
 #include "game/ui/RaycastTarget.h"
 #include "game/world/PlayObjectKind.h"
@@ -64,6 +65,8 @@ GameObject& AddGiftBox(GameObject& _parent, const WorldLooks& _looks) {
     GameObject& box = _parent.GetRuntime().CreateObject(MainScene::kGiftBoxName, &_parent);
     AddSkeleton(box, _looks.giftBox);
     box.AddComponent<hk::Button>();
+    // An adult carried onto the wrapped object cannot use it yet: the box answers as locked.
+    LockedTap::On(box);
     return box;
 }
 

@@ -213,6 +213,8 @@ private:
     void TakeObject(InteractableObject& _object);
     void DrawInFrontOf(const hk::GameObject& _other);
     void DropIntoBreedingMachine();
+    // Let go over something still in its gift box, which it cannot use yet: the box answers as locked.
+    void AnswerFromGiftBoxUnderneath();
 
     hk::Event<State> statusChanged;
     hk::Subscription statusListener_;

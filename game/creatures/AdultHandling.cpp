@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,6 +19,7 @@
 #include "game/creatures/EggCreature.h"
 #include "game/creatures/Food.h"
 #include "game/creatures/Trash.h"
+#include "game/ui/LockedTap.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/WorldController.h"
@@ -72,7 +75,28 @@ void AdultCreature::DragEnded() {
             return;
         }
     }
+    AnswerFromGiftBoxUnderneath();
     SetStatus(State::Falling);
+}
+
+// A child who carries an adult onto a wrapped present learns that it must be opened first.
+void AdultCreature::AnswerFromGiftBoxUnderneath() {
+    const auto* body = Object().GetComponent<hk::TriggerBox>();
+    if (!body || !body->Registered()) return;
+    GameManager& game = GameManager::Instance();
+    std::vector<std::pair<const hk::GameObject*, hk::GameObject*>> wrapped;  // the thing and its gift box
+    for (const auto& object : game.interactableObjects)
+        if (object && object->packed) wrapped.emplace_back(&object->Object(), object->giftBox.Get());
+    if (const BreedingMachine* machine = game.breedingMachine.Get(); machine && machine->packed)
+        wrapped.emplace_back(&machine->Object(), machine->giftBox.Get());
+    for (auto [thing, box] : wrapped) {
+        const auto* area = thing->GetComponent<hk::TriggerBox>();
+        if (!box || !box->ActiveInHierarchy() || !area || !area->Registered() ||
+            !area->WorldBounds().Overlaps(body->WorldBounds()))
+            continue;
+        if (LockedTap* answer = box->GetComponent<LockedTap>()) answer->Answer();
+        return;
+    }
 }
 
 // A full machine leaves the adult carried where it was let go; it can be picked up again.

@@ -24,6 +24,7 @@ void AudioManager::Awake() {
     Fill(presentClaim, sounds.presentClaim);
     Fill(cloudJumpEnd, sounds.cloudJumpEnd);
     Fill(angry, sounds.angry);
+    Fill(locked, sounds.locked);
     Fill(eating, sounds.eating);
     Fill(pickedUp1, sounds.pickedUp1);
     Fill(pickedUp2, sounds.pickedUp2);

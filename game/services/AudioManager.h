@@ -31,6 +31,8 @@ public:
 
     Clip mainTheme, danceBattleTheme, cloudJumpTheme;
     Clip buttonClick, jump, presentClaim, cloudJumpEnd, angry;
+    // The soft answer of a tap on something still locked.
+    Clip locked;
     Clip eating, pickedUp1, pickedUp2, happy, hatched, sleep;  // played on the creatures' own players
 
     // The switch states, loaded when the manager starts.
@@ -53,6 +55,7 @@ public:
     void PlayJump() { PlaySound(jump); }
     void PlayCloudJumpEnd() { PlaySound(cloudJumpEnd); }
     void PlayAngry() { PlaySound(angry); }
+    void PlayLocked() { PlaySound(locked); }
 
     void PlayBathAudio() { Play(bathAudio); }
     void PlayBedAudio() { Play(bedAudio); }

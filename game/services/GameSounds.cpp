@@ -44,6 +44,14 @@ hk::ClipPtr CloudJumpEnd() {
         .Build();
 }
 
+// A soft, friendly "not yet": two round notes stepping down, with a small wooden knock.
+hk::ClipPtr Locked() {
+    return Synth("locked", 0.36f)
+        .Sequence("A4 E4:2", 0.0f, 0.09f, Wave::Triangle, kPluck, 0.3f)
+        .Noise(0.0f, 0.03f, {0.001f, 0.01f, 0.2f, 0.01f}, 0.12f, 0.6f, 41)
+        .Build();
+}
+
 // A low grumble that sinks twice.
 hk::ClipPtr Angry() {
     const Envelope growl{0.02f, 0.1f, 0.7f, 0.1f};
@@ -224,6 +232,7 @@ const GameSounds& GameSounds::Get() {
                                    .presentClaim = PresentClaim(),
                                    .cloudJumpEnd = CloudJumpEnd(),
                                    .angry = Angry(),
+                                   .locked = Locked(),
                                    .eating = Eating(),
                                    .pickedUp1 = PickedUp1(),
                                    .pickedUp2 = PickedUp2(),

@@ -9,7 +9,7 @@
 namespace herd {
 
 struct GameSounds {
-    hk::ClipPtr buttonClick, jump, presentClaim, cloudJumpEnd, angry;
+    hk::ClipPtr buttonClick, jump, presentClaim, cloudJumpEnd, angry, locked;
     hk::ClipPtr eating, pickedUp1, pickedUp2, happy, hatched, sleep;
     hk::ClipPtr bathLoop, bedLoop, swingLoop;
     hk::ClipPtr mainTheme, danceBattleTheme, cloudJumpTheme;

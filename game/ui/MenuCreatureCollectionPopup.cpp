@@ -3,6 +3,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/LockedTap.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/MessageBoxPictures.h"
@@ -11,9 +12,17 @@
 namespace herd {
 
 void MenuCreatureCollectionPopup::Start() {
-    for (size_t i = 0; i < creaturePurchaseBtns.size(); ++i)
-        Connect(creaturePurchaseBtns[i].creaturePurchaseBtn,
-                [this, id = static_cast<int>(i)] { PurchaseOnClick(id); });
+    for (size_t i = 0; i < creaturePurchaseBtns.size(); ++i) {
+        const hk::Ref<MultiImageButton>& button = creaturePurchaseBtns[i].creaturePurchaseBtn;
+        Connect(button, [this, id = static_cast<int>(i)] { PurchaseOnClick(id); });
+        // A greyed egg (not for sale yet, or bred only) answers a tap as locked; an owned creature's tile
+        // cannot be pressed either, but nothing about it is locked.
+        if (button)
+            LockedTap::On(button->Object(), [button, i] {
+                const std::vector<CreatureData>& records = GameManager::Instance().creatures;
+                return button && !button->Interactable() && i < records.size() && !records[i].purchased;
+            });
+    }
     Connect(backBtn, &MenuCreatureCollectionPopup::BackButtonOnClick);
     Connect(formationsBtn, &MenuCreatureCollectionPopup::FormationOnClick);
     Connect(danceBtn, &MenuCreatureCollectionPopup::DanceOnClick);

@@ -3,6 +3,7 @@
 #include "game/core/GameData.h"
 #include "game/minigames/dance_battle/MenuDanceBattleSelect.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/LockedTap.h"
 #include "game/ui/MenuManager.h"
 #include "game/world/TutorialManager.h"
 
@@ -18,6 +19,9 @@ void MenuMinigameSelect::Start() {
     Connect(homeBtn, &MenuMinigameSelect::HomeOnClick);
     Connect(cloudJumperBtn, &MenuMinigameSelect::CloudJumperOnClick);
     Connect(danceBattleBtn, &MenuMinigameSelect::DanceBattleOnClick);
+    // A game still locked answers a tap with the locked sound and a wobble.
+    for (const hk::Ref<hk::Button>& game : {cloudJumperBtn, danceBattleBtn})
+        if (game) LockedTap::OnButton(*game);
 }
 
 void MenuMinigameSelect::Show() {

@@ -1,5 +1,5 @@
 // Laid over the world view: the choice between the two minigames. A game's entry can be pressed once it
-// is unlocked; nothing here ever locks it again.
+// is unlocked; nothing here ever locks it again. Until then a tap on it answers as locked.
 #pragma once
 
 #include "engine/core/Ref.h"
