@@ -22,6 +22,12 @@ bool Lifecycle::Handle(const SDL_Event& _event) {
                 case SDL_WINDOWEVENT_SHOWN:
                     ReturnToForeground();
                     return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    runtime_.SetFocus(false);
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    runtime_.SetFocus(true);
+                    return true;
                 default:
                     return false;
             }
@@ -33,6 +39,7 @@ bool Lifecycle::Handle(const SDL_Event& _event) {
 void Lifecycle::EnterBackground() {
     if (inBackground_) return;
     inBackground_ = true;
+    runtime_.SetFocus(false);
     runtime_.GetTime().paused = true;
     runtime_.Platform().Audio().SetPaused(true);
     audio_.SetPaused(true);

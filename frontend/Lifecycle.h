@@ -1,6 +1,7 @@
 // The app going to the background and coming back: while the window is minimised or hidden (or the
 // phone sends the app away) no game time passes, the sound stops, and the store makes everything
-// written so far durable, in case the app is never brought back.
+// written so far durable, in case the app is never brought back. The window losing and gaining focus,
+// and going away, are told to the runtime as its focus.
 #pragma once
 
 #include <SDL.h>

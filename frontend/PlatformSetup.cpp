@@ -8,7 +8,7 @@
 #include "engine/store/SqliteStore.h"
 #include "frontend/InterfaceNetwork.h"
 #include "frontend/SdlDeviceInfo.h"
-#include "frontend/SdlUrlOpener.h"
+#include "frontend/XdgUrlOpener.h"
 #include "game/ads/AdsLayout.h"
 
 namespace hk {
@@ -37,7 +37,7 @@ bool InstallServices(Runtime& _runtime, const AppOptions& _options, SDL_Renderer
     services.SetDevice(std::make_unique<SdlDeviceInfo>(_renderer));
     services.SetAnalytics(std::make_unique<FileAnalyticsClient>(folder));
     services.SetVibration(std::make_unique<LoggedVibration>(_runtime.GetLog()));
-    services.SetUrls(std::make_unique<SdlUrlOpener>(_runtime.GetLog()));
+    services.SetUrls(std::make_unique<XdgUrlOpener>(_runtime.GetLog()));
     services.SetNetwork(std::make_unique<InterfaceNetwork>());
     services.SetHttp(std::make_unique<CurlHttpClient>());
     services.SetAdverts(std::make_unique<HouseAdvertNetwork>(_runtime, herd::AdsLayout::HouseAdvert()));

@@ -43,6 +43,7 @@ void Services::Poll(double _realNow) {
     adverts_->Tick(_realNow);
     mainThread_->Drain();
     http_->Poll();
+    urls_->Poll();
 }
 
 }  // namespace hk

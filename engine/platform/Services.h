@@ -49,7 +49,8 @@ public:
     MainThreadQueue& MainThread() { return *mainThread_; }
 
     // Once a frame, first thing, on the main thread: runs what the workers posted, completes finished HTTP
-    // requests and tells the advert network the real time (_realNow, seconds).
+    // requests and web pages handed to a browser, and tells the advert network the real time (_realNow,
+    // seconds).
     void Poll(double _realNow);
 
 private:

@@ -11,9 +11,13 @@ namespace herd {
 void WebLink::Open(const std::string& _url) {
     if (_url.empty()) return;
     ParentalGate::Then([_url] {
-        if (hk::Runtime::Current().Platform().Urls().Open(_url)) return;
-        MessageBox::Instance().Show(kNoBrowserTitle, kNoBrowserMessage, MsgBoxType::Okay, {},
-                                    MessageBoxPictures::kNoBrowser);
+        hk::Runtime::Current().Platform().Urls().Open(_url, [](bool _opened) {
+            // The answer may come frames later, when the scene is gone.
+            auto* box = hk::Runtime::Current().Managers().Find<MessageBox>();
+            if (!_opened && box)
+                box->Show(kNoBrowserTitle, kNoBrowserMessage, MsgBoxType::Okay, {},
+                          MessageBoxPictures::kNoBrowser);
+        });
     });
 }
 
