@@ -241,6 +241,13 @@ void Runtime::BuildDrawList() {
             if (c->live_) c->Draw(drawList_);
 }
 
+void Runtime::SetFocus(bool _focused) {
+    if (_focused == focused_) return;
+    focused_ = _focused;
+    Use use(*this);
+    focusChanged.Raise(_focused);
+}
+
 void Runtime::Frame(double _realSeconds) {
     Use use(*this);
     if (time_.paused) _realSeconds = 0.0;

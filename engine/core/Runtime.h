@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/DrawList.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -96,6 +97,12 @@ public:
     Registry& Managers() { return managers_; }
     Phase CurrentPhase() const { return phase_; }
 
+    // Whether the app has the player's attention: its window focused, not sent away by the phone. The
+    // front end reports each change; focusChanged then tells whoever listens, with this runtime current.
+    bool HasFocus() const { return focused_; }
+    void SetFocus(bool _focused);
+    Event<bool> focusChanged;
+
     // Scene.
     GameObject& CreateObject(std::string _name, GameObject* _parent = nullptr);
     GameObject& Instantiate(const Template& _template, GameObject* _parent = nullptr,
@@ -155,6 +162,7 @@ private:
     std::vector<GameObject*> drawOrder_;  // kept from frame to frame for its room
     SceneLoader scenes_{*this};
     Phase phase_ = Phase::Idle;
+    bool focused_ = true;
     double physicsAccumulator_ = 0.0;
 
     std::vector<std::unique_ptr<GameObject>> roots_;

@@ -13,6 +13,12 @@
 
 namespace herd {
 
+void VideoRewardHelper::Start() {
+    focusListener_ = GetRuntime().focusChanged.Add([this](bool _focused) {
+        if (!_focused) isLoadingVideo = false;
+    });
+}
+
 void VideoRewardHelper::WatchVideo(RewardType _rewardType, Callback _videoWatched, Callback _videoFailed) {
     lastRequestedVideo = _rewardType;
     if (!GetRuntime().Platform().Network().Reachable()) {

@@ -33,6 +33,8 @@ public:
     // The reward of the advert being shown, and the one last asked for.
     RewardType lastVideoRewardType = RewardType::none;
     RewardType lastRequestedVideo = RewardType::none;
+    // True while the loading screen is up; the app losing focus clears it (and gives the back key back to
+    // the menus) while the screen stays until the advert's result arrives.
     bool isLoadingVideo = false;
 
     // Asks for an advert for _rewardType; _videoWatched runs when it was watched to the end, _videoFailed
@@ -50,11 +52,16 @@ public:
     void SetVideoLoadingScreen();
     void DisableVideoLoadingScreen();
 
+protected:
+    void Start() override;
+
 private:
     // Steps 2 to 4 of a request: the network, the loading screen, the advert.
     void Request(RewardType _rewardType, Callback _videoWatched, Callback _videoFailed);
     Callback Watched();
     Callback Failed();
+
+    hk::Subscription focusListener_;
 };
 
 }  // namespace herd

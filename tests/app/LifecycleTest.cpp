@@ -64,6 +64,24 @@ TEST(Lifecycle, GoingAwayPausesTimeAndSoundAndMakesTheSaveDurableOnce) {
     }
 }
 
+TEST(Lifecycle, TheWindowsFocusAndGoingAwayAreTheRuntimesFocusToldOncePerChange) {
+    test::TestRuntime runtime;
+    AudioOutput audio;
+    Lifecycle lifecycle(runtime, audio);
+    std::vector<bool> heard;
+    const Subscription listening =
+        runtime.focusChanged.Add([&](bool _focused) { heard.push_back(_focused); });
+    EXPECT_TRUE(runtime.HasFocus());
+    for (const SDL_Event& e :
+         {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+          WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), AppEvent(SDL_APP_WILLENTERBACKGROUND),
+          WindowEvent(SDL_WINDOWEVENT_MINIMIZED), AppEvent(SDL_APP_DIDENTERFOREGROUND),
+          WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)})
+        EXPECT_TRUE(lifecycle.Handle(e));
+    EXPECT_EQ(heard, (std::vector<bool>{false, true, false, true}));
+    EXPECT_TRUE(runtime.HasFocus());
+}
+
 TEST(Lifecycle, OtherEventsAreNotItsBusiness) {
     test::TestRuntime runtime;
     AudioOutput audio;

@@ -34,6 +34,22 @@ struct VideoReward : test::AdsScene {
         Tap(view->coinsBtn.Get());
         Tap(MessageBox::Instance().yesAdBtn.Get());
     }
+    // A player of 8 with _coins asks for the coins advert, which is shown.
+    void WatchForCoins(int _coins) {
+        Aged(8);
+        Save().Coins(_coins);
+        Open();
+        CreateAds();
+        Play();
+        AskForCoins();
+    }
+    // The advert shown plays to its end and closes; its reward arrives.
+    void EarnAndClose() {
+        hk::ScriptedAdvertNetwork::Advert& advert = *adverts->Latest();
+        advert.RaiseEarnedReward();
+        advert.RaiseClosed();
+        rt.RunFrames(2);
+    }
     std::string Said() const {
         const MessageBox& box = MessageBox::Instance();
         return box.currentMessage ? box.currentMessage->message : "";
@@ -72,18 +88,10 @@ TEST_F(VideoReward, WithNoAdvertLoadedNoVideoIsAvailable) {
 }
 
 TEST_F(VideoReward, ThirtyCoinsAreShownAtOnceWithABuzz) {
-    Aged(8);
-    Save().Coins(12);
-    Open();
-    CreateAds();
-    Play();
-    AskForCoins();
+    WatchForCoins(12);
     EXPECT_TRUE(Loading());
-    hk::ScriptedAdvertNetwork::Advert& advert = *adverts->Latest();
-    ASSERT_EQ(advert.shows, 1);
-    advert.RaiseEarnedReward();
-    advert.RaiseClosed();
-    rt.RunFrames(2);
+    ASSERT_EQ(adverts->Latest()->shows, 1);
+    EarnAndClose();
     EXPECT_EQ(view->coinsTxt->text, "42");
     EXPECT_EQ(GameData::Coins(), 42);
     EXPECT_FALSE(Loading());
@@ -105,6 +113,27 @@ TEST_F(VideoReward, ClosedBeforeTheRewardNoVideoIsAvailableTenFramesLater) {
     rt.RunFrames(1);
     EXPECT_EQ(Said(), VideoRewardHelper::kNoVideoMessage);
     EXPECT_TRUE(vibration->requests.empty());
+}
+
+TEST_F(VideoReward, LosingFocusGivesTheBackKeyBackWhileTheLoadingScreenWaitsForTheResult) {
+    WatchForCoins(12);
+    ASSERT_TRUE(Videos().isLoadingVideo);
+    // While the advert is up the back key is the advert's.
+    PressBack();
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{view});
+
+    rt.SetFocus(false);
+    EXPECT_FALSE(Videos().isLoadingVideo);
+    EXPECT_TRUE(Loading());
+    rt.SetFocus(true);
+    EXPECT_FALSE(Videos().isLoadingVideo);
+    PressBack();
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->mainMenu.Get()});
+    EXPECT_TRUE(Loading());
+
+    EarnAndClose();
+    EXPECT_FALSE(Loading());
+    EXPECT_EQ(GameData::Coins(), 42);
 }
 
 // The game's own house advert: loaded on its worker thread, played to its end or closed after 5 seconds.
