@@ -9,6 +9,8 @@
 #include "engine/core/Units.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/ads/SliderAgePage.h"
 #include "game/autoplay/CloudJumperPlayer.h"
 #include "game/autoplay/TouchPoints.h"
 #include "game/core/GameData.h"
@@ -31,6 +33,9 @@
 namespace herd {
 
 namespace {
+
+// The age a five-year-old's parent gives on the age page.
+constexpr int kChildsAge = 5;
 
 // A drag is this many moves from the press to the release, one a frame, as a finger slides.
 constexpr int kDragMoves = 12;
@@ -120,6 +125,7 @@ AutoPlayer* AutoPlayer::Join(hk::Runtime& _runtime) {
 
 void AutoPlayer::Start() {
     goals = {
+        {kAgePageAnswered, [] { return GameData::HasPickedAge(); }, [this] { return AnswerAgePage(); }},
         {kPlayPressed,
          [] {
              const MenuManager& menus = MenuManager::Instance();
@@ -230,6 +236,26 @@ void AutoPlayer::SteerCarry() {
 }
 
 // The goal script. Each step touches one thing and says what it did or what it is waiting for.
+
+std::string AutoPlayer::AnswerAgePage() {
+    const SliderAgePage* page = GetRuntime().FindObjectOfType<SliderAgePage>();
+    if (!page || !page->Parent || !page->Parent->ActiveInHierarchy() || !page->AgeSlider)
+        return "the age page to show";
+    const hk::Slider& slider = *page->AgeSlider;
+    if (static_cast<int>(std::lround(slider.Value())) == kChildsAge) {
+        if (!TapShown(page->OkayButton.Get())) return "the age page's OK to be pressable";
+        return "pressed OK on the age page";
+    }
+    // The handle's middle runs along its area; once moved, the slider starts at 1.
+    const hk::GameObject& handle = slider.handleRect->Object();
+    const auto* area = handle.Parent() ? handle.Parent()->GetComponent<hk::RectTransform>() : nullptr;
+    if (!area) return "the age slider's handle area";
+    const hk::Rect box = area->ScreenPlacement(area->LocalRect()).box;
+    const float from = std::max(slider.MinValue(), 1.0f);
+    const float t = (static_cast<float>(kChildsAge) - from) / (slider.MaxValue() - from);
+    Drag(ScreenOf(handle), {box.x + t * box.w, box.Center().y});
+    return "slid the age page's unicorn to " + Number(kChildsAge);
+}
 
 std::string AutoPlayer::PressPlay() {
     MenuMain* menu = MenuManager::Instance().mainMenu.Get();

@@ -28,6 +28,7 @@ public:
     static constexpr const char* kObjectName = "AutoPlayer";
 
     // Milestones, in the order the tour reaches them.
+    static constexpr const char* kAgePageAnswered = "Age page answered";
     static constexpr const char* kPlayPressed = "Play pressed";
     static constexpr const char* kFirstEggHatched = "First egg hatched";
     static constexpr const char* kFirstBabyGrown = "First baby grown";
@@ -92,6 +93,8 @@ private:
     void Finish(Outcome _outcome, std::string _reason);
 
     // The goal script.
+    // A five-year-old's parent slides the age page's unicorn to 5 and presses OK.
+    std::string AnswerAgePage();
     std::string PressPlay();
     std::string RaiseCreature(int _id);
     std::string FeedBaby(hk::Vec2 _body, int _id);

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AgePageLayout.h"
 #include "game/ads/VideoRewardHelper.h"
 #include "game/content/BreedingPictures.h"
 #include "game/content/CreatureTemplates.h"
@@ -178,13 +179,13 @@ void BuildPlayObjects(hk::GameObject& _holder, const Content& _content, const Wo
 }
 
 void BuildMiniGamesAndAgePage(hk::GameObject& _holder, const Content& _content, const CreatureLooks& _looks,
-                              Parts& _parts) {
+                              const Settings& _settings, Parts& _parts) {
     hk::Runtime& rt = _holder.GetRuntime();
     _parts.cloudJumper = CloudJumperScene::Build(_holder, MainScene::kCloudJumperName,
                                                  _content.cloudJumperLevels, _looks.adult);
     _parts.danceBattle = DanceBattleStage::Build(_holder, MainScene::kDanceBattleName,
                                                  _content.danceBattleLevels, _looks.adult);
-    _parts.agePage = Hidden(rt, MainScene::kAgePageName, _holder);
+    _parts.agePage = AgePageLayout::BuildSliderPage(rt, &_holder, _settings).Parent;
 }
 
 // A hidden finger with its bobbing hand; the finger's top centre is the point it touches.
@@ -280,8 +281,8 @@ hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _cont
             [parts, _content, _worldLooks](hk::GameObject& _holder) {
                 BuildPlayObjects(_holder, *_content, *_worldLooks, *parts);
             },
-            [parts, _content, _looks](hk::GameObject& _holder) {
-                BuildMiniGamesAndAgePage(_holder, *_content, *_looks, *parts);
+            [parts, _content, _looks, _settings](hk::GameObject& _holder) {
+                BuildMiniGamesAndAgePage(_holder, *_content, *_looks, *_settings, *parts);
             },
             [parts, _content, _looks](hk::GameObject& _holder) {
                 BuildManagers(_holder, *_content, CreatureTemplates::Make(_looks), *parts);

@@ -24,7 +24,6 @@ public:
     static constexpr const char* kMachineName = "Machine";
     static constexpr const char* kCloudJumperName = "CloudJumper";
     static constexpr const char* kDanceBattleName = "DanceBattle";
-    static constexpr const char* kAgePageName = "AgePage";
     static constexpr const char* kGameManagerName = "GameManager";
     static constexpr const char* kTutorialManagerName = "TutorialManager";
     static constexpr const char* kAudioManagerName = "AudioManager";

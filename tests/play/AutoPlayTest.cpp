@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/GameScenes.h"
+#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/Preloader.h"
 #include "game/ui/MenuManager.h"
@@ -44,9 +45,10 @@ TEST_F(AutoPlay, HatchesTheFirstEggByTappingAndTellsWhereItStops) {
     MenuManager::Instance().DisplayWorldMenu();  // what Play on the main menu does
     AutoPlayer& player = Join(30.0);
     ASSERT_TRUE(Play(player, 200.0));
-    ASSERT_GE(printed.size(), 2u) << player.Reason();
-    EXPECT_EQ(printed[0], AutoPlayer::kPlayPressed);
-    EXPECT_EQ(printed[1], AutoPlayer::kFirstEggHatched);
+    ASSERT_GE(printed.size(), 3u) << player.Reason();
+    EXPECT_EQ(printed[0], AutoPlayer::kAgePageAnswered);
+    EXPECT_EQ(printed[1], AutoPlayer::kPlayPressed);
+    EXPECT_EQ(printed[2], AutoPlayer::kFirstEggHatched);
     EXPECT_EQ(printed, player.Reached());
     if (player.GetOutcome() == AutoPlayer::Outcome::Stuck) {
         // The reason names the goal it could not reach and what it last waited for.
@@ -64,6 +66,9 @@ TEST_F(AutoPlay, PlaysTheTourFromAnEmptyStoreAndTheWorldIsRebuiltAsSaved) {
     ASSERT_TRUE(Play(player, 3600.0));
     ASSERT_EQ(player.GetOutcome(), AutoPlayer::Outcome::Done) << player.Reason();
     auto& store = rt.Platform().Store();
+    // The age page was answered as a five-year-old's parent would.
+    EXPECT_EQ(store.GetInt(GameData::kHasPickedAgeKey), 1);
+    EXPECT_EQ(store.GetInt(GameData::kPlayerAgeKey), 5);
     EXPECT_EQ(store.GetInt(TutorialManager::kStepKey), 7);
     EXPECT_EQ(store.GetInt("CloudJumperUnlocked"), 1);
     EXPECT_EQ(store.GetInt("DanceBattleUnlocked"), 1);

@@ -21,19 +21,15 @@
 #include "game/ui/MessageBox.h"
 #include "tests/support/Finger.h"
 #include "tests/support/HeadlessShot.h"
+#include "tests/support/MainSceneRun.h"
 #include "tests/support/TestRuntime.h"
 
 namespace herd {
 namespace {
 
-const std::filesystem::path kShippedContent = std::filesystem::path(HK_DATA_DIR) / "content.json";
-
-struct FirstEgg : ::testing::Test {
-    void SetUp() override {
-        ASSERT_EQ(GameScenes::Open(rt, kShippedContent), std::nullopt);
-        ASSERT_TRUE(rt.RunUntil([&] { return rt.Scenes().ActiveScene() == Preloader::kMainScene; }, 5.0));
-        rt.RunFrames(2);
-    }
+// A new player: the age page is answered first.
+struct FirstEgg : test::MainSceneRun {
+    void SetUp() override { Open(); }
 
     bool Drawn(hk::DrawList::Command::Kind _kind, const std::string& _text) const {
         const auto& commands = rt.GetDrawList().Commands();
@@ -46,9 +42,6 @@ struct FirstEgg : ::testing::Test {
     }
 
     void Screenshot(const char* _name) { hk::test::HeadlessShot(rt, _name); }
-
-    hk::test::TestRuntime rt;
-    hk::test::Finger finger{rt};
 };
 
 TEST_F(FirstEgg, HatchesIntoABabyThatIsFedTwiceAndGrowsUp) {

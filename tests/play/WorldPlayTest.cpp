@@ -28,8 +28,10 @@ namespace {
 const std::filesystem::path kShippedContent = std::filesystem::path(HK_DATA_DIR) / "content.json";
 
 struct WorldPlay : ::testing::Test {
-    // Opens the game on what the store holds and goes from the main menu to the world.
+    // Opens the game on what the store holds (the age asked in an earlier run) and goes from the main menu
+    // to the world.
     void Open() {
+        Save().AgePicked();
         ASSERT_EQ(GameScenes::Open(rt, kShippedContent), std::nullopt);
         ASSERT_TRUE(rt.RunUntil([&] { return rt.Scenes().ActiveScene() == Preloader::kMainScene; }, 5.0));
         rt.RunFrames(2);

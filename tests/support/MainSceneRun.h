@@ -1,6 +1,8 @@
 // The real main scene, built from the shipped content and settings on a test runtime, with what the tests
 // read from it (the analytics events, the web pages asked for) and a finger that taps buttons at their
-// screen positions as a child does. Put saved progress into the store before opening.
+// screen positions as a child does. Put saved progress into the store before opening. A game that has
+// never been told the player's age opens on the age page, which Open answers as a five-year-old's parent
+// would; OpenAtAgePage leaves it up.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,7 +16,9 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/ads/ParentalGate.h"
+#include "game/ads/SliderAgePage.h"
 #include "game/content/GameScenes.h"
 #include "game/core/CreatureData.h"
 #include "game/core/GameData.h"
@@ -39,12 +43,39 @@ public:
         rt.Platform().SetUrls(std::move(urls));
     }
 
+    static constexpr int kParentsAnswer = 5;
+
     // Builds the main scene on what the store holds now; it opens on the main menu.
     void Open() {
+        OpenAtAgePage();
+        if (AgePage().Parent->ActiveSelf()) AnswerAgePage(kParentsAnswer);
+    }
+    // Builds the main scene and leaves the age page up if it asks.
+    void OpenAtAgePage() {
         ASSERT_EQ(GameScenes::Open(rt, std::filesystem::path(HK_DATA_DIR) / "content.json"), std::nullopt);
         ASSERT_TRUE(rt.RunUntil([&] { return rt.Scenes().ActiveScene() == Preloader::kMainScene; }, 5.0));
         rt.RunFrames(2);
         menus = &MenuManager::Instance();
+    }
+
+    SliderAgePage& AgePage() const { return *rt.FindObjectOfType<SliderAgePage>(); }
+    // Where on screen the slider's handle stands at _age: along the area the handle's middle runs in.
+    hk::Vec2 AgeSliderPoint(int _age) const {
+        const hk::Slider& slider = *AgePage().AgeSlider;
+        const hk::RectTransform& area =
+            *slider.handleRect->Object().Parent()->GetComponent<hk::RectTransform>();
+        const hk::Rect box = area.ScreenPlacement(area.LocalRect()).box;
+        const float from = std::max(slider.MinValue(), 1.0f);
+        const float t = (static_cast<float>(_age) - from) / (slider.MaxValue() - from);
+        return {box.x + t * box.w, box.Center().y};
+    }
+    // A grown-up takes the unicorn on the slider and slides it to _age.
+    void SlideAgeTo(int _age) {
+        finger.Drag(hk::test::ScreenOf(AgePage().AgeSlider->handleRect->Object()), AgeSliderPoint(_age));
+    }
+    void AnswerAgePage(int _age) {
+        SlideAgeTo(_age);
+        Tap(AgePage().OkayButton.Get());
     }
 
     // The saved progress the scene opens on; write it before Open.

@@ -111,6 +111,7 @@ TEST_F(MainMenu, PlayLeavesTheWorldViewAloneOnTheStack) {
 }
 
 TEST_F(MainMenu, TheLogoShakesOnOpeningAndAgainEveryFiveSeconds) {
+    Save().AgePicked();  // the main menu is seen from the first frame
     Open();
     hk::KeyframeAnimator& logo = *menus->mainMenu->logoAni;
     EXPECT_EQ(logo.CurrentState(), MenuMain::kLogoShake);

@@ -1,0 +1,76 @@
+#include "game/ads/SliderAgePage.h"
+
+#include <cmath>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/UrlOpener.h"
+#include "game/ads/PWConsentForm.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/MenuManager.h"
+
+namespace herd {
+
+namespace {
+
+int WholeAge(const hk::Slider& _slider) { return static_cast<int>(std::lround(_slider.Value())); }
+
+}  // namespace
+
+void SliderAgePage::Start() {
+    Connect(tosButton, &SliderAgePage::TOSOnClick);
+    Connect(privacyButton, &SliderAgePage::PrivacyOnClick);
+    Connect(OkayButton, &SliderAgePage::OkayButtonOnClick);
+    if (OkayButton) OkayButton->SetInteractable(false);
+    if (AgeSlider) sliderChanged_ = AgeSlider->onValueChanged.Add([this](float) { OnSliderChange(); });
+}
+
+void SliderAgePage::Connect(const hk::Ref<hk::Button>& _button, void (SliderAgePage::*_handler)()) {
+    if (_button) connections_.push_back(_button->onClick.Add([this, _handler] { (this->*_handler)(); }));
+}
+
+void SliderAgePage::OnSliderChange() {
+    if (!AgeSlider) return;
+    AgeSlider->SetMinValue(1.0f);
+    const int age = WholeAge(*AgeSlider);
+    if (AgeText) AgeText->text = age == kTopAge ? kTopAgeText : std::to_string(age);
+}
+
+// The slider starts below its first age, so OK waits for a grown-up to move it.
+void SliderAgePage::Update() {
+    if (OkayButton && AgeSlider && AgeSlider->MinValue() > 0.0f) OkayButton->SetInteractable(true);
+}
+
+void SliderAgePage::OkayButtonOnClick() {
+    AudioManager::Instance().PlayButtonClick();
+    const int age = AgeSlider ? WholeAge(*AgeSlider) : 0;
+    GameData::SetHasPickedAge(true);
+    GameData::SetPlayerAge(age);
+    GameManager::Instance().playerAge = GameData::PlayerAge();
+    AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kAgeSelectInput, AnalyticsEvents::kAgeParameter,
+                                          age);
+    ClosePopup();
+}
+
+void SliderAgePage::ClosePopup() {
+    if (Parent) Parent->SetActive(false);
+    // The form opens only where the region lookup said the question must be asked, and never for a
+    // child: below the consent age adverts are never personalised, whatever the form would be told.
+    Plumwick::PWConsentForm* form = MenuManager::Instance().consentMenu.Get();
+    if (form && GameData::PlayerAge() >= Plumwick::PWConsentForm::kConsentAge) form->ShowConsentForm();
+}
+
+void SliderAgePage::TOSOnClick() {
+    AudioManager::Instance().PlayButtonClick();
+    if (!tosUrl.empty()) GetRuntime().Platform().Urls().Open(tosUrl);
+}
+
+void SliderAgePage::PrivacyOnClick() {
+    AudioManager::Instance().PlayButtonClick();
+    if (!privacyUrl.empty()) GetRuntime().Platform().Urls().Open(privacyUrl);
+}
+
+}  // namespace herd
