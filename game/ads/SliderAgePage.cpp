@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
-#include "engine/platform/UrlOpener.h"
 #include "game/ads/PWConsentForm.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -11,6 +10,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/WebLink.h"
 
 namespace herd {
 
@@ -65,12 +65,12 @@ void SliderAgePage::ClosePopup() {
 
 void SliderAgePage::TOSOnClick() {
     AudioManager::Instance().PlayButtonClick();
-    if (!tosUrl.empty()) GetRuntime().Platform().Urls().Open(tosUrl);
+    WebLink::Open(tosUrl);
 }
 
 void SliderAgePage::PrivacyOnClick() {
     AudioManager::Instance().PlayButtonClick();
-    if (!privacyUrl.empty()) GetRuntime().Platform().Urls().Open(privacyUrl);
+    WebLink::Open(privacyUrl);
 }
 
 }  // namespace herd

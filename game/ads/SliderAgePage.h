@@ -1,6 +1,7 @@
 // The age question a grown-up answers before any advert is set up: a big slider from 1 to "65+", an OK
 // that can be pressed only once the slider was moved, and the links to the terms of service and the
-// privacy policy. The saved age decides the adverts' rating and whether consent is ever asked.
+// privacy policy, which a grown-up opens through the parental gate. The saved age decides the adverts' rating
+// and whether consent is ever asked.
 #pragma once
 
 #include <string>

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "game/ads/AgePageLayout.h"
+#include "game/content/GameScenes.h"
+#include "game/content/SettingsLoader.h"
 #include "game/core/GameManager.h"
 #include "game/core/Preloader.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuWorldView.h"
+#include "game/ui/MessageBox.h"
+#include "game/ui/WebLink.h"
 #include "tests/support/AdsScene.h"
 #include "tests/support/HeadlessShot.h"
 
@@ -128,6 +132,40 @@ TEST_F(SliderAge, OnceAnsweredThePageIsNeverAskedAgain) {
     EXPECT_EQ(GameManager::Instance().playerAge, 9);
     Tap(menus->mainMenu->playBtn.Get());
     EXPECT_EQ(menus->CurrentMenu(), static_cast<IMenu*>(menus->worldViewMenu.Get()));
+}
+
+// The grown-ups' links of the page open the settings' pages only past the gate, and leave the question up.
+TEST_F(SliderAge, ItsLinksOpenTheirPagesPastTheGateAndTheQuestionStays) {
+    const SettingsLoader::Result shipped = SettingsLoader::LoadFile(GameScenes::kSettingsFile);
+    ASSERT_TRUE(shipped.settings) << shipped.error;
+    OpenAtAgePage();
+    for (const auto& [button, url] :
+         {std::pair{AgePage().tosButton.Get(), shipped.settings->termsOfServiceUrl},
+          std::pair{AgePage().privacyButton.Get(), shipped.settings->privacyPolicyUrl}}) {
+        SCOPED_TRACE(url);
+        pages->clear();
+        Tap(button);
+        EXPECT_TRUE(pages->empty());
+        PassParentalGate();
+        EXPECT_EQ(*pages, std::vector<std::string>{url});
+        EXPECT_TRUE(Showing());
+    }
+
+    // Without a browser a message says so, over the page, and OK goes back to the question.
+    browser->hasBrowser = false;
+    Tap(AgePage().privacyButton.Get());
+    PassParentalGate();
+    rt.RunFrames(1);
+    MessageBox& box = MessageBox::Instance();
+    ASSERT_TRUE(box.IsShowingDialog());
+    EXPECT_EQ(box.description->text, WebLink::kNoBrowserMessage);
+    hk::test::HeadlessShot(rt, "age_page_no_browser.png");
+    Tap(box.okayBtn.Get());
+    rt.RunFrames(1);
+    EXPECT_FALSE(box.IsShowingDialog());
+    EXPECT_TRUE(Showing());
+    AnswerAgePage(6);
+    EXPECT_EQ(GameData::PlayerAge(), 6);
 }
 
 }  // namespace
