@@ -9,6 +9,7 @@
 #include "engine/core/Units.h"
 #include "game/core/GameManager.h"
 #include "game/creatures/AdultCreature.h"
+#include "game/creatures/EggCreature.h"
 #include "game/ui/CreatureTilePictures.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuMain.h"
@@ -112,6 +113,34 @@ TEST_F(NewCreatureArrow, ABredEggOffScreenHasAnArrowWhoseTapGlidesTheWorldToIt) 
     EXPECT_NEAR(ScreenX(egg), hk::kReferenceWidth * 0.5f, 1.0f);
     EXPECT_FALSE(Showing(Side::Left));
     EXPECT_FALSE(Showing(Side::Right));
+}
+
+// The baby that hatches while the player swipes away from the egg is new too: it is pointed at with its
+// grown-up picture until it is in view.
+TEST_F(NewCreatureArrow, ABabyHatchedWhileThePlayerSwipedAwayIsPointedAt) {
+    Save().TutorialDone().TourStep(7).Own(0, Creature::Form::Egg, {0.0f, 0.0f});
+    OpenWorld();
+    auto* egg = dynamic_cast<EggCreature*>(game->activeCreatures.at(0).Get());
+    ASSERT_NE(egg, nullptr);
+    ASSERT_TRUE(rt.RunUntil([&] { return egg->canHatch; }, egg->timeToHatch + 1.0));
+    for (int i = 0; i < egg->timesToTap; ++i) finger.Tap(hk::test::ScreenAbove(egg->Object(), {0.0f, 60.0f}));
+    // A long swipe to the left: the world follows the finger, so the egg slides off the left edge.
+    const hk::Vec2 sky{1700.0f, 250.0f};
+    finger.Down(sky);
+    finger.DragTo(sky - hk::Vec2{1400.0f, 0.0f}, 40);
+    finger.Up();
+    ASSERT_TRUE(rt.RunUntil([&] { return game->activeCreatures.at(0)->form == Creature::Form::Baby; }, 5.0));
+    rt.RunFrames(1);
+    const Creature& baby = *game->activeCreatures.at(0);
+    ASSERT_LT(ScreenX(baby), 0.0f);
+    ASSERT_TRUE(Showing(Side::Left));
+    EXPECT_EQ(ArrowAt(Side::Left).target.Get(), &baby);
+    EXPECT_EQ(ArrowAt(Side::Left).creaturePicture->picture,
+              CreatureTilePictures::kAdultPrefix + baby.skinName);
+
+    Tap(ArrowAt(Side::Left).button.Get());
+    rt.RunSeconds(WorldController::kGlideSeconds);
+    EXPECT_FALSE(Showing(Side::Left));
 }
 
 // Bought with the view far from where eggs are laid, the egg is pointed at from the side it lies on, but
