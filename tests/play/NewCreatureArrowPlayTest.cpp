@@ -4,6 +4,8 @@
 // on the way takes the view over. With HK_SCREENSHOT_DIR set, the arrow is written there as a PNG.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/Units.h"
@@ -116,10 +118,20 @@ TEST_F(NewCreatureArrow, ABredEggOffScreenHasAnArrowWhoseTapGlidesTheWorldToIt) 
 }
 
 // The baby that hatches while the player swipes away from the egg is new too: it is pointed at with its
-// grown-up picture until it is in view.
-TEST_F(NewCreatureArrow, ABabyHatchedWhileThePlayerSwipedAwayIsPointedAt) {
-    Save().TutorialDone().TourStep(7).Own(0, Creature::Form::Egg, {0.0f, 0.0f});
+// grown-up picture until it is in view. Near the world's end the view cannot bring it to the middle; as
+// near as the view comes is in view.
+struct HatchedBaby {
+    const char* name;
+    float eggX;     // on the floor
+    float seenAtX;  // on screen, after the arrow's glide
+};
+struct HatchedBabyArrow : NewCreatureArrow, ::testing::WithParamInterface<HatchedBaby> {};
+
+TEST_P(HatchedBabyArrow, IsPointedAtUntilTheArrowBringsItIntoView) {
+    const HatchedBaby c = GetParam();
+    Save().TutorialDone().TourStep(7).Own(0, Creature::Form::Egg, {c.eggX, 0.0f});
     OpenWorld();
+    world->Object().SetLocalPosition({std::min(-c.eggX, static_cast<float>(world->leftMax)), 0.0f});
     auto* egg = dynamic_cast<EggCreature*>(game->activeCreatures.at(0).Get());
     ASSERT_NE(egg, nullptr);
     ASSERT_TRUE(rt.RunUntil([&] { return egg->canHatch; }, egg->timeToHatch + 1.0));
@@ -140,12 +152,21 @@ TEST_F(NewCreatureArrow, ABabyHatchedWhileThePlayerSwipedAwayIsPointedAt) {
 
     Tap(ArrowAt(Side::Left).button.Get());
     rt.RunSeconds(WorldController::kGlideSeconds);
+    EXPECT_NEAR(ScreenX(baby), c.seenAtX, 1.0f);
     EXPECT_FALSE(Showing(Side::Left));
 }
+
+// The world's left end: the view stops with the floor's x -6197 in the middle.
+INSTANTIATE_TEST_SUITE_P(NewCreatureArrow, HatchedBabyArrow,
+                         ::testing::Values(HatchedBaby{"InTheMiddle", 0.0f, 960.0f},
+                                           HatchedBaby{"AtTheWorldsEnd", -6990.0f,
+                                                       960.0f - (6990.0f - 6197.0f)}),
+                         [](const auto& _case) { return std::string(_case.param.name); });
 
 // Bought with the view far from where eggs are laid, the egg is pointed at from the side it lies on, but
 // only once the shop is closed and the world is in view again.
 struct ShopEgg {
+    const char* name;
     float lookingAt;  // the floor x at the screen's middle as the egg is bought
     Side side;
 };
@@ -174,7 +195,9 @@ TEST_P(ShopEggArrow, IsPointedAtFromItsSideOnceTheShopCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NewCreatureArrow, ShopEggArrow,
-                         ::testing::Values(ShopEgg{-4000.0f, Side::Right}, ShopEgg{5000.0f, Side::Left}));
+                         ::testing::Values(ShopEgg{"ToTheRight", -4000.0f, Side::Right},
+                                           ShopEgg{"ToTheLeft", 5000.0f, Side::Left}),
+                         [](const auto& _case) { return std::string(_case.param.name); });
 
 // Buying the tour's egg sends the view home from the bath, where the tour showed it before.
 struct TourGlide : NewCreatureArrow {
