@@ -95,7 +95,9 @@ void GameManager::AddCreature(CreatureData& _creature) {
     _creature.SaveData();
     AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kCharacterUnlock,
                                           AnalyticsEvents::CreatureParameter(_creature.ID), 1);
-    if (egg) activeCreatures.emplace_back(egg);
+    if (!egg) return;
+    activeCreatures.emplace_back(egg);
+    creatureAppeared.Raise(*egg);
 }
 
 hk::Vec2 GameManager::InWorld(const CreatureData& _record) const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -51,6 +52,9 @@ public:
     hk::Ref<hk::GameObject> agePage;
 
     std::vector<hk::Ref<Creature>> activeCreatures;
+    // A creature came into the world after start-up: an egg given, bought or bred, or a creature grown
+    // into its next form (raised once it is in activeCreatures).
+    hk::Event<Creature&> creatureAppeared;
     std::vector<hk::Ref<hk::GameObject>> activeTrash;
     int coins = 0;
     int playerAge = 0;

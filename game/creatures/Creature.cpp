@@ -119,7 +119,10 @@ void Creature::Upgrade(const hk::Template& _nextLevel) {
     });
 
     std::erase_if(game.activeCreatures, [this](const hk::Ref<Creature>& _c) { return _c.Get() == this; });
-    if (Creature* grown = next.GetComponent<Creature>()) game.activeCreatures.emplace_back(grown);
+    if (Creature* grown = next.GetComponent<Creature>()) {
+        game.activeCreatures.emplace_back(grown);
+        game.creatureAppeared.Raise(*grown);
+    }
     GetRuntime().Destroy(Object());
 }
 

@@ -1,6 +1,5 @@
 #include "game/ui/OffscreenArrow.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -131,18 +130,20 @@ OffscreenArrow& OffscreenArrow::Build(MenuWorldView& _view) {
     return component;
 }
 
+// Heard from the first time the world is shown; creatures come only later. The arrows are hidden with the
+// world, but the creatures that come meanwhile are still noted.
 void OffscreenArrow::Start() {
-    // What is in the world as the player first looks at it is not new.
-    known_ = GameManager::Instance().activeCreatures;
+    subscriptions_.push_back(GameManager::Instance().creatureAppeared.Add(
+        [this](Creature& _creature) { unseen_.emplace_back(_creature); }));
     for (Side side : {Side::Left, Side::Right}) {
         const hk::Ref<hk::Button>& button = arrows[Index(side)].button;
-        if (button) clicks_.push_back(button->onClick.Add([this, side] { GlideToTarget(side); }));
+        if (button) subscriptions_.push_back(button->onClick.Add([this, side] { GlideToTarget(side); }));
     }
 }
 
 void OffscreenArrow::Update() {
     const bool watching = WorldInView();
-    Learn(watching);
+    ForgetSeen(watching);
     // Towards the edge and back, never inwards of its resting place.
     const double phase = GetTime().unscaledTime * nudgesPerSecond * 2.0 * std::numbers::pi;
     const float nudge = nudgeDistance * 0.5f * static_cast<float>(1.0 + std::sin(phase));
@@ -154,14 +155,8 @@ void OffscreenArrow::Update() {
     }
 }
 
-void OffscreenArrow::Learn(bool _watching) {
-    std::erase_if(known_, [](const hk::Ref<Creature>& _c) { return !_c; });
+void OffscreenArrow::ForgetSeen(bool _watching) {
     std::erase_if(unseen_, [&](const hk::Ref<Creature>& _c) { return !_c || (_watching && InSight(*_c)); });
-    for (const hk::Ref<Creature>& creature : GameManager::Instance().activeCreatures) {
-        if (!creature || std::find(known_.begin(), known_.end(), creature) != known_.end()) continue;
-        known_.push_back(creature);
-        if (!_watching || !InSight(*creature)) unseen_.push_back(creature);
-    }
 }
 
 void OffscreenArrow::Aim(Side _side, bool _watching) {

@@ -1,8 +1,7 @@
 // Shows the way to new creatures the player has not seen yet: an egg bred or bought while the view is
 // elsewhere, a baby or an adult that hatched or grew off screen. A big arrow at that edge of the screen
 // carries the creature's picture in a bubble and nudges towards it; a tap glides the world there, and the
-// arrow goes once the creature is on screen. Creatures already in the world when the game opens are not
-// new.
+// arrow goes once the creature is on screen. Creatures placed as the game opens are not new.
 #pragma once
 
 #include <array>
@@ -56,12 +55,12 @@ protected:
     void Update() override;
 
 private:
-    std::vector<hk::Ref<Creature>> known_;
+    // The new creatures not yet seen, in the order they came.
     std::vector<hk::Ref<Creature>> unseen_;
-    std::vector<hk::Subscription> clicks_;
+    std::vector<hk::Subscription> subscriptions_;
 
-    // Notes the creatures that came into the world since the last frame, and forgets the ones now seen.
-    void Learn(bool _watching);
+    // Forgets the new creatures now seen (or gone: grown into their next form, which is new in turn).
+    void ForgetSeen(bool _watching);
     // Points the arrow on _side at the nearest unseen creature beyond that edge, or hides it.
     void Aim(Side _side, bool _watching);
     void GlideToTarget(Side _side);
