@@ -66,11 +66,11 @@ void DrawListRenderer::Render(const DrawList& _list, const Letterbox& _box) {
                 break;
             case DrawList::Command::Kind::Text:
                 FlushPolygons();
-                DrawText(c, _box);
+                DrawText(c, _list.Text(c), _box);
                 break;
             case DrawList::Command::Kind::Picture:
                 FlushPolygons();
-                DrawPicture(c, _box);
+                DrawPicture(c, _list.Text(c), _box);
                 break;
         }
     }
@@ -164,11 +164,11 @@ void DrawListRenderer::Copy(SDL_Texture* _texture, const SDL_Rect* _src, const S
         SDL_RenderCopyExF(renderer_, _texture, _src, &_dst, _degrees, &_pivot, SDL_FLIP_NONE);
 }
 
-void DrawListRenderer::DrawText(const DrawList::Command& _c, const Letterbox& _box) {
+void DrawListRenderer::DrawText(const DrawList::Command& _c, std::string_view _text, const Letterbox& _box) {
     const SDL_FRect box = ToOutput(_c.rect, _box);
     const TextCache::Style style{static_cast<int>(std::lround(_c.fontSize * _box.scale)), _c.bold,
                                  static_cast<int>(std::lround(box.w)), _c.align, ToSdl(_c.color)};
-    SDL_Texture* texture = text_.Get(renderer_, _c.text, style);
+    SDL_Texture* texture = text_.Get(renderer_, _text, style);
     if (!texture) return;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -180,9 +180,10 @@ void DrawListRenderer::DrawText(const DrawList::Command& _c, const Letterbox& _b
     Copy(texture, nullptr, dst, _c.rotation, pivot);
 }
 
-void DrawListRenderer::DrawPicture(const DrawList::Command& _c, const Letterbox& _box) {
+void DrawListRenderer::DrawPicture(const DrawList::Command& _c, std::string_view _name,
+                                   const Letterbox& _box) {
     if (_c.fillAmount <= 0.0f) return;
-    SDL_Texture* texture = pictures_.Get(renderer_, _c.text);
+    SDL_Texture* texture = pictures_.Get(renderer_, _name);
     if (!texture) return;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);

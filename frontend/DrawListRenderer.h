@@ -42,8 +42,8 @@ private:
     void FlushPolygons();
     void Copy(SDL_Texture* _texture, const SDL_Rect* _src, const SDL_FRect& _dst, float _degrees,
               SDL_FPoint _pivot);
-    void DrawText(const DrawList::Command& _c, const Letterbox& _box);
-    void DrawPicture(const DrawList::Command& _c, const Letterbox& _box);
+    void DrawText(const DrawList::Command& _c, std::string_view _text, const Letterbox& _box);
+    void DrawPicture(const DrawList::Command& _c, std::string_view _name, const Letterbox& _box);
 
     SDL_Renderer* renderer_;
     PolygonPath path_ = PolygonPath::Triangles;

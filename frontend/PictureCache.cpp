@@ -46,7 +46,7 @@ PixelCanvas PictureCache::Paint(const PictureLibrary::Picture& _picture) {
             case DrawList::Command::Kind::Text: {
                 const TextCache::Style style{static_cast<int>(std::lround(c.fontSize * scale)), c.bold,
                                              static_cast<int>(c.rect.w * scale), c.align};
-                SurfacePtr text = text_.Render(c.text, style);
+                SurfacePtr text = text_.Render(list.Text(c), style);
                 if (!text) break;
                 const Rect box{c.rect.x * scale, c.rect.y * scale, c.rect.w * scale, c.rect.h * scale};
                 const Vec2 at = TextCache::Place(
@@ -65,10 +65,11 @@ PixelCanvas PictureCache::Paint(const PictureLibrary::Picture& _picture) {
     return canvas;
 }
 
-SDL_Texture* PictureCache::Get(SDL_Renderer* _renderer, const std::string& _name) {
+SDL_Texture* PictureCache::Get(SDL_Renderer* _renderer, std::string_view _name) {
     if (auto it = textures_.find(_name); it != textures_.end()) return it->second.get();
-    TexturePtr& slot = textures_[_name];
-    const PictureLibrary::Picture* picture = library_.Find(_name);
+    const auto added = textures_.emplace(std::string(_name), nullptr).first;
+    TexturePtr& slot = added->second;
+    const PictureLibrary::Picture* picture = library_.Find(added->first);
     if (!picture) return nullptr;
 
     PixelCanvas pixels = Paint(*picture);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/core/PictureLibrary.h"
 #include "frontend/PixelCanvas.h"
@@ -19,7 +20,7 @@ public:
     PictureCache(const PictureLibrary& _library, TextCache& _text) : library_(_library), text_(_text) {}
 
     // nullptr for a picture that is not in the library or could not be made.
-    SDL_Texture* Get(SDL_Renderer* _renderer, const std::string& _name);
+    SDL_Texture* Get(SDL_Renderer* _renderer, std::string_view _name);
     // The picture painted into pixels, at its own size (capped at kMaxSide a side).
     PixelCanvas Paint(const PictureLibrary::Picture& _picture);
     void Clear() { textures_.clear(); }

@@ -33,23 +33,24 @@ bool TextCache::Open(std::string& _error) {
     return true;
 }
 
-std::string TextCache::Key(const std::string& _text, const Style& _style) {
+std::string TextCache::Key(std::string_view _text, const Style& _style) {
     const uint32_t rgb = (uint32_t{_style.color.r} << 16) | (uint32_t{_style.color.g} << 8) | _style.color.b;
-    return std::to_string(_style.pixelSize) + (_style.bold ? "b" : "r") + std::to_string(_style.wrapWidth) +
-           "/" + std::to_string(static_cast<int>(_style.align)) + "#" + std::to_string(rgb) + ":" + _text;
+    return (std::to_string(_style.pixelSize) + (_style.bold ? "b" : "r") + std::to_string(_style.wrapWidth) +
+            "/" + std::to_string(static_cast<int>(_style.align)) + "#" + std::to_string(rgb) + ":")
+        .append(_text);
 }
 
-SurfacePtr TextCache::Render(const std::string& _text, const Style& _style) {
+SurfacePtr TextCache::Render(std::string_view _text, const Style& _style) {
     TTF_Font* font = _style.bold ? bold_.get() : regular_.get();
     if (_text.empty() || !font) return nullptr;
     TTF_SetFontSize(font, std::clamp(_style.pixelSize, kMinPixelSize, kMaxPixelSize));
     TTF_SetFontWrappedAlign(font, WrappedAlign(_style.align));
     const SDL_Color color{_style.color.r, _style.color.g, _style.color.b, 255};
-    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, _text.c_str(), color,
+    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, std::string(_text).c_str(), color,
                                                      static_cast<Uint32>(std::max(_style.wrapWidth, 0))));
 }
 
-SDL_Texture* TextCache::Get(SDL_Renderer* _renderer, const std::string& _text, const Style& _style) {
+SDL_Texture* TextCache::Get(SDL_Renderer* _renderer, std::string_view _text, const Style& _style) {
     const std::string key = Key(_text, _style);
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);

@@ -6,6 +6,7 @@
 
 #include <list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/DrawList.h"
@@ -32,9 +33,9 @@ public:
     // Opens both faces; false with _error naming the font file when one cannot be opened.
     bool Open(std::string& _error);
     // Valid until the next Get or Clear; nullptr for an empty text or one that cannot be rendered.
-    SDL_Texture* Get(SDL_Renderer* _renderer, const std::string& _text, const Style& _style);
+    SDL_Texture* Get(SDL_Renderer* _renderer, std::string_view _text, const Style& _style);
     // The text on a transparent surface, owned by the caller.
-    SurfacePtr Render(const std::string& _text, const Style& _style);
+    SurfacePtr Render(std::string_view _text, const Style& _style);
     // Drops every texture (the renderer lost them, or is going away).
     void Clear();
 
@@ -50,7 +51,7 @@ private:
         TexturePtr texture;
         size_t bytes = 0;
     };
-    static std::string Key(const std::string& _text, const Style& _style);
+    static std::string Key(std::string_view _text, const Style& _style);
 
     FontPtr regular_;
     FontPtr bold_;

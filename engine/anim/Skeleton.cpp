@@ -28,6 +28,9 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> _data) : data_(std::move(
     bones_.resize(data_->bones.size());
     slots_.resize(data_->slots.size());
     roleColors_ = data_->palette;
+    shapeToBone_.reserve(slots_.size());
+    for (const SlotData& slot : data_->slots)
+        shapeToBone_.push_back(Affine::Make(slot.shape.center, slot.shape.rotation, {1.0f, 1.0f}));
     SetToSetupPose();
     UpdateWorldTransforms();
 }
@@ -75,9 +78,7 @@ Color Skeleton::SlotColor(size_t _slot) const {
 }
 
 Affine Skeleton::ShapeToSkeleton(size_t _slot) const {
-    const SlotData& s = data_->slots[_slot];
-    return bones_[static_cast<size_t>(s.bone)].world *
-           Affine::Make(s.shape.center, s.shape.rotation, {1.0f, 1.0f});
+    return bones_[static_cast<size_t>(data_->slots[_slot].bone)].world * shapeToBone_[_slot];
 }
 
 void Skeleton::Draw(DrawList& _list, const Affine& _toScreen, Color _tint) const {

@@ -58,6 +58,7 @@ private:
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
     std::vector<Color> roleColors_;
+    std::vector<Affine> shapeToBone_;  // each slot's shape placed on its bone, worked out once
     std::string skinName_;
 };
 

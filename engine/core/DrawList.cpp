@@ -1,61 +1,100 @@
 #include "engine/core/DrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace hk {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-constexpr int kEllipseSegments = 28;
-constexpr int kCornerSegments = 5;
+// How far (screen units) an edge between two corners may sink inside the true curve; the round outlines
+// get as many corners as keep them that close, up to the most a large one has.
+constexpr float kMaxSag = 0.1f;
+constexpr int kMaxEllipseSegments = 28;
+constexpr int kMinEllipseSegments = 8;
+constexpr int kEllipseStep = 4;  // segment counts go in steps of four, keeping the outline symmetric
+constexpr int kEllipseSizes = (kMaxEllipseSegments - kMinEllipseSegments) / kEllipseStep + 1;
+constexpr int kMaxCornerSegments = 5;
 
-// Points on the unit circle, worked out once: a herd of skeletons draws thousands of ellipses a frame.
+// Points on the unit circle, worked out once: a herd of skeletons draws thousands of ellipses a frame. With
+// each outline goes the largest on-screen radius it keeps within kMaxSag, squared.
 struct UnitCircles {
-    Vec2 ellipse[kEllipseSegments];
-    Vec2 corners[4][kCornerSegments + 1];  // a quarter turn each, starting at six o'clock
+    // ellipses[k]: kMinEllipseSegments + k * kEllipseStep points, starting at three o'clock
+    std::array<std::array<Vec2, kMaxEllipseSegments>, kEllipseSizes> ellipses;
+    std::array<float, kEllipseSizes> ellipseReach;
+    // corners[m - 1][corner]: a quarter turn in m segments, the first corner starting at twelve o'clock
+    std::array<std::array<std::array<Vec2, kMaxCornerSegments + 1>, 4>, kMaxCornerSegments> corners;
+    std::array<float, kMaxCornerSegments> cornerReach;
 };
+
+// The largest radius, squared, whose arcs of _angle sink at most kMaxSag inside the curve.
+float ReachSquared(float _angle) {
+    const float reach = kMaxSag / (1.0f - std::cos(_angle * 0.5f));
+    return reach * reach;
+}
 
 const UnitCircles& Circles() {
     static const UnitCircles circles = [] {
-        UnitCircles c;
-        for (int i = 0; i < kEllipseSegments; ++i) {
-            const float a = 2.0f * kPi * i / kEllipseSegments;
-            c.ellipse[i] = {std::cos(a), std::sin(a)};
-        }
-        for (int corner = 0; corner < 4; ++corner) {
-            for (int i = 0; i <= kCornerSegments; ++i) {
-                const float a = (-90.0f + 90.0f * corner + 90.0f * i / kCornerSegments) * kPi / 180.0f;
-                c.corners[corner][i] = {std::cos(a), std::sin(a)};
+        UnitCircles c{};
+        for (int k = 0; k < kEllipseSizes; ++k) {
+            const int n = kMinEllipseSegments + k * kEllipseStep;
+            for (int i = 0; i < n; ++i) {
+                const float a = 2.0f * kPi * i / n;
+                c.ellipses[k][i] = {std::cos(a), std::sin(a)};
             }
+            c.ellipseReach[k] = ReachSquared(2.0f * kPi / n);
+        }
+        for (int m = 1; m <= kMaxCornerSegments; ++m) {
+            for (int corner = 0; corner < 4; ++corner)
+                for (int i = 0; i <= m; ++i) {
+                    const float a = (-90.0f + 90.0f * corner + 90.0f * i / m) * kPi / 180.0f;
+                    c.corners[m - 1][corner][i] = {std::cos(a), std::sin(a)};
+                }
+            c.cornerReach[m - 1] = ReachSquared(0.5f * kPi / m);
         }
         return c;
     }();
     return circles;
 }
+
+// The first outline whose reach covers _radiusSquared, or the last.
+template <size_t N>
+size_t FittingOutline(const std::array<float, N>& _reach, float _radiusSquared) {
+    size_t k = 0;
+    while (k + 1 < N && !(_radiusSquared <= _reach[k])) ++k;
+    return k;
+}
+
+// How long a local unit vector along the longer axis is on screen, squared.
+float LongerAxisSquared(const Affine& _m) {
+    return std::max(_m.a * _m.a + _m.b * _m.b, _m.c * _m.c + _m.d * _m.d);
+}
 }  // namespace
 
-void DrawList::AddPolygon(std::span<const Vec2> _points, Color _top, Color _bottom) {
-    if (_points.size() < 3) return;
-    Command c;
-    c.kind = Command::Kind::Polygon;
-    c.firstPoint = static_cast<uint32_t>(points_.size());
-    c.pointCount = static_cast<uint32_t>(_points.size());
-    c.color = _top;
-    c.color2 = _bottom;
-    points_.insert(points_.end(), _points.begin(), _points.end());
-    commands_.push_back(std::move(c));
+DrawList::Command& DrawList::NewCommand() {
+    if (commandCount_ == commands_.size()) commands_.resize(std::max<size_t>(64, commands_.size() * 2));
+    Command& c = commands_[commandCount_++];
+    c = Command{};
+    return c;
 }
 
 Vec2* DrawList::NewPolygon(uint32_t _pointCount, Color _top, Color _bottom) {
-    Command& c = commands_.emplace_back();
+    Command& c = NewCommand();
     c.kind = Command::Kind::Polygon;
-    c.firstPoint = static_cast<uint32_t>(points_.size());
+    c.firstPoint = static_cast<uint32_t>(pointCount_);
     c.pointCount = _pointCount;
     c.color = _top;
     c.color2 = _bottom;
-    points_.resize(points_.size() + _pointCount);
+    pointCount_ += _pointCount;
+    if (pointCount_ > points_.size()) points_.resize(std::max<size_t>(pointCount_, points_.size() * 2));
     return points_.data() + c.firstPoint;
+}
+
+void DrawList::AddPolygon(std::span<const Vec2> _points, Color _top, Color _bottom) {
+    if (_points.size() < 3) return;
+    std::copy(_points.begin(), _points.end(),
+              NewPolygon(static_cast<uint32_t>(_points.size()), _top, _bottom));
 }
 
 void DrawList::AddRoundedRect(const Affine& _toScreen, Rect _local, float _radius, Color _top,
@@ -68,46 +107,58 @@ void DrawList::AddRoundedRect(const Affine& _toScreen, Rect _local, float _radiu
             *out++ = _toScreen.Apply(p);
         return;
     }
+    const size_t fit = FittingOutline(Circles().cornerReach, r * r * LongerAxisSquared(_toScreen));
     const Vec2 centers[4] = {{_local.x + _local.w - r, _local.y + r},
                              {_local.x + _local.w - r, _local.y + _local.h - r},
                              {_local.x + r, _local.y + _local.h - r},
                              {_local.x + r, _local.y + r}};
-    const UnitCircles& circles = Circles();
-    Vec2* out = NewPolygon(4 * (kCornerSegments + 1), _top, _bottom);
-    for (int corner = 0; corner < 4; ++corner)
-        for (Vec2 u : circles.corners[corner]) *out++ = _toScreen.Apply(centers[corner] + u * r);
+    const auto& corners = Circles().corners[fit];
+    const size_t perCorner = fit + 2;
+    Vec2* out = NewPolygon(static_cast<uint32_t>(4 * perCorner), _top, _bottom);
+    for (size_t corner = 0; corner < 4; ++corner)
+        for (size_t i = 0; i < perCorner; ++i)
+            *out++ = _toScreen.Apply(centers[corner] + corners[corner][i] * r);
 }
 
 void DrawList::AddEllipse(const Affine& _toScreen, Vec2 _center, Vec2 _radii, Color _top, Color _bottom) {
-    Vec2* out = NewPolygon(kEllipseSegments, _top, _bottom);
-    for (Vec2 u : Circles().ellipse) *out++ = _toScreen.Apply(_center + Vec2{u.x * _radii.x, u.y * _radii.y});
+    // The unit circle mapped straight to the screen: the radii folded into the transform.
+    const Affine m{_toScreen.a * _radii.x, _toScreen.b * _radii.x,     _toScreen.c * _radii.y,
+                   _toScreen.d * _radii.y, _toScreen.Apply(_center).x, _toScreen.Apply(_center).y};
+    const size_t fit = FittingOutline(Circles().ellipseReach, LongerAxisSquared(m));
+    const auto& circle = Circles().ellipses[fit];
+    const size_t n = kMinEllipseSegments + fit * kEllipseStep;
+    Vec2* out = NewPolygon(static_cast<uint32_t>(n), _top, _bottom);
+    for (size_t i = 0; i < n; ++i) out[i] = m.Apply(circle[i]);
 }
 
-void DrawList::AddText(Rect _screen, std::string _text, float _fontSize, Color _color, Align _align,
-                       bool _bold, float _rotation) {
-    Command c;
-    c.kind = Command::Kind::Text;
+DrawList::Command& DrawList::NewLabelled(Command::Kind _kind, Rect _screen, std::string_view _text) {
+    Command& c = NewCommand();
+    c.kind = _kind;
     c.rect = _screen;
-    c.text = std::move(_text);
+    c.firstChar = static_cast<uint32_t>(chars_.size());
+    c.charCount = static_cast<uint32_t>(_text.size());
+    chars_.insert(chars_.end(), _text.begin(), _text.end());
+    chars_.push_back('\0');
+    return c;
+}
+
+void DrawList::AddText(Rect _screen, std::string_view _text, float _fontSize, Color _color, Align _align,
+                       bool _bold, float _rotation) {
+    Command& c = NewLabelled(Command::Kind::Text, _screen, _text);
     c.fontSize = _fontSize;
     c.color = _color;
     c.align = _align;
     c.bold = _bold;
     c.rotation = _rotation;
-    commands_.push_back(std::move(c));
 }
 
-void DrawList::AddPicture(Rect _screen, std::string _name, Color _tint, float _rotation, float _fillAmount,
-                          FillMethod _fillMethod) {
-    Command c;
-    c.kind = Command::Kind::Picture;
-    c.rect = _screen;
-    c.text = std::move(_name);
+void DrawList::AddPicture(Rect _screen, std::string_view _name, Color _tint, float _rotation,
+                          float _fillAmount, FillMethod _fillMethod) {
+    Command& c = NewLabelled(Command::Kind::Picture, _screen, _name);
     c.color = _tint;
     c.rotation = _rotation;
     c.fillAmount = std::clamp(_fillAmount, 0.0f, 1.0f);
     c.fillMethod = _fillMethod;
-    commands_.push_back(std::move(c));
 }
 
 }  // namespace hk

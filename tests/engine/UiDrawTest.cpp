@@ -13,7 +13,7 @@ using Command = DrawList::Command;
 
 std::vector<std::string> Names(const DrawList& _list) {
     std::vector<std::string> out;
-    for (const Command& c : _list.Commands()) out.push_back(c.text);
+    for (const Command& c : _list.Commands()) out.emplace_back(_list.Text(c));
     return out;
 }
 
@@ -110,7 +110,7 @@ TEST(UiDraw, PicturesAndTextsLandOnTheirRectanglesOnScreen) {
     EXPECT_EQ(picture.fillMethod, Image::FillMethod::Radial);
     const Command& label = commands[1];
     EXPECT_EQ(label.kind, Command::Kind::Text);
-    EXPECT_EQ(label.text, "WATCH AD");
+    EXPECT_EQ(s.rt.GetDrawList().Text(label), "WATCH AD");
     EXPECT_NEAR(label.rect.w, 600.0f, 1e-3f);
     EXPECT_NEAR(label.rect.Center().x, 960.0f, 1e-3f);
     EXPECT_NEAR(label.fontSize, 60.0f, 1e-3f);

@@ -32,9 +32,10 @@ struct FirstEgg : test::MainSceneRun {
     void SetUp() override { Open(); }
 
     bool Drawn(hk::DrawList::Command::Kind _kind, const std::string& _text) const {
-        const auto& commands = rt.GetDrawList().Commands();
+        const hk::DrawList& list = rt.GetDrawList();
+        const auto commands = list.Commands();
         return std::any_of(commands.begin(), commands.end(),
-                           [&](const auto& _c) { return _c.kind == _kind && _c.text == _text; });
+                           [&](const auto& _c) { return _c.kind == _kind && list.Text(_c) == _text; });
     }
 
     void Tap(const Creature& _creature) {

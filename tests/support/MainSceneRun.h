@@ -107,9 +107,10 @@ public:
     }
     // Whether the last frame drew the picture somewhere on screen.
     bool DrewPicture(const std::string& _picture) const {
-        const auto& commands = rt.GetDrawList().Commands();
+        const hk::DrawList& list = rt.GetDrawList();
+        const auto commands = list.Commands();
         return std::any_of(commands.begin(), commands.end(), [&](const auto& _c) {
-            return _c.kind == hk::DrawList::Command::Kind::Picture && _c.text == _picture;
+            return _c.kind == hk::DrawList::Command::Kind::Picture && list.Text(_c) == _picture;
         });
     }
     bool Sent(const std::string& _event) const {

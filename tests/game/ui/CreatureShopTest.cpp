@@ -66,10 +66,11 @@ TEST_F(CreatureShop, TheToursFingerPointsAtCreatureOnesTileOverTheOpenShopOnly) 
         hk::RectTransform::On(Tile(kTutorialEgg).creaturePurchaseBtn->Object()).ContainsScreenPoint(tip))
         << tip.x << "," << tip.y;
     // Drawn after the shop's tiles: on top of them.
-    const auto& commands = rt.GetDrawList().Commands();
+    const hk::DrawList& list = rt.GetDrawList();
+    const auto commands = list.Commands();
     const auto drawn = [&](const std::string& _picture) {
         return std::find_if(commands.begin(), commands.end(),
-                            [&](const auto& _c) { return _c.text == _picture; }) -
+                            [&](const auto& _c) { return list.Text(_c) == _picture; }) -
                commands.begin();
     };
     EXPECT_GT(drawn(TapFinger::kPicture), drawn(Tile(kTutorialEgg).icon->picture));

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/ui/Text.h"
+#include "tests/support/UiScene.h"
+
+namespace hk {
+namespace {
+
+// Tapping the sign gives it a new word and takes the note away; the note goes at the end of the frame,
+// after the frame's list was drawn with it.
+struct Relabel : Component, IPointerClickHandler {
+    Text* sign = nullptr;
+    GameObject* note = nullptr;
+    void OnPointerClick(const PointerEventData&) override {
+        sign->text = "a longer word than the room a short text keeps in place";
+        GetRuntime().Destroy(*note);
+    }
+};
+
+TEST(DrawList, TextsStayReadableAfterTheirSourceChangesOrGoes) {
+    test::UiScene s;
+    GameObject& sign = s.Box("sign", nullptr, {0, 0}, {600, 120});
+    auto& signText = sign.AddComponent<Text>();
+    signText.text = "PLAY";
+    GameObject& note = s.Box("note", nullptr, {0, 300}, {600, 120});
+    note.GetComponent<Image>()->SetEnabled(false);
+    note.AddComponent<Text>().text = "a note that is going away at the end of this frame";
+    auto& relabel = sign.AddComponent<Relabel>();
+    relabel.sign = &signText;
+    relabel.note = &note;
+
+    s.Tap({0, 0});
+    const DrawList& list = s.rt.GetDrawList();
+    std::vector<std::string> texts;
+    for (const DrawList::Command& c : list.Commands()) {
+        if (c.kind != DrawList::Command::Kind::Text) continue;
+        texts.emplace_back(list.Text(c));
+        EXPECT_EQ(list.Text(c).data()[c.charCount], '\0');
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"a longer word than the room a short text keeps in place",
+                                               "a note that is going away at the end of this frame"}));
+
+    // The next frame lists only what is still there.
+    s.rt.RunFrames(1);
+    size_t textsNow = 0;
+    for (const DrawList::Command& c : list.Commands()) textsNow += c.kind == DrawList::Command::Kind::Text;
+    EXPECT_EQ(textsNow, 1u);
+}
+
+TEST(DrawList, RoundOutlinesHugTheirCurveWithCornersByTheirSizeOnScreen) {
+    struct Case {
+        Vec2 radii;
+        float screenScale;
+    };
+    // Sizes on screen from a flower's middle to a hill, also reached through a scaled transform.
+    const Case cases[] = {{{2, 2}, 1},   {{9, 5}, 1},   {{20, 20}, 1},   {{4, 1}, 10},
+                          {{35, 20}, 1}, {{80, 80}, 1}, {{520, 300}, 1}, {{30, 30}, 0.1f}};
+    size_t fewest = SIZE_MAX, most = 0;
+    for (const Case& c : cases) {
+        DrawList list;
+        const Affine toScreen = Affine::Make({500, 400}, 30.0f, {c.screenScale, c.screenScale});
+        list.AddEllipse(toScreen, {10, -5}, c.radii, {}, {});
+        ASSERT_EQ(list.Size(), 1u);
+        const auto points = list.Points(list.Commands()[0]);
+        fewest = std::min(fewest, points.size());
+        most = std::max(most, points.size());
+        // Every corner lies on the ellipse, and the middle of every edge close inside it.
+        const Affine toLocal = toScreen.Inverse();
+        // Within a tenth of a pixel, unless it already has the most corners any outline gets.
+        const float longest = std::max(c.radii.x, c.radii.y) * c.screenScale;
+        const float sag = points.size() == 28 ? 1.0f - std::cos(3.14159265f / 28) : 0.1f / longest;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const auto along = [&](Vec2 _screen) {
+                const Vec2 p = toLocal.Apply(_screen) - Vec2{10, -5};
+                return std::hypot(p.x / c.radii.x, p.y / c.radii.y);
+            };
+            EXPECT_NEAR(along(points[i]), 1.0f, 1e-4f);
+            const Vec2 middle = (points[i] + points[(i + 1) % points.size()]) * 0.5f;
+            EXPECT_GT(along(middle), 1.0f - sag - 1e-4f)
+                << c.radii.x << "x" << c.radii.y << " at " << c.screenScale;
+        }
+    }
+    EXPECT_LE(fewest, 12u);  // a speck needs few corners
+    EXPECT_EQ(most, 28u);    // and a large one no more than it always had
+}
+
+}  // namespace
+}  // namespace hk
