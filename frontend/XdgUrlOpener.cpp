@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstring>
 
 extern char** environ;
@@ -38,10 +39,14 @@ void XdgUrlOpener::Poll() {
         }
         Opening opening = std::move(openings_[i]);
         openings_.erase(openings_.begin() + static_cast<std::ptrdiff_t>(i));
-        const bool opened = ended == opening.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        Finish(opening.url, opening.done, opened,
-               std::string(kProgram) + " ended with " +
-                   std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1));
+        if (ended < 0) {
+            Finish(opening.url, opening.done, false, std::string(kProgram) + ": " + std::strerror(errno));
+            continue;
+        }
+        const bool exited = WIFEXITED(status);
+        Finish(opening.url, opening.done, exited && WEXITSTATUS(status) == 0,
+               std::string(kProgram) + (exited ? " ended with " + std::to_string(WEXITSTATUS(status))
+                                               : std::string(" was stopped by a signal")));
     }
 }
 

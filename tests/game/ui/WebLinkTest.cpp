@@ -42,10 +42,12 @@ TEST_F(WebLinks, EachLinkOpensItsPageOnlyOnceAGrownUpHeldTheGateToTheEnd) {
         pages->clear();
         Tap(link.button);
         EXPECT_TRUE(gate.panel->ActiveInHierarchy()) << link.name;
-        if (link.button == menus->mainMenu->privacyBtn.Get()) hk::test::HeadlessShot(rt, "web_link_gate.png");
+        const bool pictured = link.button == menus->mainMenu->privacyBtn.Get();
+        if (pictured) hk::test::HeadlessShot(rt, "web_link_gate.png");
         // A child's short press empties the ring again and opens nothing.
         finger.Hold(hk::test::ScreenOf(HoldButton()), ParentalGate::kHoldSeconds * 0.6);
         EXPECT_GT(gate.ring->fillAmount, 0.5f) << link.name;
+        if (pictured) hk::test::HeadlessShot(rt, "web_link_gate_held.png");
         finger.Up();
         EXPECT_EQ(gate.ring->fillAmount, 0.0f) << link.name;
         EXPECT_TRUE(pages->empty()) << link.name;
