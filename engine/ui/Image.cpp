@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -13,15 +14,28 @@ namespace hk {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-// Where a ray from the rectangle's centre at the given clockwise angle from straight up meets its edge.
-Vec2 EdgePoint(Rect _r, float _degrees) {
+// A rounded outline's radial fill follows it in this many slices a turn, so its curves stay round.
+constexpr int kRoundSlices = 60;
+
+// Where a ray from the rectangle's centre at the given clockwise angle from straight up meets its edge,
+// its corners rounded by _radius as the shape draws them.
+Vec2 EdgePoint(Rect _r, float _radius, float _degrees) {
     const float a = _degrees * kPi / 180.0f;
     const Vec2 dir{std::sin(a), std::cos(a)};
     const Vec2 half{_r.w * 0.5f, _r.h * 0.5f};
     float t = 1e30f;
     if (std::fabs(dir.x) > 1e-6f) t = std::min(t, half.x / std::fabs(dir.x));
     if (std::fabs(dir.y) > 1e-6f) t = std::min(t, half.y / std::fabs(dir.y));
-    return _r.Center() + dir * t;
+    const float radius = std::clamp(_radius, 0.0f, std::min(half.x, half.y));
+    const Vec2 inner{half.x - radius, half.y - radius};
+    const Vec2 hit = dir * t;
+    if (radius <= 0.0f || std::fabs(hit.x) <= inner.x || std::fabs(hit.y) <= inner.y)
+        return _r.Center() + hit;
+    // In a rounded corner: where the ray leaves the corner's circle, |dir t - k| = radius.
+    const Vec2 k{std::copysign(inner.x, hit.x), std::copysign(inner.y, hit.y)};
+    const float along = dir.x * k.x + dir.y * k.y;
+    const float rest = k.x * k.x + k.y * k.y - radius * radius;
+    return _r.Center() + dir * (along + std::sqrt(std::max(0.0f, along * along - rest)));
 }
 }  // namespace
 
@@ -61,21 +75,40 @@ void Image::DrawShape(DrawList& _list, const RectTransform& _rect, float _fill) 
             _list.AddRoundedRect(toScreen, r, cornerRadius, Color::Lerp(bottom, top, _fill), bottom);
             return;
         case FillMethod::Radial: {
-            // Triangles from the centre, cut at the corners so each one's outer side is straight; each
-            // takes its share of the vertical shading by its own height.
+            if (_fill >= 1.0f) {
+                _list.AddRoundedRect(toScreen, r, cornerRadius, top, bottom);
+                return;
+            }
+            // Clockwise from the top in at most two convex pieces of half a turn, so no seam runs through
+            // the part filled first: the centre, then the outline, cut at its corners so each side is
+            // straight (or, for a rounded outline, in even slices round it). Each piece takes its share of
+            // the vertical shading by its own height.
             const Vec2 c = r.Center();
             const float corner = std::atan2(r.w, r.h) * 180.0f / kPi;
-            const float cuts[] = {corner, 180.0f - corner, 180.0f + corner, 360.0f - corner, 360.0f};
+            const std::array<float, 4> corners{corner, 180.0f - corner, 180.0f + corner, 360.0f - corner};
+            const bool round = cornerRadius > 0.0f;
+            const int cuts = round ? kRoundSlices : static_cast<int>(corners.size());
             const float end = 360.0f * _fill;
             const auto shade = [&](float _y) { return Color::Lerp(bottom, top, (_y - r.y) / r.h); };
-            float from = 0.0f;
-            for (float cut : cuts) {
-                const float to = std::min(cut, end);
-                if (to <= from) continue;
-                const Vec2 a = EdgePoint(r, from), b = EdgePoint(r, to);
-                const std::array<Vec2, 3> screen{toScreen.Apply(c), toScreen.Apply(a), toScreen.Apply(b)};
-                _list.AddPolygon(screen, shade(std::max({c.y, a.y, b.y})), shade(std::min({c.y, a.y, b.y})));
-                from = to;
+            std::array<Vec2, kRoundSlices / 2 + 3> piece;
+            for (const float from : {0.0f, 180.0f}) {
+                const float to = std::min(from + 180.0f, end);
+                if (to <= from) break;
+                size_t n = 0;
+                piece[n++] = c;
+                piece[n++] = EdgePoint(r, cornerRadius, from);
+                for (int i = 0; i < cuts; ++i) {
+                    const float cut = round ? 360.0f * static_cast<float>(i) / kRoundSlices : corners[i];
+                    if (cut > from && cut < to) piece[n++] = EdgePoint(r, cornerRadius, cut);
+                }
+                piece[n++] = EdgePoint(r, cornerRadius, to);
+                float low = c.y, high = c.y;
+                for (size_t i = 0; i < n; ++i) {
+                    low = std::min(low, piece[i].y);
+                    high = std::max(high, piece[i].y);
+                    piece[i] = toScreen.Apply(piece[i]);
+                }
+                _list.AddPolygon(std::span<const Vec2>(piece.data(), n), shade(high), shade(low));
             }
             return;
         }

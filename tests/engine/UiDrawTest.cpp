@@ -10,6 +10,7 @@ namespace hk {
 namespace {
 
 using Command = DrawList::Command;
+constexpr float kPi = 3.14159265358979f;
 
 std::vector<std::string> Names(const DrawList& _list) {
     std::vector<std::string> out;
@@ -156,6 +157,28 @@ TEST(UiDraw, ShapesShowTheirFillAmount) {
         EXPECT_NEAR(b.w, c.bounds.w, 1e-2f);
         EXPECT_NEAR(b.h, c.bounds.h, 1e-2f);
         EXPECT_NEAR(Area(list), 200.0f * 100.0f * c.fill, 0.5f);
+    }
+}
+
+TEST(UiDraw, ARoundShapesRadialFillStaysInsideItsCircle) {
+    constexpr float kRadius = 100.0f;
+    const Vec2 centre{960.0f, 540.0f};
+    const float circle = kPi * kRadius * kRadius;
+    for (const float fill : {0.1f, 0.25f, 0.6f, 1.0f}) {
+        SCOPED_TRACE(fill);
+        test::UiScene s;
+        auto& image = *s.Box("ring", nullptr, {0, 0}, {2 * kRadius, 2 * kRadius}).GetComponent<Image>();
+        image.cornerRadius = kRadius;
+        image.fillMethod = Image::FillMethod::Radial;
+        image.fillAmount = fill;
+        s.rt.RunFrames(1);
+        const DrawList& list = s.rt.GetDrawList();
+        float farthest = 0.0f;
+        for (const Command& c : list.Commands())
+            for (Vec2 p : list.Points(c)) farthest = std::max(farthest, (p - centre).Length());
+        EXPECT_NEAR(farthest, kRadius, 0.01f);
+        // The circle is drawn as a polygon a little inside it.
+        EXPECT_NEAR(Area(list), circle * fill * 0.99f, circle * fill * 0.01f);
     }
 }
 
