@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveKeeper.h"
 #include "game/creatures/AdultCreature.h"
+#include "game/creatures/CreaturePictures.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
 #include "game/minigames/cloud_jumper/CloudJumperLayout.h"
 #include "game/minigames/cloud_jumper/CloudJumperScene.h"
@@ -24,6 +25,7 @@
 #include "game/services/AnalyticsStartUp.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/CreatureTilePictures.h"
+#include "game/ui/FeedingHint.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuManager.h"
@@ -87,6 +89,14 @@ constexpr ScreenFinger kMinigameSelectButtonFinger{
 constexpr ScreenFinger kCreatureSelectFinger{"CreatureSelectTapFinger", {-300.0f, 0.0f}, 0.0f};
 constexpr ScreenFinger kMinigameFinger{"MinigameTapFinger", {-300.0f, -60.0f}, 0.0f};
 constexpr ScreenFinger kDanceBattleFinger{"DanceBattleTapFinger", {300.0f, -60.0f}, 0.0f};
+
+constexpr const char* kFeedingHintName = "FeedingHint";
+constexpr const char* kFeedingHintFingerName = "FeedingHintFinger";
+constexpr const char* kFeedingHintBottleName = "FeedingHintBottle";
+// As big as the world view's bottle, a little see-through: it is only a picture of the drag.
+constexpr hk::Vec2 kFeedingHintBottleSize{150.0f, 150.0f};
+constexpr hk::Color kFeedingHintBottleTint{1.0f, 1.0f, 1.0f, 0.7f};
+constexpr float kFeedingHintFingerTurn = 180.0f;
 
 // What one step builds and a later one refers to.
 struct Parts {
@@ -210,6 +220,24 @@ hk::Ref<hk::GameObject> Finger(hk::Runtime& _rt, const ScreenFinger& _where, hk:
     return finger;
 }
 
+// Over the menus, so it can start on the world view's bottle: the faint bottle under a hand that hangs
+// from above, pointing down at it, and steady, since it shows a drag.
+void BuildFeedingHint(hk::Runtime& _rt, hk::GameObject& _canvas) {
+    hk::GameObject& o = _rt.CreateObject(kFeedingHintName, &_canvas);
+    auto& hint = o.AddComponent<FeedingHint>();
+    hk::GameObject& bottleObject = Hidden(_rt, kFeedingHintBottleName, o);
+    hk::RectTransform::On(bottleObject).sizeDelta = kFeedingHintBottleSize;
+    auto& bottle = bottleObject.AddComponent<hk::Image>();
+    bottle.picture = CreaturePictures::kBottle;
+    bottle.color = kFeedingHintBottleTint;
+    bottle.raycastTarget = false;
+    hint.bottle = bottle;
+    hk::GameObject& finger = Finger(_rt, kFeedingHintFingerName, o);
+    finger.SetLocalRotation(kFeedingHintFingerTurn);
+    finger.GetComponent<TapFinger>()->bobHeight = 0.0f;
+    hint.finger = finger;
+}
+
 void BuildTutorial(hk::GameObject& _holder, Parts& _parts) {
     hk::Runtime& rt = _holder.GetRuntime();
     hk::GameObject& tutorialObject = rt.CreateObject(MainScene::kTutorialManagerName, &_holder);
@@ -224,6 +252,7 @@ void BuildTutorial(hk::GameObject& _holder, Parts& _parts) {
     tutorial.creatureSelectTapFinger = Finger(rt, kCreatureSelectFinger, canvas);
     tutorial.minigameTapFinger = Finger(rt, kMinigameFinger, canvas);
     tutorial.danceBattleTapFinger = Finger(rt, kDanceBattleFinger, canvas);
+    BuildFeedingHint(rt, canvas);
 }
 
 void BuildManagers(hk::GameObject& _holder, const Content& _content,

@@ -1,5 +1,6 @@
 #include "game/creatures/BabyCreature.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameData.h"
@@ -32,9 +33,14 @@ void BabyCreature::Start() {
 
 void BabyCreature::ChangeStage(Stages _stage) {
     stage = _stage;
+    hungryFor_ = 0.0f;
     if (speechBubble) speechBubble->SetActive(stage != Stages::Napping);
     if (speechBubbleIcon && stage != Stages::Napping)
         speechBubbleIcon->picture = stage == Stages::Grow ? icons.grow : icons.bottle;
+}
+
+void BabyCreature::Update() {
+    if (Hungry()) hungryFor_ += GetTime().unscaledDeltaTime;
 }
 
 void BabyCreature::OnTap() {

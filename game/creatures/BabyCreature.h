@@ -58,8 +58,14 @@ public:
     // Baby food carried onto the baby is handed to it, so that letting go feeds it.
     void OnTriggerEnter(hk::TriggerBox& _other) override;
 
+    // Asking for its bottle, and able to take it now.
+    bool Hungry() const { return canTap && (stage == Stages::FeedingOne || stage == Stages::FeedingTwo); }
+    // How long it has asked for its bottle this time, in real time spent in the world.
+    float HungrySeconds() const { return hungryFor_; }
+
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     hk::Routine NapTime();
@@ -68,6 +74,7 @@ private:
     // Seconds napped so far; never reset, so a resumed nap only sleeps the seconds left.
     float timer = 0.0f;
     int napTime = 4;
+    float hungryFor_ = 0.0f;
     hk::RoutineHandle nap_;
     hk::Subscription tapped_;
 };
