@@ -38,7 +38,7 @@ void BuildMenus(hk::Runtime& _rt, int _buttons) {
         }
         hk::GameObject& b = _rt.CreateObject("Button" + std::to_string(i), panel);
         auto& rect = hk::RectTransform::On(b);
-        rect.sizeDelta = {160, 80};
+        rect.SetSizeDelta({160, 80});
         rect.SetAnchoredPosition({-800.0f + 170.0f * static_cast<float>(i % 10),
                                   -400.0f + 90.0f * static_cast<float>(i / 10 % 10)});
         b.AddComponent<hk::Image>().cornerRadius = 16.0f;

@@ -110,6 +110,7 @@ void GameObject::SetParent(GameObject* _parent, bool _keepWorldPosition) {
     const bool nowActive = ActiveInHierarchy();
     if (wasActive && !nowActive) runtime_->BringDown(*this);
     if (!wasActive && nowActive) runtime_->BringUp(*this);
+    runtime_->Ui().Reparented(*this);
     (void)wasInScene;
 }
 

@@ -101,6 +101,7 @@ void Runtime::EnableComponent(Component& _c) {
     }
     if (!_c.enabled_ || _c.live_) return;
     _c.live_ = true;
+    ui_.ComponentUp(_c);
     _c.OnEnable();
     if (!_c.started_ && !_c.startQueued_ && _c.live_) {
         _c.startQueued_ = true;
@@ -112,6 +113,7 @@ void Runtime::DisableComponent(Component& _c) {
     if (!_c.live_) return;
     Use use(*this);
     _c.live_ = false;
+    ui_.ComponentDown(_c);
     _c.StopAllRoutines();
     _c.OnDisable();
 }
@@ -147,6 +149,8 @@ void Runtime::Destroy(Component& _component) {
     if (_component.destroyQueued_) return;
     _component.destroyQueued_ = true;
     destroyComponents_.emplace_back(&_component);
+    // Lookups pass over it from now on, so a rectangle below no longer finds it as its parent.
+    if (_component.As<RectTransform>()) ui_.LayoutChanged();
 }
 
 void Runtime::DestroyTree(GameObject& _o) {

@@ -25,7 +25,7 @@ GameObject& Area(GameObject& _parent, const char* _name, Vec2 _anchor, Vec2 _off
     GameObject& o = _parent.GetRuntime().CreateObject(_name, &_parent);
     RectTransform& rect = RectTransform::On(o);
     rect.SetAnchors(_anchor, _anchor);
-    rect.sizeDelta = _size;
+    rect.SetSizeDelta(_size);
     rect.SetAnchoredPosition(_offset);
     return o;
 }

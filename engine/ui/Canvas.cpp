@@ -25,6 +25,20 @@ void Canvas::Awake() {
 
 void Canvas::OnDestroy() { GetRuntime().Ui().Remove(*this); }
 
+bool Canvas::ScreenChanged() {
+    const GameObject& o = Object();
+    // A canvas that is not shown is laid out afresh when it comes up.
+    if (!o.ActiveInHierarchy()) return false;
+    const bool screen = renderMode == RenderMode::ScreenSpace;
+    const Vec2 size = screen ? ScreenSize() : Vec2{};
+    const bool moved = screen && (o.LocalRotation() != 0.0f || !(o.LocalScale() == Vec2{1.0f, 1.0f}) ||
+                                  !(o.WorldPosition() == Vec2{}));
+    const bool changed = moved || renderMode != laidOutMode_ || !(size == laidOutScreen_);
+    laidOutMode_ = renderMode;
+    laidOutScreen_ = size;
+    return changed;
+}
+
 Vec2 Canvas::ScreenSize() const {
     if (screenSize_.x > 0.0f && screenSize_.y > 0.0f) return screenSize_;
     return Usable(Object().GetRuntime().Platform().Device().ScreenSize());

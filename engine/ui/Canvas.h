@@ -10,10 +10,14 @@
 // ScreenToPixels.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace hk {
+
+class Graphic;
 
 class Canvas final : public Component {
 public:
@@ -41,6 +45,9 @@ public:
     static Vec2 ScreenToPixels(Vec2 _screen, Vec2 _screenPixels);
     static Vec2 PixelsToScreen(Vec2 _pixels, Vec2 _screenPixels);
 
+    // The live graphics drawn in this canvas and not in one beneath it, in no particular order.
+    const std::vector<Graphic*>& Graphics() const { return graphics_; }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -48,8 +55,15 @@ protected:
 private:
     friend class UiRegistry;
 
+    // Whether what the layout took from this canvas (its mode, the screen's size, a screen canvas's
+    // transform lying flat on the screen) has changed since it was last asked.
+    bool ScreenChanged();
+
     Vec2 screenSize_;
     size_t registryIndex_ = 0;
+    std::vector<Graphic*> graphics_;
+    RenderMode laidOutMode_ = RenderMode::ScreenSpace;
+    Vec2 laidOutScreen_;
 };
 
 }  // namespace hk

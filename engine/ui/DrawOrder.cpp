@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace hk {
 
@@ -29,18 +30,43 @@ std::vector<size_t> PathOf(const Runtime& _runtime, const GameObject& _o) {
     return path;
 }
 
+// Only the few canvases with a sort order are placed, which spares the rest of the scene any search.
+std::vector<Layer> SortedLayers(const Runtime& _runtime) {
+    std::vector<Layer> layers;
+    for (const Canvas* canvas : _runtime.Ui().Canvases())
+        if (canvas->sortOrder != 0)
+            layers.push_back({canvas->sortOrder, PathOf(_runtime, canvas->Object()), &canvas->Object()});
+    std::sort(layers.begin(), layers.end(), [](const Layer& _a, const Layer& _b) {
+        return std::tie(_a.order, _a.path) < std::tie(_b.order, _b.path);
+    });
+    return layers;
+}
+
+// The roots of the layers, sorted for lookups, each with its place among the sorted layers.
+struct LayerRoots {
+    std::vector<std::pair<const GameObject*, size_t>> roots;
+
+    explicit LayerRoots(const std::vector<Layer>& _layers) {
+        for (size_t i = 0; i < _layers.size(); ++i) roots.emplace_back(_layers[i].root, i);
+        std::sort(roots.begin(), roots.end());
+    }
+    // The layer an object is the root of, or none.
+    const std::pair<const GameObject*, size_t>* Find(const GameObject* _o) const {
+        if (roots.empty()) return nullptr;
+        const auto at = std::lower_bound(roots.begin(), roots.end(), std::pair{_o, size_t{0}});
+        return at != roots.end() && at->first == _o ? &*at : nullptr;
+    }
+};
+
 struct Lister {
-    // The roots of the layers, sorted: a walk stops at them, since each is listed in its own turn, and a
-    // scene without such canvases is listed without looking anything up.
-    std::vector<const GameObject*> layerRoots;
+    // A walk stops at the roots of the layers, since each is listed in its own turn, and a scene without
+    // such canvases is listed without looking anything up.
+    const LayerRoots& layers;
     std::vector<GameObject*>& out;
 
-    bool IsLayerRoot(const GameObject* _o) const {
-        return !layerRoots.empty() && std::binary_search(layerRoots.begin(), layerRoots.end(), _o);
-    }
     void Siblings(const std::vector<std::unique_ptr<GameObject>>& _objects) const {
         for (auto& o : _objects)
-            if (!IsLayerRoot(o.get())) One(*o);
+            if (!layers.Find(o.get())) One(*o);
     }
     void One(GameObject& _o) const {
         if (!_o.ActiveSelf()) return;
@@ -49,22 +75,23 @@ struct Lister {
     }
 };
 
+// Where a graphic is drawn within its layer: the place of its object in the tree, then of the graphic
+// among the object's components.
+using DrawPlace = std::pair<std::vector<size_t>, size_t>;
+DrawPlace PlaceOf(const Runtime& _runtime, const Graphic& _graphic) {
+    const auto& components = _graphic.Object().Components();
+    const auto at = std::find_if(components.begin(), components.end(),
+                                 [&](const auto& _c) { return _c.get() == &_graphic; });
+    return {PathOf(_runtime, _graphic.Object()), static_cast<size_t>(at - components.begin())};
+}
+
 }  // namespace
 
 void ListInDrawOrder(const Runtime& _runtime, std::vector<GameObject*>& _out) {
     _out.clear();
-    // Only the few canvases with a sort order are placed, which spares the rest of the scene any search.
-    std::vector<Layer> layers;
-    for (const Canvas* canvas : _runtime.Ui().Canvases())
-        if (canvas->sortOrder != 0)
-            layers.push_back({canvas->sortOrder, PathOf(_runtime, canvas->Object()), &canvas->Object()});
-    std::sort(layers.begin(), layers.end(), [](const Layer& _a, const Layer& _b) {
-        return std::tie(_a.order, _a.path) < std::tie(_b.order, _b.path);
-    });
-
-    Lister lister{{}, _out};
-    for (const Layer& layer : layers) lister.layerRoots.push_back(layer.root);
-    std::sort(lister.layerRoots.begin(), lister.layerRoots.end());
+    const std::vector<Layer> layers = SortedLayers(_runtime);
+    const LayerRoots roots(layers);
+    const Lister lister{roots, _out};
     const auto listLayer = [&](const Layer& _layer) {
         if (_layer.root->ActiveInHierarchy()) lister.One(*_layer.root);
     };
@@ -72,6 +99,52 @@ void ListInDrawOrder(const Runtime& _runtime, std::vector<GameObject*>& _out) {
     for (; layer != layers.end() && layer->order < 0; ++layer) listLayer(*layer);
     lister.Siblings(_runtime.Roots());
     for (; layer != layers.end(); ++layer) listLayer(*layer);
+}
+
+Graphic* TopmostTouchableAt(const Runtime& _runtime, Vec2 _screen) {
+    const std::vector<Layer> layers = SortedLayers(_runtime);
+    const LayerRoots roots(layers);
+    // Each canvas's layer: the nearest layer root at or above it, or the rest of the scene.
+    const size_t rest = layers.size();
+    const auto& canvases = _runtime.Ui().Canvases();
+    std::vector<size_t> canvasLayer(canvases.size(), rest);
+    for (size_t i = 0; i < canvases.size(); ++i)
+        for (const GameObject* o = &canvases[i]->Object(); o; o = o->Parent())
+            if (const auto* root = roots.Find(o)) {
+                canvasLayer[i] = root->second;
+                break;
+            }
+
+    // Topmost first: the positive layers from the last, the rest of the scene, the negative layers.
+    std::vector<size_t> turns;
+    const auto firstPositive =
+        std::find_if(layers.begin(), layers.end(), [](const Layer& _l) { return _l.order > 0; }) -
+        layers.begin();
+    for (size_t i = layers.size(); i-- > static_cast<size_t>(firstPositive);) turns.push_back(i);
+    turns.push_back(rest);
+    for (size_t i = static_cast<size_t>(firstPositive); i-- > 0;) turns.push_back(i);
+
+    std::vector<Graphic*> hits;
+    const auto test = [&](const std::vector<Graphic*>& _graphics) {
+        for (Graphic* g : _graphics)
+            if (g->raycastTarget && g->HitTest(_screen)) hits.push_back(g);
+    };
+    for (size_t turn : turns) {
+        for (size_t i = 0; i < canvases.size(); ++i)
+            if (canvasLayer[i] == turn) test(canvases[i]->Graphics());
+        if (turn == rest) test(_runtime.Ui().LooseGraphics());
+        if (hits.empty()) continue;
+        Graphic* top = hits.front();
+        if (hits.size() == 1) return top;
+        DrawPlace topPlace = PlaceOf(_runtime, *top);
+        for (size_t i = 1; i < hits.size(); ++i)
+            if (DrawPlace place = PlaceOf(_runtime, *hits[i]); topPlace < place) {
+                top = hits[i];
+                topPlace = std::move(place);
+            }
+        return top;
+    }
+    return nullptr;
 }
 
 }  // namespace hk

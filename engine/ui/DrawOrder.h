@@ -7,12 +7,20 @@
 
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace hk {
 
 class GameObject;
+class Graphic;
 class Runtime;
 
 // Fills _out (emptied first) with the active objects of the scene in drawing order.
 void ListInDrawOrder(const Runtime& _runtime, std::vector<GameObject*>& _out);
+
+// The topmost live graphic with raycastTarget on that a screen point hits, or nullptr; on one object the
+// last component is on top. Only the graphics listed in the runtime's interface registry are tested, a
+// layer at a time from the top, so a touch on a menu never reaches the world beneath it.
+Graphic* TopmostTouchableAt(const Runtime& _runtime, Vec2 _screen);
 
 }  // namespace hk

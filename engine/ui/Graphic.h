@@ -1,5 +1,6 @@
-// Anything drawn that touches can hit. The pointer router asks every active graphic whose raycastTarget
-// is on, topmost (last drawn) first, whether a screen point hits it. Interface graphics (Image, Text)
+// Anything drawn that touches can hit. The pointer router asks the live graphics whose raycastTarget is
+// on (the runtime's interface registry lists them by canvas) whether a screen point hits them, and takes
+// the topmost (last drawn) one that is hit. Interface graphics (Image, Text)
 // hit their RectTransform's rectangle; a drawable that is not part of the interface (a skeleton) derives
 // from Graphic and answers HitTest itself, and so takes part in the same topmost-first test.
 //
@@ -12,6 +13,7 @@
 
 namespace hk {
 
+class Canvas;
 class RectTransform;
 
 class Graphic : public Component {
@@ -35,6 +37,8 @@ protected:
     RectTransform* OwnRect() const;
 
 private:
+    friend class UiRegistry;
+
     double Clock(bool _realTime) const;
 
     Color fadeFrom_;
@@ -43,6 +47,10 @@ private:
     float fadeDuration_ = 0.0f;
     bool fadeRealTime_ = true;
     mutable Ref<RectTransform> rect_;
+    // Where the registry lists it while it is live: under this canvas, or under none.
+    Canvas* canvas_ = nullptr;
+    bool grouped_ = false;
+    size_t groupIndex_ = 0;
 };
 
 }  // namespace hk

@@ -43,7 +43,7 @@ void Image::Awake() { RectTransform::On(Object()); }
 
 void Image::SetNativeSize() {
     const auto* found = Object().GetRuntime().Pictures().Find(picture);
-    if (RectTransform* rect = OwnRect(); found && rect) rect->sizeDelta = found->size;
+    if (RectTransform* rect = OwnRect(); found && rect) rect->SetSizeDelta(found->size);
 }
 
 void Image::Draw(DrawList& _list) {
@@ -62,7 +62,7 @@ void Image::DrawShape(DrawList& _list, const RectTransform& _rect, float _fill) 
     const Color top = DrawColor();
     const Color bottom = bottomColor ? *bottomColor * FadeColor() : top;
     if (top.a <= 0.0f && bottom.a <= 0.0f) return;
-    const Affine& toScreen = _rect.LaidOutScreenMatrix();
+    const Affine toScreen = _rect.ScreenMatrix();
     Rect r = _rect.LaidOutRect();
     if (!(r.w > 0.0f) || !(r.h > 0.0f)) return;
     switch (fillMethod) {

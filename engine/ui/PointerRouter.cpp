@@ -61,17 +61,7 @@ bool SamePointerMovesAgain(const std::vector<PointerInput>& _inputs, size_t _i) 
 }  // namespace
 
 Graphic* PointerRouter::Raycast(const Runtime& _runtime, Vec2 _screen) const {
-    std::vector<GameObject*> order;
-    ListInDrawOrder(_runtime, order);
-    // Topmost first: the last drawn object, its last component first.
-    for (auto o = order.rbegin(); o != order.rend(); ++o) {
-        const auto& components = (*o)->Components();
-        for (auto c = components.rbegin(); c != components.rend(); ++c)
-            if (Graphic* g = (*c)->AsGraphic();
-                g && g->raycastTarget && g->IsActiveAndEnabled() && g->HitTest(_screen))
-                return g;
-    }
-    return nullptr;
+    return TopmostTouchableAt(_runtime, _screen);
 }
 
 void PointerRouter::Select(Selectable* _selectable) {
@@ -102,7 +92,7 @@ void PointerRouter::Dispatch(Runtime& _runtime, const std::vector<PointerInput>&
     for (size_t i = 0; i < _pointers.size(); ++i) {
         const PointerInput& in = _pointers[i];
         if (in.type == PointerInput::Type::Move && SamePointerMovesAgain(_pointers, i)) continue;
-        // Handlers of the previous event may have opened or moved panels.
+        // Handlers of the previous event may have opened or resized panels.
         RectTransform::LayoutScene(_runtime);
         Graphic* graphic = Raycast(_runtime, in.screen);
         GameObject* hit = graphic ? &graphic->Object() : nullptr;

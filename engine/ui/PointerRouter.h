@@ -1,6 +1,6 @@
 // Routes this frame's pointer input to the scene. A pointer going down hits the topmost touchable
-// graphic under it (see DrawOrder; inactive objects and graphics with raycastTarget off are passed
-// through), and each event goes to the nearest object, from the hit object up through its parents,
+// graphic under it (see TopmostTouchableAt; inactive objects and graphics with raycastTarget off are
+// passed through), and each event goes to the nearest object, from the hit object up through its parents,
 // with an active component that handles it:
 //   down        to the nearest down handler; what took it (or else the nearest click handler) is the press
 //   up          to the press, wherever the pointer is then

@@ -24,35 +24,46 @@ void RectTransform::Awake() { GetRuntime().Ui().Add(*this); }
 
 void RectTransform::OnDestroy() { GetRuntime().Ui().Remove(*this); }
 
+void RectTransform::LayoutChanged() const { GetRuntime().Ui().LayoutChanged(); }
+
+void RectTransform::SetAnchors(Vec2 _min, Vec2 _max) {
+    if (anchorMin_ == _min && anchorMax_ == _max) return;
+    anchorMin_ = _min;
+    anchorMax_ = _max;
+    LayoutChanged();
+}
+
+void RectTransform::SetPivot(Vec2 _pivot) {
+    if (pivot_ == _pivot) return;
+    pivot_ = _pivot;
+    LayoutChanged();
+}
+
+void RectTransform::SetSizeDelta(Vec2 _size) {
+    if (sizeDelta_ == _size) return;
+    sizeDelta_ = _size;
+    LayoutChanged();
+}
+
 void RectTransform::LayoutScene(Runtime& _runtime) {
-    // The tops of the rectangle trees: rectangles whose parent has none that is laid out. A tree placed
-    // inside another one's objects (a coin on a panel's world object) goes after it, by depth.
-    std::vector<std::pair<size_t, RectTransform*>> tops;
+    if (!_runtime.Ui().TakeLayoutDue()) return;
+    // The tops of the rectangle trees: rectangles whose parent has none that is laid out. Each tree is
+    // laid out on its own, since none reads another's rectangles.
     for (RectTransform* rect : _runtime.Ui().Rects()) {
         if (!rect->IsActiveAndEnabled()) continue;
         const RectTransform* parent = rect->ParentRect();
         if (parent && parent->IsActiveAndEnabled()) continue;
-        size_t depth = 0;
-        for (const GameObject* o = rect->Object().Parent(); o; o = o->Parent()) ++depth;
-        tops.emplace_back(depth, rect);
-    }
-    std::stable_sort(tops.begin(), tops.end(),
-                     [](const auto& _a, const auto& _b) { return _a.first < _b.first; });
-    for (auto& [depth, rect] : tops) {
-        const GameObject* parent = rect->Object().Parent();
-        rect->LayoutTree(nullptr, ScreenFromScene() * (parent ? parent->WorldMatrix() : Affine{}));
+        rect->LayoutTree(nullptr);
     }
 }
 
-void RectTransform::LayoutTree(const RectTransform* _parent, const Affine& _parentScreen) {
+void RectTransform::LayoutTree(const RectTransform* _parent) {
     Layout(_parent);
-    // After the layout has placed the object.
-    laidOutScreen_ = _parentScreen * Object().LocalMatrix();
     for (auto& child : Object().Children()) {
         if (!child->ActiveSelf()) continue;
         // Below an object without a rectangle a tree starts afresh, laid out as a top of its own.
         if (RectTransform* rect = child->GetComponent<RectTransform>(); rect && rect->IsActiveAndEnabled())
-            rect->LayoutTree(this, laidOutScreen_);
+            rect->LayoutTree(this);
     }
 }
 
@@ -68,17 +79,17 @@ const Canvas* RectTransform::ScreenCanvas() const {
 
 Vec2 RectTransform::SizeIn(const Rect* _parent, const Canvas* _screen) const {
     if (_screen) return _screen->Size();
-    if (!_parent) return sizeDelta;
-    return Mul(anchorMax - anchorMin, SizeOf(*_parent)) + sizeDelta;
+    if (!_parent) return sizeDelta_;
+    return Mul(anchorMax_ - anchorMin_, SizeOf(*_parent)) + sizeDelta_;
 }
 
 Rect RectTransform::RectOfSize(Vec2 _size, const Canvas* _screen) const {
-    const Vec2 p = _screen ? Vec2{0.5f, 0.5f} : pivot;
+    const Vec2 p = _screen ? Vec2{0.5f, 0.5f} : pivot_;
     return {-p.x * _size.x, -p.y * _size.y, _size.x, _size.y};
 }
 
 Vec2 RectTransform::ReferenceIn(const Rect& _parent) const {
-    const Vec2 a = anchorMin + Mul(anchorMax - anchorMin, pivot);
+    const Vec2 a = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
     return {_parent.x + _parent.w * a.x, _parent.y + _parent.h * a.y};
 }
 
@@ -113,7 +124,7 @@ void RectTransform::SetAnchoredPosition(Vec2 _position) {
 
 void RectTransform::FillParent() {
     SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    sizeDelta = {};
+    SetSizeDelta({});
     SetAnchoredPosition({});
 }
 
@@ -149,14 +160,14 @@ Vec2 RectTransform::ScreenToLocal(Vec2 _screen) const { return ScreenMatrix().In
 Vec2 RectTransform::WorldCenter() const { return Object().TransformPoint(LocalRect().Center()); }
 
 bool RectTransform::ContainsScreenPoint(Vec2 _screen) const {
-    const Affine& m = laidOutScreen_;
+    const Affine m = ScreenMatrix();
     // A rectangle squashed flat (scale 0 in a pop-in animation) covers nothing.
     if (m.a * m.d - m.b * m.c == 0.0f) return false;
     return laidOutRect_.Contains(m.Inverse().Apply(_screen));
 }
 
 RectTransform::Placement RectTransform::ScreenPlacement(Rect _local) const {
-    const Affine& m = laidOutScreen_;
+    const Affine m = ScreenMatrix();
     Placement p;
     p.scale = m.Scale();
     const Vec2 center = m.Apply(_local.Center());

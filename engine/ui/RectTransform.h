@@ -8,7 +8,10 @@
 // The object's local position is the truth: moving the object (SetWorldPosition while dragging) changes
 // the anchored position, and each layout keeps the anchored position when the parent's rectangle or the
 // anchors change (a resized screen moves a corner button with its corner). The scene is laid out before
-// pointer routing and before drawing; LayoutScene does it on demand.
+// pointer routing and before drawing, and only when something a layout reads has changed since the last
+// one: a rectangle's anchors, pivot or size, a rectangle coming up, going down or moving to another
+// parent, a canvas's screen size or mode. Moving an object needs no layout: where a rectangle lands on
+// screen is read from its transform when it is drawn or touched.
 #pragma once
 
 #include <optional>
@@ -22,24 +25,24 @@ class Canvas;
 
 class RectTransform final : public Component {
 public:
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 sizeDelta{100.0f, 100.0f};
-
     // The object's RectTransform, added if it has none.
     static RectTransform& On(GameObject& _object);
     // The canvas on the same object, if any.
     Canvas* OwnCanvas() const { return canvas_.Get(); }
-    // Lays out every active and enabled RectTransform of the scene, parents before children.
+    // Lays out every active and enabled RectTransform of the scene, parents before children, when
+    // something that decides the layout has changed since the last time.
     static void LayoutScene(Runtime& _runtime);
+
+    Vec2 AnchorMin() const { return anchorMin_; }
+    Vec2 AnchorMax() const { return anchorMax_; }
+    void SetAnchors(Vec2 _min, Vec2 _max);
+    Vec2 Pivot() const { return pivot_; }
+    void SetPivot(Vec2 _pivot);
+    Vec2 SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vec2 _size);
 
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 _position);
-    void SetAnchors(Vec2 _min, Vec2 _max) {
-        anchorMin = _min;
-        anchorMax = _max;
-    }
     // Covers the parent exactly: anchors at its corners, no size delta, no offset.
     void FillParent();
 
@@ -47,7 +50,7 @@ public:
     Vec2 Size() const;
     // In the object's own space, relative to its pivot, y up: x, y are the bottom-left corner.
     Rect LocalRect() const;
-    // Scene space to screen space through the object's transform.
+    // Scene space to screen space through the object's transform, as it is now.
     Affine ScreenMatrix() const;
     Vec2 ScreenToLocal(Vec2 _screen) const;
     // The rectangle's centre in scene space.
@@ -56,7 +59,7 @@ public:
     // As of the last layout, which runs before pointer routing and before drawing: what touches and
     // drawing use, so they need not walk the parents for every graphic.
     const Rect& LaidOutRect() const { return laidOutRect_; }
-    const Affine& LaidOutScreenMatrix() const { return laidOutScreen_; }
+    // Whether a screen point lies on the laid-out rectangle where the transform puts it now.
     bool ContainsScreenPoint(Vec2 _screen) const;
     // Where a box-shaped drawing of a part of the rectangle lands on screen: an upright box turned by
     // rotation degrees (clockwise on screen) about its centre, and the object's scale.
@@ -85,13 +88,17 @@ private:
     Vec2 AnchorReference() const;
     // Applies the anchoring to the object's local position, given the parent's laid-out rectangle.
     void Layout(const RectTransform* _parent);
-    void LayoutTree(const RectTransform* _parent, const Affine& _parentScreen);
+    void LayoutTree(const RectTransform* _parent);
+    void LayoutChanged() const;
 
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 sizeDelta_{100.0f, 100.0f};
     // The reference the object's position was last placed against, and under which parent.
     std::optional<Vec2> placedReference_;
     const GameObject* placedParent_ = nullptr;
     Rect laidOutRect_;
-    Affine laidOutScreen_;
     Ref<Canvas> canvas_;  // set by the canvas when it wakes
     size_t registryIndex_ = 0;
 };

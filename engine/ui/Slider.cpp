@@ -62,21 +62,18 @@ void Slider::OnEnable() {
 void Slider::UpdateVisuals() {
     const float n = NormalizedValue();
     const float at = Reversed() ? 1.0f - n : n;
-    const auto along = [this](Vec2& _v, float _t) { (Horizontal() ? _v.x : _v.y) = _t; };
+    const auto along = [this](Vec2 _v, float _t) {
+        (Horizontal() ? _v.x : _v.y) = _t;
+        return _v;
+    };
     if (RectTransform* fill = fillRect.Get()) {
-        fill->anchorMin = {0.0f, 0.0f};
-        fill->anchorMax = {1.0f, 1.0f};
         if (Reversed())
-            along(fill->anchorMin, at);
+            fill->SetAnchors(along({0.0f, 0.0f}, at), {1.0f, 1.0f});
         else
-            along(fill->anchorMax, at);
+            fill->SetAnchors({0.0f, 0.0f}, along({1.0f, 1.0f}, at));
     }
-    if (RectTransform* handle = handleRect.Get()) {
-        handle->anchorMin = {0.0f, 0.0f};
-        handle->anchorMax = {1.0f, 1.0f};
-        along(handle->anchorMin, at);
-        along(handle->anchorMax, at);
-    }
+    if (RectTransform* handle = handleRect.Get())
+        handle->SetAnchors(along({0.0f, 0.0f}, at), along({1.0f, 1.0f}, at));
 }
 
 RectTransform* Slider::DragArea() const {

@@ -73,7 +73,7 @@ hk::Image& AddImage(GameObject& _parent, const char* _name, Vec2 _center, Vec2 _
     GameObject& o = _parent.GetRuntime().CreateObject(_name, &_parent);
     o.SetLocalPosition(_center);
     auto& image = o.AddComponent<hk::Image>();
-    hk::RectTransform::On(o).sizeDelta = _size;
+    hk::RectTransform::On(o).SetSizeDelta(_size);
     return image;
 }
 
@@ -95,7 +95,7 @@ Countdown AddCountdown(GameObject& _bubble) {
     GameObject& text = _bubble.GetRuntime().CreateObject(kTimerTextName, &_bubble);
     text.SetLocalPosition({0.0f, kBubbleBodyMiddle + 14.0f});
     auto& timerText = text.AddComponent<hk::Text>();
-    hk::RectTransform::On(text).sizeDelta = kTimerTextSize;
+    hk::RectTransform::On(text).SetSizeDelta(kTimerTextSize);
     timerText.fontSize = kTimerFontSize;
     timerText.bold = true;
     timerText.color = kTimerTextColor;

@@ -30,7 +30,7 @@ constexpr float kTitleSize = 120.0f;
 
 hk::RectTransform& Centered(hk::GameObject& _o, hk::Vec2 _size, hk::Vec2 _position) {
     hk::RectTransform& rect = hk::RectTransform::On(_o);
-    rect.sizeDelta = _size;
+    rect.SetSizeDelta(_size);
     rect.SetAnchoredPosition(_position);
     return rect;
 }

@@ -166,8 +166,8 @@ void BuildWorld(hk::GameObject& _holder, const Content& _content, Parts& _parts)
     floor.SetLocalPosition({0.0f, MainScene::kFloorY});
     hk::GameObject& groundObject = rt.CreateObject(kGroundName, &floor);
     hk::RectTransform& ground = hk::RectTransform::On(groundObject);
-    ground.pivot = {0.5f, 1.0f};
-    ground.sizeDelta = {right - left, kGroundDepth + kGrassTopY};
+    ground.SetPivot({0.5f, 1.0f});
+    ground.SetSizeDelta({right - left, kGroundDepth + kGrassTopY});
     groundObject.SetLocalPosition({(left + right) * 0.5f, kGrassTopY});
     auto& grass = groundObject.AddComponent<hk::Image>();
     grass.color = kGrassTop;
@@ -202,8 +202,8 @@ void BuildMiniGamesAndAgePage(hk::GameObject& _holder, const Content& _content, 
 hk::GameObject& Finger(hk::Runtime& _rt, const char* _name, hk::GameObject& _parent) {
     hk::GameObject& finger = Hidden(_rt, _name, _parent);
     hk::RectTransform& rect = hk::RectTransform::On(finger);
-    rect.sizeDelta = TapFinger::kSize;
-    rect.pivot = TutorialManager::kPlayObjectFingerPivot;
+    rect.SetSizeDelta(TapFinger::kSize);
+    rect.SetPivot(TutorialManager::kPlayObjectFingerPivot);
     hk::GameObject& hand = _rt.CreateObject(kHandName, &finger);
     hk::RectTransform::On(hand).FillParent();
     auto& picture = hand.AddComponent<hk::Image>();

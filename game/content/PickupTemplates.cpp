@@ -37,15 +37,15 @@ Pickup& BuildLying(GameObject& _o, const char* _tag, Look _look) {
     hk::Image& picture = _o.AddComponent<hk::Image>();
     picture.picture = _look.picture;
     hk::RectTransform& rect = hk::RectTransform::On(_o);
-    rect.pivot = {0.5f, 0.0f};
-    rect.sizeDelta = _look.size;
+    rect.SetPivot({0.5f, 0.0f});
+    rect.SetSizeDelta(_look.size);
     _o.AddComponent<hk::TriggerBox>(_look.size, Vec2{0.0f, _look.size.y * 0.5f});
     _o.AddComponent<hk::Button>().targetGraphic = picture;
     Pickup& pickup = _o.AddComponent<Pickup>();
 
     GameObject& touch = _o.GetRuntime().CreateObject(PickupTemplates::kTouchAreaName, &_o);
     hk::RectTransform& touchRect = hk::RectTransform::On(touch);
-    touchRect.sizeDelta = PickupTemplates::kTouchSize;
+    touchRect.SetSizeDelta(PickupTemplates::kTouchSize);
     touchRect.SetAnchoredPosition({});
     touch.AddComponent<hk::Image>().color = hk::Color{1.0f, 1.0f, 1.0f, 0.0f};
     return pickup;

@@ -104,7 +104,7 @@ WorldController& WorldBuilder::MakePannable(GameObject& _container) {
     // The view's centre sits at container x = -position, so it ranges over [-leftMax, -rightMax].
     const float left = -static_cast<float>(controller.leftMax) - kSwipeMargin;
     const float right = -static_cast<float>(controller.rightMax) + kSwipeMargin;
-    rect.sizeDelta = {right - left, kSwipeHeight};
+    rect.SetSizeDelta({right - left, kSwipeHeight});
     area.SetLocalPosition({(left + right) * 0.5f, 0.0f});
     area.AddComponent<RaycastTarget>();
     return controller;

@@ -65,7 +65,7 @@ void Food::OnTriggerExit(hk::TriggerBox& _other) {
 
 void Food::SetPivot(hk::Vec2 _pivot) {
     hk::RectTransform& rect = hk::RectTransform::On(Object());
-    rect.pivot = _pivot;
+    rect.SetPivot(_pivot);
     if (auto* box = Object().GetComponent<hk::TriggerBox>()) box->SetOffset(rect.LocalRect().Center());
 }
 

@@ -19,7 +19,7 @@ hk::GameObject& PanelBuilder::Area(hk::GameObject& _parent, const std::string& _
                                    hk::Vec2 _size) {
     hk::GameObject& o = _parent.GetRuntime().CreateObject(_name, &_parent);
     hk::RectTransform& rect = hk::RectTransform::On(o);
-    rect.sizeDelta = _size;
+    rect.SetSizeDelta(_size);
     rect.SetAnchoredPosition(_center);
     return o;
 }

@@ -31,7 +31,7 @@ hk::Ref<Food> AddFood(hk::GameObject& _panel, const char* _name, Vec2 _centre, F
     hk::Image& bubble = PanelBuilder::Shape(_panel, _name, {}, kFoodSize, S::kBubble, kFoodSize.x * 0.5f);
     hk::GameObject& o = bubble.Object();
     hk::RectTransform& rect = *o.GetComponent<hk::RectTransform>();
-    rect.pivot = kFoodPivot;
+    rect.SetPivot(kFoodPivot);
     PanelBuilder::Pin(o, kBottomLeft, _centre + Vec2{kFoodSize.x * 0.5f, kFoodSize.y * 0.5f});
     PanelBuilder::Picture(o, "Picture", {}, kFoodSize * kFoodPictureShare, _picture);
     o.SetTag(Food::kTag);

@@ -49,7 +49,7 @@ void RainbowPiano::BuildParts(hk::GameObject& _shown, const PlayObjectLooks& /*_
         hk::GameObject& key = rt.CreateObject(kKeyName + std::to_string(i), anchor ? anchor : &_shown);
         key.SetLocalPosition({(static_cast<float>(i) - 3.0f) * kKeyPitch, kStandSpot.y});
         key.AddComponent<RaycastTarget>();
-        hk::RectTransform::On(key).sizeDelta = kKeySize;
+        hk::RectTransform::On(key).SetSizeDelta(kKeySize);
         PianoKeys entry;
         entry.keyColour = static_cast<PianoKeys::Colour>(i);
         entry.note = static_cast<PianoKeys::Note>(i);

@@ -64,7 +64,7 @@ void TutorialManager::StepTwo() {
     PlaceWorld(kBathViewX);
     InteractableObject* bath = game.interactableObjects.empty() ? nullptr : game.interactableObjects[0].Get();
     if (overworldTapFinger && bath) {
-        hk::RectTransform::On(*overworldTapFinger).pivot = kPlayObjectFingerPivot;
+        hk::RectTransform::On(*overworldTapFinger).SetPivot(kPlayObjectFingerPivot);
         overworldTapFinger->SetWorldPosition(bath->Object().WorldPosition());
         overworldTapFinger->SetActive(true);
     }

@@ -119,10 +119,10 @@ TEST(UiDraw, PicturesAndTextsLandOnTheirRectanglesOnScreen) {
     EXPECT_TRUE(label.bold);
 
     image.SetNativeSize();  // unknown picture: the size stays
-    EXPECT_EQ(icon.GetComponent<RectTransform>()->sizeDelta, (Vec2{200, 100}));
+    EXPECT_EQ(icon.GetComponent<RectTransform>()->SizeDelta(), (Vec2{200, 100}));
     s.rt.Pictures().Register("egg", {120, 160}, [](DrawList&, Vec2) {});
     image.SetNativeSize();
-    EXPECT_EQ(icon.GetComponent<RectTransform>()->sizeDelta, (Vec2{120, 160}));
+    EXPECT_EQ(icon.GetComponent<RectTransform>()->SizeDelta(), (Vec2{120, 160}));
 }
 
 TEST(UiDraw, ShapesShowTheirFillAmount) {

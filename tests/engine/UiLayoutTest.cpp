@@ -22,13 +22,13 @@ struct Layout : test::UiScene {
 
     Layout() {
         panel.FillParent();
-        panel.sizeDelta = {-40, -40};
+        panel.SetSizeDelta({-40, -40});
         close.SetAnchors({1, 1}, {1, 1});
-        close.pivot = {1, 1};
-        close.sizeDelta = {100, 50};
+        close.SetPivot({1, 1});
+        close.SetSizeDelta({100, 50});
         close.SetAnchoredPosition({-10, -10});
         label.SetAnchors({0, 0}, {0, 0});
-        label.pivot = {0, 0};
+        label.SetPivot({0, 0});
         label.SetAnchoredPosition({10, 10});
     }
     void Resize(Vec2 _pixels) {
@@ -87,7 +87,7 @@ TEST(UiLayout, ARectangleTreeInsideAnotherOnesObjectsFollowsItInTheSameLayout) {
     GameObject& button = s.rt.CreateObject("button", &hud);
     auto& rect = RectTransform::On(button);
     rect.SetAnchors({1, 1}, {1, 1});
-    rect.sizeDelta = {100, 50};
+    rect.SetSizeDelta({100, 50});
     rect.SetAnchoredPosition({-50, -25});
     holder.SetParent(&button, false);
     s.Record(coin);
@@ -139,7 +139,7 @@ TEST(UiLayout, AWorldCanvasIsPlacedByItsTransformAndRelatesItsUnitsToSceneUnits)
     GameObject& world = s.rt.CreateObject("World");
     auto& canvas = world.AddComponent<Canvas>();
     canvas.renderMode = Canvas::RenderMode::World;
-    RectTransform::On(world).sizeDelta = {8000, 1080};
+    RectTransform::On(world).SetSizeDelta({8000, 1080});
     world.SetLocalPosition({-1973, 0});
     s.rt.RunFrames(1);
     ExpectNear(canvas.Size(), {8000, 1080});

@@ -94,7 +94,7 @@ TEST(UiPointer, TheEventCarriesScreenPressDeltaAndTheWorldPointUnderThePointer) 
     test::UiScene s;
     GameObject& world = s.rt.CreateObject("World");
     world.AddComponent<Canvas>().renderMode = Canvas::RenderMode::World;
-    RectTransform::On(world).sizeDelta = {4000, 1080};
+    RectTransform::On(world).SetSizeDelta({4000, 1080});
     world.SetLocalPosition({-700, 0});  // panned
     auto& rec = s.Record(s.Box("meadow", &world, {0, 0}, {4000, 1080}));
     s.Down({100, 50});

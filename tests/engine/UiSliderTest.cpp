@@ -19,7 +19,7 @@ struct SliderScene : test::UiScene {
     Subscription recording;
 
     SliderScene() {
-        handle.sizeDelta = {40, 0};
+        handle.SetSizeDelta({40, 0});
         slider.fillRect = fill;
         slider.handleRect = handle;
         slider.SetMaxValue(65.0f);
@@ -80,7 +80,7 @@ TEST(UiSlider, PressingAndDraggingSetTheValueInWholeStepsAndMoveFillAndHandle) {
     s.Down({0, 0});  // the middle: 32.5 rounds to 33
     EXPECT_EQ(s.slider.Value(), 33.0f);
     s.rt.RunFrames(1);
-    EXPECT_NEAR(s.fill.anchorMax.x, 33.0f / 65.0f, 1e-6f);
+    EXPECT_NEAR(s.fill.AnchorMax().x, 33.0f / 65.0f, 1e-6f);
     EXPECT_NEAR(s.handle.WorldCenter().x, -320.0f + 640.0f * 33.0f / 65.0f, 1e-3f);
     EXPECT_NEAR(s.fill.Size().x, 640.0f * 33.0f / 65.0f, 1e-3f);
 
@@ -108,12 +108,12 @@ TEST(UiSlider, PressingAndDraggingSetTheValueInWholeStepsAndMoveFillAndHandle) {
 
 TEST(UiSlider, AVerticalReversedSliderRunsDownwards) {
     SliderScene s;
-    s.object.GetComponent<RectTransform>()->sizeDelta = {60, 640};
+    s.object.GetComponent<RectTransform>()->SetSizeDelta({60, 640});
     s.slider.direction = Slider::Direction::TopToBottom;
     s.Down({0, 160});  // a quarter of the way down from the top
     EXPECT_EQ(s.slider.Value(), 16.0f);
-    EXPECT_NEAR(s.fill.anchorMin.y, 1.0f - 16.0f / 65.0f, 1e-6f);
-    EXPECT_EQ(s.fill.anchorMax.y, 1.0f);
+    EXPECT_NEAR(s.fill.AnchorMin().y, 1.0f - 16.0f / 65.0f, 1e-6f);
+    EXPECT_EQ(s.fill.AnchorMax().y, 1.0f);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ public:
     GameObject& Box(const std::string& _name, GameObject* _parent, Vec2 _center, Vec2 _size) {
         GameObject& o = rt.CreateObject(_name, _parent ? _parent : &canvasObject);
         auto& rect = RectTransform::On(o);
-        rect.sizeDelta = _size;
+        rect.SetSizeDelta(_size);
         rect.SetAnchoredPosition(_center - (_parent ? _parent->WorldPosition() : Vec2{}));
         o.AddComponent<Image>();
         return o;

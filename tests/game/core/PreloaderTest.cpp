@@ -117,10 +117,10 @@ TEST(CanvasHelper, ThePanelIsAnchoredToTheSafeArea) {
         helper.canvas = canvas;
         helper.safeAreaTransform = panel;
         canvasObject.SetActive(true);  // created: fitted before anything starts
-        EXPECT_NEAR(panel.anchorMin.x, c.min.x, 1e-6f) << c.screen.x;
-        EXPECT_NEAR(panel.anchorMin.y, c.min.y, 1e-6f) << c.screen.x;
-        EXPECT_NEAR(panel.anchorMax.x, c.max.x, 1e-6f) << c.screen.x;
-        EXPECT_NEAR(panel.anchorMax.y, c.max.y, 1e-6f) << c.screen.x;
+        EXPECT_NEAR(panel.AnchorMin().x, c.min.x, 1e-6f) << c.screen.x;
+        EXPECT_NEAR(panel.AnchorMin().y, c.min.y, 1e-6f) << c.screen.x;
+        EXPECT_NEAR(panel.AnchorMax().x, c.max.x, 1e-6f) << c.screen.x;
+        EXPECT_NEAR(panel.AnchorMax().y, c.max.y, 1e-6f) << c.screen.x;
     }
 }
 

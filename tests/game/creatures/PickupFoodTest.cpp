@@ -92,7 +92,7 @@ struct PickupFood : test::MainSceneRun {
     static void ExpectAtRest(const Food& _food, Vec2 _corner) {
         const hk::RectTransform& rect = *_food.Object().GetComponent<hk::RectTransform>();
         EXPECT_EQ(rect.AnchoredPosition(), _corner);
-        EXPECT_EQ(rect.pivot, Food::kRestPivot);
+        EXPECT_EQ(rect.Pivot(), Food::kRestPivot);
         EXPECT_FALSE(_food.dragged);
         EXPECT_FALSE(_food.collided);
         EXPECT_FALSE(_food.collidedObj);

@@ -158,7 +158,7 @@ TEST(MultiImageButton, FindsTargetGraphicsAddedAfterIt) {
 TEST(DragButton, ActsAsTheFingerGoesDownOnAnInvisibleArea) {
     hk::test::UiScene s;
     hk::GameObject& area = s.rt.CreateObject("Area", &s.canvasObject);
-    hk::RectTransform::On(area).sizeDelta = {200, 200};
+    hk::RectTransform::On(area).SetSizeDelta({200, 200});
     area.AddComponent<RaycastTarget>();
     auto& button = area.AddComponent<DragButton>();
     s.rt.RunFrames(1);
