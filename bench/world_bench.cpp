@@ -4,14 +4,18 @@
 // building the draw list. The adult count is the argument: 10 is a full herd, 1,000 a stress world, 0 the
 // world alone.
 // Prints nanoseconds per adult and per touching pair per frame, the touching pairs, the contact reports
-// that reached a handler per frame and the draw commands of a frame.
+// that reached a handler per frame and the draw commands of a frame. BM_WorldPanned adds a finger panning
+// the world, so each frame also routes a pointer event through the menus to the world beneath them, and
+// prints how many layouts of the interface a frame ran.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Units.h"
 #include "game/content/GameScenes.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -71,6 +75,7 @@ void BM_WorldFrame(benchmark::State& _state) {
         _state.SkipWithError("the main scene did not open");
         return;
     }
+    const size_t layoutsBefore = rt.Ui().Layouts();
     const uint64_t reportsBefore = rt.Physics().ReportsDelivered();
     const uint64_t stepsBefore = rt.Physics().Steps();
     const auto start = std::chrono::steady_clock::now();
@@ -81,6 +86,7 @@ void BM_WorldFrame(benchmark::State& _state) {
     if (adults > 0) _state.counters["ns_per_adult"] = elapsed.count() / (frames * adults);
     if (pairs > 0) _state.counters["ns_per_pair"] = elapsed.count() / (frames * pairs);
     _state.counters["draw_commands"] = static_cast<double>(rt.GetDrawList().Size());
+    _state.counters["layouts_per_frame"] = static_cast<double>(rt.Ui().Layouts() - layoutsBefore) / frames;
     // Each pair of trigger boxes that overlaps is a contact, reported at every physics step to the
     // components of both sides that handle it.
     _state.counters["touching_pairs"] = pairs;
@@ -88,6 +94,39 @@ void BM_WorldFrame(benchmark::State& _state) {
     _state.counters["reports_per_frame"] =
         static_cast<double>(rt.Physics().ReportsDelivered() - reportsBefore) / frames;
 }
+// A finger held on the sky sweeps back and forth, panning the world: every frame a pointer move is
+// hit-tested against the world view's menus and the world beneath them, then dragged.
+void BM_WorldPanned(benchmark::State& _state) {
+    const int adults = static_cast<int>(_state.range(0));
+    hk::Runtime rt;
+    if (!OpenWorld(rt, adults)) {
+        _state.SkipWithError("the main scene did not open");
+        return;
+    }
+    constexpr float kSweep = 300.0f, kStep = 20.0f;
+    const hk::Vec2 sky = hk::SceneToScreen({-400.0f, 300.0f});
+    rt.GetInput().QueuePointer({hk::PointerInput::Type::Down, sky, 0});
+    MeasuredFrame(rt);
+    const size_t layoutsBefore = rt.Ui().Layouts();
+    float x = 0.0f, step = kStep;
+    for (auto _ : _state) {
+        if (std::abs(x + step) > kSweep) step = -step;
+        x += step;
+        rt.GetInput().QueuePointer({hk::PointerInput::Type::Move, sky + hk::Vec2{x, 0.0f}, 0});
+        MeasuredFrame(rt);
+    }
+    const auto frames = static_cast<double>(_state.iterations());
+    _state.counters["layouts_per_frame"] = static_cast<double>(rt.Ui().Layouts() - layoutsBefore) / frames;
+    _state.counters["draw_commands"] = static_cast<double>(rt.GetDrawList().Size());
+}
+BENCHMARK(BM_WorldPanned)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldPanned)
+    ->Name("BM_WorldPannedCounted")
+    ->Arg(10)
+    ->Arg(1000)
+    ->Iterations(60)
+    ->Unit(benchmark::kMicrosecond);
+
 // 0 is the world without adults, what every frame costs whoever lives in it; 10,000 is the crowd that shows
 // how the contacts grow.
 BENCHMARK(BM_WorldFrame)->Arg(0)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

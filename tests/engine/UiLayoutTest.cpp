@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/UiScene.h"
 
 namespace hk {
@@ -115,6 +117,74 @@ TEST(UiLayout, DestroyedRectanglesAndCanvasesLeaveTheRestLaidOut) {
     ExpectNear(s.close.WorldCenter(), Vec2{1170, 540} - Vec2{80, 55});
     s.Tap({0, 0});
     EXPECT_EQ(s.log, (std::vector<std::string>{"base down", "base up", "base click"}));
+}
+
+TEST(UiLayout, EveryChangeThatDecidesTheLayoutReachesTheNextTouch) {
+    struct Case {
+        const char* what;
+        std::function<void(Layout&)> change;
+        Vec2 closeCenter;  // where the close button is to be found afterwards
+    };
+    const Case cases[] = {
+        {"the panel shrinks", [](Layout& _s) { _s.panel.SetSizeDelta({-240, -240}); }, {960 - 180, 540 - 155}},
+        {"the panel is anchored to the left half",
+         [](Layout& _s) { _s.panel.SetAnchors({0, 0}, {0.5f, 1}); },
+         {-80, 485}},
+        {"the button is held by its middle",
+         [](Layout& _s) {
+             _s.close.SetAnchoredPosition({-200, -200});
+             _s.rt.RunFrames(1);
+             _s.close.SetPivot({0.5f, 0.5f});
+         },
+         {770, 335}},  // a corner of it that lay outside it before
+        {"the panel shrinks while it is hidden",
+         [](Layout& _s) {
+             _s.panelObject.SetActive(false);
+             _s.rt.RunFrames(1);
+             _s.panel.SetSizeDelta({-240, -240});
+             _s.panelObject.SetActive(true);
+         },
+         {960 - 180, 540 - 155}},
+        {"the button moves into a box, which then shrinks",
+         [](Layout& _s) {
+             GameObject& box = _s.rt.CreateObject("box", &_s.canvasObject);
+             RectTransform& rect = RectTransform::On(box);
+             rect.SetSizeDelta({400, 400});
+             _s.rt.RunFrames(1);
+             _s.closeObject.SetParent(&box);  // keeps where it is, and keeps its place against the box
+             _s.rt.RunFrames(1);
+             rect.SetSizeDelta({200, 200});
+         },
+         {930 - 100 - 50, 510 - 100 - 25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Layout s;
+        s.closeObject.AddComponent<Image>();
+        s.Record(s.closeObject);
+        s.rt.RunFrames(1);
+        c.change(s);
+        s.Tap(c.closeCenter);
+        EXPECT_EQ(s.log, (std::vector<std::string>{"close down", "close up", "close click"}));
+    }
+}
+
+TEST(UiLayout, AnUnchangedInterfaceIsNotLaidOutAgainAndAMovedOneIsTouchedWhereItIs) {
+    test::UiScene s;
+    GameObject& card = s.Box("card", nullptr, {0, 0}, {200, 200});
+    s.Record(card);
+    s.rt.RunFrames(1);
+    const size_t layouts = s.rt.Ui().Layouts();
+    s.rt.RunFrames(30);
+    s.Tap({0, 0});
+    card.SetWorldPosition({500, 200});  // dragged there
+    s.Tap({580, 200});
+    EXPECT_EQ(s.rt.Ui().Layouts(), layouts);
+    card.GetComponent<RectTransform>()->SetSizeDelta({400, 200});
+    s.Tap({680, 200});
+    EXPECT_EQ(s.rt.Ui().Layouts(), layouts + 1);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"card down", "card up", "card click", "card down", "card up",
+                                               "card click", "card down", "card up", "card click"}));
 }
 
 TEST(UiLayout, TheScaleRuleMapsBetweenTheDrawListAndDevicePixels) {

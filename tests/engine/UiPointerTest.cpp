@@ -245,5 +245,70 @@ TEST(UiPointer, ANonInterfaceGraphicTakesPartInTheTopmostTest) {
     EXPECT_EQ(critter.taps, 1);
 }
 
+TEST(UiPointer, AGraphicIsTouchedInTheTurnOfTheCanvasItIsDrawnInAsTheTreeChanges) {
+    // Three boxes over one point: "back" on the screen canvas, "under" on a canvas drawn below the rest,
+    // and "late" under no canvas, the last root, so on top.
+    struct Case {
+        const char* what;
+        std::function<void(test::UiScene&)> change;
+        const char* top;
+    };
+    const Case cases[] = {
+        {"as built", [](test::UiScene&) {}, "late"},
+        {"a canvas below the rest added where graphics are live",
+         [](test::UiScene& _s) { _s.rt.FindObject("Late")->AddComponent<Canvas>().sortOrder = -1; }, "back"},
+        {"moved into a canvas below the rest",
+         [](test::UiScene& _s) { _s.rt.FindObject("late")->SetParent(_s.rt.FindObject("Below")); }, "back"},
+        {"moved out of a canvas below the rest to the top of the scene",
+         [](test::UiScene& _s) { _s.rt.FindObject("under")->SetParent(nullptr); }, "under"},
+        {"the canvas below the rest destroyed, its graphics kept",
+         [](test::UiScene& _s) {
+             _s.rt.FindObject("Late")->SetActive(false);
+             _s.rt.Destroy(*_s.rt.FindObject("Below")->GetComponent<Canvas>());
+             _s.rt.RunFrames(1);  // gone at the end of the frame
+         },
+         "under"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::UiScene s;
+        s.Record(s.Box("back", nullptr, {0, 0}, {200, 200}));
+        GameObject& below = s.rt.CreateObject("Below");
+        below.AddComponent<Canvas>().sortOrder = -1;
+        s.Record(s.Box("under", &below, {0, 0}, {200, 200}));
+        GameObject& late = s.rt.CreateObject("Late");
+        s.Record(s.Box("late", &late, {0, 0}, {200, 200}));
+        s.rt.RunFrames(1);
+        c.change(s);
+        s.Tap({0, 0});
+        const std::string top = c.top;
+        EXPECT_EQ(s.log, (Log{top + " down", top + " up", top + " click"}));
+    }
+}
+
+TEST(UiPointer, ATouchOnAPanelDoesNotTestTheGraphicsBeneathIt) {
+    struct CountedCritter : RoundCritter {
+        mutable int tests = 0;
+        bool HitTest(Vec2 _screen) const override {
+            ++tests;
+            return RoundCritter::HitTest(_screen);
+        }
+    };
+    test::UiScene s;
+    auto& critter = s.rt.CreateObject("critter").AddComponent<CountedCritter>();
+    GameObject& overlay = s.rt.CreateObject("Overlay");
+    overlay.AddComponent<Canvas>().sortOrder = 1;
+    s.Record(s.Box("popup", &overlay, {-300, 0}, {300, 300}));
+    s.Tap({-300, 0});
+    EXPECT_EQ(critter.tests, 0);
+    s.Tap({0, 0});
+    EXPECT_EQ(critter.taps, 1);
+    critter.Object().SetActive(false);
+    const int tests = critter.tests;
+    s.Tap({0, 0});
+    EXPECT_EQ(critter.tests, tests);
+    EXPECT_EQ(s.log, (Log{"popup down", "popup up", "popup click"}));
+}
+
 }  // namespace
 }  // namespace hk
