@@ -32,7 +32,7 @@ constexpr PanelBuilder::Gradient kFill{hk::Color::Rgb(255, 190, 226), hk::Color:
 hk::RectTransform& Inside(hk::GameObject& _parent, const char* _name, float _inset) {
     hk::GameObject& o = PanelBuilder::Fill(_parent, _name);
     hk::RectTransform& rect = hk::RectTransform::On(o);
-    rect.sizeDelta = {-2.0f * _inset, 0.0f};
+    rect.SetSizeDelta({-2.0f * _inset, 0.0f});
     return rect;
 }
 
@@ -47,7 +47,7 @@ void BuildSlider(SliderAgePage& _page, hk::GameObject& _card) {
     const float inset = kTrackSize.y * 0.5f;
     hk::RectTransform& fillArea = Inside(track, "FillArea", inset);
     hk::GameObject& fill = PanelBuilder::Fill(fillArea.Object(), "Fill");
-    hk::RectTransform::On(fill).sizeDelta = {2.0f * inset, 0.0f};
+    hk::RectTransform::On(fill).SetSizeDelta({2.0f * inset, 0.0f});
     hk::Image& fillImage = fill.AddComponent<hk::Image>();
     fillImage.color = kFill.top;
     fillImage.bottomColor = kFill.bottom;
@@ -56,7 +56,7 @@ void BuildSlider(SliderAgePage& _page, hk::GameObject& _card) {
     hk::RectTransform& handleArea = Inside(track, "HandleArea", inset);
     hk::GameObject& handle = PanelBuilder::Fill(handleArea.Object(), "Handle");
     hk::RectTransform& handleRect = hk::RectTransform::On(handle);
-    handleRect.sizeDelta = {kHandleSize, kHandleSize - kTrackSize.y};
+    handleRect.SetSizeDelta({kHandleSize, kHandleSize - kTrackSize.y});
     hk::Image& knob = handle.AddComponent<hk::Image>();
     knob.color = S::kGoldButton.top;
     knob.bottomColor = S::kGoldButton.bottom;

@@ -126,9 +126,15 @@ TEST(UiLayout, EveryChangeThatDecidesTheLayoutReachesTheNextTouch) {
         Vec2 closeCenter;  // where the close button is to be found afterwards
     };
     const Case cases[] = {
-        {"the panel shrinks", [](Layout& _s) { _s.panel.SetSizeDelta({-240, -240}); }, {960 - 180, 540 - 155}},
+        {"the panel shrinks",
+         [](Layout& _s) {
+             _s.panel.SetSizeDelta({-240, -240});
+         },
+         {960 - 180, 540 - 155}},
         {"the panel is anchored to the left half",
-         [](Layout& _s) { _s.panel.SetAnchors({0, 0}, {0.5f, 1}); },
+         [](Layout& _s) {
+             _s.panel.SetAnchors({0, 0}, {0.5f, 1});
+         },
          {-80, 485}},
         {"the button is held by its middle",
          [](Layout& _s) {
