@@ -45,14 +45,16 @@ public:
 
     static constexpr int kParentsAnswer = 5;
 
-    // Builds the main scene on what the store holds now; it opens on the main menu.
-    void Open() {
-        OpenAtAgePage();
+    // Builds the main scene on what the store holds now, with the shipped settings or _settingsFile; it
+    // opens on the main menu.
+    void Open(const std::filesystem::path& _settingsFile = GameScenes::kSettingsFile) {
+        OpenAtAgePage(_settingsFile);
         if (AgePage().Parent->ActiveSelf()) AnswerAgePage(kParentsAnswer);
     }
     // Builds the main scene and leaves the age page up if it asks.
-    void OpenAtAgePage() {
-        ASSERT_EQ(GameScenes::Open(rt, std::filesystem::path(HK_DATA_DIR) / "content.json"), std::nullopt);
+    void OpenAtAgePage(const std::filesystem::path& _settingsFile = GameScenes::kSettingsFile) {
+        ASSERT_EQ(GameScenes::Open(rt, std::filesystem::path(HK_DATA_DIR) / "content.json", _settingsFile),
+                  std::nullopt);
         ASSERT_TRUE(rt.RunUntil([&] { return rt.Scenes().ActiveScene() == Preloader::kMainScene; }, 5.0));
         rt.RunFrames(2);
         menus = &MenuManager::Instance();

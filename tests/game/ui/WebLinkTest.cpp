@@ -2,6 +2,9 @@
 // the browser is asked for the settings' page, and a device without a browser says so.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "game/ads/ParentalGate.h"
 #include "game/content/SettingsLoader.h"
 #include "game/ui/MenuMain.h"
@@ -10,6 +13,7 @@
 #include "game/ui/WebLink.h"
 #include "tests/support/HeadlessShot.h"
 #include "tests/support/MainSceneRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace herd {
 namespace {
@@ -19,7 +23,6 @@ struct WebLinks : test::MainSceneRun {
         const SettingsLoader::Result shipped = SettingsLoader::LoadFile(GameScenes::kSettingsFile);
         ASSERT_TRUE(shipped.settings) << shipped.error;
         settings = *shipped.settings;
-        Open();
     }
     struct Link {
         const char* name;
@@ -37,6 +40,7 @@ struct WebLinks : test::MainSceneRun {
 };
 
 TEST_F(WebLinks, EachLinkOpensItsPageOnlyOnceAGrownUpHeldTheGateToTheEnd) {
+    Open();
     ParentalGate& gate = ParentalGate::Instance();
     for (const Link& link : Links()) {
         pages->clear();
@@ -60,6 +64,7 @@ TEST_F(WebLinks, EachLinkOpensItsPageOnlyOnceAGrownUpHeldTheGateToTheEnd) {
 }
 
 TEST_F(WebLinks, ClosingTheGateOpensNothingThenOrLater) {
+    Open();
     struct Way {
         const char* name;
         std::function<void(WebLinks&)> close;
@@ -78,14 +83,21 @@ TEST_F(WebLinks, ClosingTheGateOpensNothingThenOrLater) {
     }
 }
 
-TEST_F(WebLinks, WithTheGateTurnedOffALinkOpensAtOnce) {
-    ParentalGate::Instance().enabled = false;
+TEST_F(WebLinks, WithTheGateTurnedOffInTheSettingsALinkOpensAtOnce) {
+    std::ifstream shipped(GameScenes::kSettingsFile);
+    nlohmann::json doc = nlohmann::json::parse(shipped);
+    doc["parentalGate"]["enabled"] = false;
+    const hk::test::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "settings.json";
+    std::ofstream(file) << doc.dump();
+    Open(file);
     Tap(menus->mainMenu->tosBtn.Get());
     EXPECT_EQ(*pages, std::vector<std::string>{settings.termsOfServiceUrl});
     EXPECT_FALSE(ParentalGate::Instance().panel->ActiveInHierarchy());
 }
 
 TEST_F(WebLinks, WithoutABrowserTheLinkShowsAMessageWithAPictureInsteadOfNothing) {
+    Open();
     browser->hasBrowser = false;
     Tap(menus->mainMenu->privacyBtn.Get());
     PassParentalGate();
