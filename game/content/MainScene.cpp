@@ -226,7 +226,7 @@ void BuildFeedingHint(hk::Runtime& _rt, hk::GameObject& _canvas) {
     hk::GameObject& o = _rt.CreateObject(kFeedingHintName, &_canvas);
     auto& hint = o.AddComponent<FeedingHint>();
     hk::GameObject& bottleObject = Hidden(_rt, kFeedingHintBottleName, o);
-    hk::RectTransform::On(bottleObject).sizeDelta = kFeedingHintBottleSize;
+    hk::RectTransform::On(bottleObject).SetSizeDelta(kFeedingHintBottleSize);
     auto& bottle = bottleObject.AddComponent<hk::Image>();
     bottle.picture = CreaturePictures::kBottle;
     bottle.color = kFeedingHintBottleTint;
