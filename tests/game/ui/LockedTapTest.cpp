@@ -1,6 +1,7 @@
 // Taps on things a child cannot have yet answer, so a tap is never met with nothing: a locked minigame, an
 // egg not for sale and a present still wrapped play the soft locked sound and wobble; what can be had does
-// neither. Played on the real main scene with a finger.
+// neither. Played on the real main scene with a finger. With HK_SCREENSHOT_DIR set, the locked Dance Battle
+// button mid-wobble is written there as locked_wobble.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "game/ui/MenuMinigameSelect.h"
 #include "game/ui/MenuWorldView.h"
 #include "tests/support/AdultWorld.h"
+#include "tests/support/HeadlessShot.h"
 #include "tests/support/MainSceneRun.h"
 
 namespace herd {
@@ -117,6 +119,8 @@ TEST_F(LockedThings, TappingAgainDuringTheWobbleStartsItAgainAndItEndsUpright) {
     Tap(button);
     rt.RunSeconds(LockedTap::kWobbleSeconds * 0.5);
     Tap(button);
+    rt.RunSeconds(LockedTap::kWobbleSeconds / LockedTap::kWobbleSwings * 0.25);  // at its widest
+    hk::test::HeadlessShot(rt, "locked_wobble.png");
     const Wobble wobble = Watch(rt, button->Object(), 0.0f);
     EXPECT_GT(wobble.widest, kSeenDegrees);
     EXPECT_TRUE(wobble.backAtRest);
