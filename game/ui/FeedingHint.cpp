@@ -35,6 +35,7 @@ Food* FeedingHint::IdleBottle() {
 BabyCreature* FeedingHint::LongestWaiting() {
     BabyCreature* longest = nullptr;
     for (const auto& creature : GameManager::Instance().activeCreatures) {
+        if (!creature || creature->form != Creature::Form::Baby) continue;
         auto* baby = dynamic_cast<BabyCreature*>(creature.Get());
         if (!baby || !baby->Object().ActiveInHierarchy() || !baby->Hungry() ||
             baby->HungrySeconds() < kWaitSeconds || !OnScreen(baby->Object().WorldPosition()))
