@@ -111,7 +111,7 @@ TEST_F(FeedingHintScene, AfterTenSecondsHungryTheBabyIsShownTheDragUntilItIsFedA
     ExpectShowsTheDrag();
 }
 
-TEST_F(FeedingHintScene, TheHintGoesWhileTheBottleIsHeldOrTheWorldIsLeft) {
+TEST_F(FeedingHintScene, TheHintGoesWhileTheBottleIsHeldTheWorldIsLeftOrTheBabyIsOutOfSight) {
     struct Case {
         const char* what;
         std::function<void(FeedingHintScene&)> act;
@@ -119,6 +119,13 @@ TEST_F(FeedingHintScene, TheHintGoesWhileTheBottleIsHeldOrTheWorldIsLeft) {
     const Case cases[] = {
         {"bottle tapped to hold it", [](FeedingHintScene& _s) { _s.finger.Tap(_s.bottle->Object()); }},
         {"home pressed", [](FeedingHintScene& _s) { _s.Tap(_s.menus->worldViewMenu->mainMenuBtn.Get()); }},
+        // A long swipe over the grass pans the baby out of sight.
+        {"baby swiped off screen",
+         [](FeedingHintScene& _s) {
+             _s.finger.Down({1400.0f, 860.0f});
+             _s.finger.DragTo({500.0f, 860.0f}, 45);
+             _s.finger.Up();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
