@@ -87,7 +87,90 @@ hk::Ref<hk::Button> Link(hk::GameObject& _card, const char* _name, Vec2 _at, con
     return button;
 }
 
+// The year page's two lists, each five rows high in a window of its own, with its step buttons beside it.
+constexpr Vec2 kRowSize{340.0f, 76.0f};
+constexpr Vec2 kWindowSize{360.0f, AgePage::kRowHeight * 5.0f};
+constexpr float kListsApart = 340.0f;
+constexpr Vec2 kStepSize{160.0f, 120.0f};
+constexpr hk::Color kFrame = hk::Color::Rgb(255, 200, 80, 110);
+
+hk::Template RowTemplate() {
+    return {"AgeRow", [](hk::GameObject& _row) {
+                hk::RectTransform::On(_row).SetSizeDelta(kRowSize);
+                hk::Image& face = _row.AddComponent<hk::Image>();
+                face.color = S::kTile.top;
+                face.bottomColor = S::kTile.bottom;
+                face.cornerRadius = 24.0f;
+                _row.AddComponent<hk::Button>();
+                PanelBuilder::Label(_row, "Text", {}, kRowSize, "", 50.0f, S::kTextInk, true);
+            }};
+}
+
+// A list's window with its frame over the middle row; returns the list.
+hk::RectTransform& List(AgePage& _page, hk::GameObject& _card, const char* _name, float _x, bool _months,
+                        hk::Ref<hk::GameObject>& _frame) {
+    hk::Image& window =
+        PanelBuilder::Shape(_card, std::string(_name) + "Window", {_x, 0.0f}, kWindowSize, S::kBubble, 30.0f);
+    hk::GameObject& list = _card.GetRuntime().CreateObject(_name, &window.Object());
+    hk::RectTransform& rect = hk::RectTransform::On(list);
+    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({kWindowSize.x, 0.0f});
+    rect.SetAnchoredPosition({});
+    hk::Image& frame = PanelBuilder::Shape(window.Object(), std::string(_name) + "Frame", {},
+                                           {kWindowSize.x, AgePage::kRowHeight}, {kFrame, kFrame}, 24.0f);
+    frame.raycastTarget = false;
+    _frame = frame.Object();
+    auto& drag = window.Object().AddComponent<AgeListDrag>();
+    drag.page = _page;
+    drag.list = rect;
+    drag.months = _months;
+    return rect;
+}
+
+hk::Ref<hk::Button> Step(hk::GameObject& _card, const char* _name, Vec2 _at, const char* _arrow) {
+    hk::Image& face = PanelBuilder::Shape(_card, _name, _at, kStepSize, S::kBlueButton, 36.0f);
+    PanelBuilder::Label(face.Object(), "Arrow", {}, kStepSize, _arrow, 70.0f, S::kWhiteInk, true);
+    return face.Object().AddComponent<hk::Button>();
+}
+
 }  // namespace
+
+AgePage& AgePageLayout::BuildYearPage(hk::Runtime& _runtime, hk::GameObject* _parent) {
+    hk::GameObject& canvasObject = _runtime.CreateObject(kYearPageName, _parent);
+    canvasObject.AddComponent<hk::Canvas>().sortOrder = kCanvasOrder;
+    AgePage& page = canvasObject.AddComponent<AgePage>();
+    page.AgePageParent = canvasObject;
+    page.AgeRowTemplate = RowTemplate();
+
+    hk::GameObject& panel = PanelBuilder::Fill(canvasObject, std::string(kYearPageName) + "Panel");
+    hk::Image& sky = panel.AddComponent<hk::Image>();
+    sky.color = S::kSky.top;
+    sky.bottomColor = S::kSky.bottom;
+    hk::GameObject& card = PanelBuilder::Card(panel, kCardSize);
+    page.AgeParent = card;
+    PanelBuilder::Label(card, "Title", {0.0f, 365.0f}, {1450.0f, 120.0f}, kYearTitle, 84.0f, S::kTitleInk,
+                        true);
+    for (const auto& [heading, x] :
+         {std::pair{kMonthHeading, -kListsApart}, std::pair{kYearHeading, kListsApart}})
+        PanelBuilder::Label(card, heading, {x, 250.0f}, {360.0f, 70.0f}, heading, 52.0f, S::kTextInk, true);
+
+    page.MonthContent = List(page, card, "MonthContent", -kListsApart, true, page.MonthSelectedIcon);
+    page.Content = List(page, card, "Content", kListsApart, false, page.YearSelectedIcon);
+    const float steps = kListsApart + kWindowSize.x * 0.5f + kStepSize.x * 0.5f + 30.0f;
+    page.monthUpBttn = Step(card, "MonthUp", {-steps, 75.0f}, kUpText);
+    page.monthDownBttn = Step(card, "MonthDown", {-steps, -75.0f}, kDownText);
+    page.yearUpBttn = Step(card, "YearUp", {steps, 75.0f}, kUpText);
+    page.yearDownBttn = Step(card, "YearDown", {steps, -75.0f}, kDownText);
+
+    page.errorText = PanelBuilder::Label(card, "Error", {0.0f, -245.0f}, {900.0f, 60.0f}, kYearError, 46.0f,
+                                         S::kTitleInk, true);
+    page.errorText->Object().SetActive(false);
+    page.OkayBttn = PanelBuilder::PictureButton(card, "OkayButton", {0.0f, -355.0f}, {300.0f, 150.0f},
+                                                S::kGreenButton, MessageBoxPictures::kTick);
+    canvasObject.SetActive(false);
+    return page;
+}
 
 SliderAgePage& AgePageLayout::BuildSliderPage(hk::Runtime& _runtime, hk::GameObject* _parent,
                                               const Settings& _settings) {

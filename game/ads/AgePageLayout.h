@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/ads/AgePage.h"
 #include "game/ads/SliderAgePage.h"
 #include "game/content/Settings.h"
 
@@ -18,10 +19,19 @@ public:
     static constexpr const char* kTermsText = "Terms";
     static constexpr const char* kPrivacyText = "Privacy";
     static constexpr int kCanvasOrder = 16;
+    static constexpr const char* kYearPageName = "YearAgePage";
+    static constexpr const char* kYearTitle = "When was the player born?";
+    static constexpr const char* kYearError = "Pick a year first";
+    static constexpr const char* kMonthHeading = "Month";
+    static constexpr const char* kYearHeading = "Year";
+    static constexpr const char* kUpText = "\u25B2";
+    static constexpr const char* kDownText = "\u25BC";
 
     // The slider page under _parent, hidden; its links open the web pages of _settings.
     static SliderAgePage& BuildSliderPage(hk::Runtime& _runtime, hk::GameObject* _parent,
                                           const Settings& _settings);
+    // The year page under _parent, hidden until shown.
+    static AgePage& BuildYearPage(hk::Runtime& _runtime, hk::GameObject* _parent);
 };
 
 }  // namespace herd

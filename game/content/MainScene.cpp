@@ -196,6 +196,7 @@ void BuildMiniGamesAndAgePage(hk::GameObject& _holder, const Content& _content, 
     _parts.danceBattle = DanceBattleStage::Build(_holder, MainScene::kDanceBattleName,
                                                  _content.danceBattleLevels, _looks.adult);
     _parts.agePage = AgePageLayout::BuildSliderPage(rt, &_holder, _settings).Parent;
+    AgePageLayout::BuildYearPage(rt, &_holder);
 }
 
 // A hidden finger with its bobbing hand; the finger's top centre is the point it touches.

@@ -49,7 +49,7 @@ public:
     // opens on the main menu.
     void Open(const std::filesystem::path& _settingsFile = GameScenes::kSettingsFile) {
         OpenAtAgePage(_settingsFile);
-        if (AgePage().Parent->ActiveSelf()) AnswerAgePage(kParentsAnswer);
+        if (SliderPage().Parent->ActiveSelf()) AnswerAgePage(kParentsAnswer);
     }
     // Builds the main scene and leaves the age page up if it asks.
     void OpenAtAgePage(const std::filesystem::path& _settingsFile = GameScenes::kSettingsFile) {
@@ -60,10 +60,10 @@ public:
         menus = &MenuManager::Instance();
     }
 
-    SliderAgePage& AgePage() const { return *rt.FindObjectOfType<SliderAgePage>(); }
+    SliderAgePage& SliderPage() const { return *rt.FindObjectOfType<SliderAgePage>(); }
     // Where on screen the slider's handle stands at _age: along the area the handle's middle runs in.
     hk::Vec2 AgeSliderPoint(int _age) const {
-        const hk::Slider& slider = *AgePage().AgeSlider;
+        const hk::Slider& slider = *SliderPage().AgeSlider;
         const hk::RectTransform& area =
             *slider.handleRect->Object().Parent()->GetComponent<hk::RectTransform>();
         const hk::Rect box = area.ScreenPlacement(area.LocalRect()).box;
@@ -73,11 +73,11 @@ public:
     }
     // A grown-up takes the unicorn on the slider and slides it to _age.
     void SlideAgeTo(int _age) {
-        finger.Drag(hk::test::ScreenOf(AgePage().AgeSlider->handleRect->Object()), AgeSliderPoint(_age));
+        finger.Drag(hk::test::ScreenOf(SliderPage().AgeSlider->handleRect->Object()), AgeSliderPoint(_age));
     }
     void AnswerAgePage(int _age) {
         SlideAgeTo(_age);
-        Tap(AgePage().OkayButton.Get());
+        Tap(SliderPage().OkayButton.Get());
     }
 
     // The saved progress the scene opens on; write it before Open.

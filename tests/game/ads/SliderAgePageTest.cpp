@@ -36,17 +36,17 @@ public:
         return static_cast<int>(std::count_if(events->begin(), events->end(),
                                               [&](const Event& _e) { return _e.name == _event; }));
     }
-    bool Showing() { return AgePage().Parent->ActiveInHierarchy(); }
+    bool Showing() { return SliderPage().Parent->ActiveInHierarchy(); }
 };
 
 TEST_F(SliderAge, OkCannotBePressedBeforeTheSliderIsMoved) {
     OpenAtAgePage();
     ASSERT_TRUE(Showing());
     EXPECT_EQ(Count(AnalyticsEvents::kAgeSelectActivated), 1);
-    EXPECT_EQ(AgePage().AgeText->text, AgePageLayout::kNoAgeYet);
+    EXPECT_EQ(SliderPage().AgeText->text, AgePageLayout::kNoAgeYet);
     hk::test::HeadlessShot(rt, "age_page.png");
 
-    Tap(AgePage().OkayButton.Get());
+    Tap(SliderPage().OkayButton.Get());
     rt.RunFrames(1);
     EXPECT_TRUE(Showing());
     EXPECT_FALSE(GameData::HasKey(GameData::kHasPickedAgeKey));
@@ -57,8 +57,8 @@ TEST_F(SliderAge, OkCannotBePressedBeforeTheSliderIsMoved) {
     EXPECT_EQ(menus->CurrentMenu(), static_cast<IMenu*>(menus->mainMenu.Get()));
 
     SlideAgeTo(8);
-    EXPECT_EQ(AgePage().AgeText->text, "8");
-    EXPECT_TRUE(AgePage().OkayButton->Interactable());
+    EXPECT_EQ(SliderPage().AgeText->text, "8");
+    EXPECT_TRUE(SliderPage().OkayButton->Interactable());
     hk::test::HeadlessShot(rt, "age_page_moved.png");
 }
 
@@ -66,8 +66,8 @@ TEST_P(SliderAge, TheAgeSlidToIsShownAndSavedWhenOkIsPressed) {
     const AgeCase c = GetParam();
     OpenAtAgePage();
     for (int age : c.slides) SlideAgeTo(age);
-    EXPECT_EQ(AgePage().AgeText->text, c.shown);
-    Tap(AgePage().OkayButton.Get());
+    EXPECT_EQ(SliderPage().AgeText->text, c.shown);
+    Tap(SliderPage().OkayButton.Get());
 
     EXPECT_FALSE(Showing());
     EXPECT_EQ(rt.Platform().Store().GetInt(GameData::kHasPickedAgeKey), 1);
@@ -140,8 +140,8 @@ TEST_F(SliderAge, ItsLinksOpenTheirPagesPastTheGateAndTheQuestionStays) {
     ASSERT_TRUE(shipped.settings) << shipped.error;
     OpenAtAgePage();
     for (const auto& [button, url] :
-         {std::pair{AgePage().tosButton.Get(), shipped.settings->termsOfServiceUrl},
-          std::pair{AgePage().privacyButton.Get(), shipped.settings->privacyPolicyUrl}}) {
+         {std::pair{SliderPage().tosButton.Get(), shipped.settings->termsOfServiceUrl},
+          std::pair{SliderPage().privacyButton.Get(), shipped.settings->privacyPolicyUrl}}) {
         SCOPED_TRACE(url);
         pages->clear();
         Tap(button);
@@ -153,7 +153,7 @@ TEST_F(SliderAge, ItsLinksOpenTheirPagesPastTheGateAndTheQuestionStays) {
 
     // Without a browser a message says so, over the page, and OK goes back to the question.
     browser->hasBrowser = false;
-    Tap(AgePage().privacyButton.Get());
+    Tap(SliderPage().privacyButton.Get());
     PassParentalGate();
     rt.RunFrames(1);
     MessageBox& box = MessageBox::Instance();
