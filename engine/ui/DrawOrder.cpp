@@ -1,6 +1,7 @@
 #include "engine/ui/DrawOrder.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "engine/core/Runtime.h"
@@ -42,31 +43,39 @@ std::vector<Layer> SortedLayers(const Runtime& _runtime) {
     return layers;
 }
 
-// The roots of the layers, sorted for lookups, each with its place among the sorted layers.
+// The roots of the layers, sorted for lookups, and each one's place among the sorted layers.
 struct LayerRoots {
-    std::vector<std::pair<const GameObject*, size_t>> roots;
+    std::vector<const GameObject*> roots;
+    std::vector<size_t> layers;
 
     explicit LayerRoots(const std::vector<Layer>& _layers) {
-        for (size_t i = 0; i < _layers.size(); ++i) roots.emplace_back(_layers[i].root, i);
+        for (const Layer& layer : _layers) roots.push_back(layer.root);
         std::sort(roots.begin(), roots.end());
+        layers.resize(roots.size());
+        for (size_t i = 0; i < _layers.size(); ++i)
+            layers[static_cast<size_t>(std::lower_bound(roots.begin(), roots.end(), _layers[i].root) -
+                                       roots.begin())] = i;
     }
-    // The layer an object is the root of, or none.
-    const std::pair<const GameObject*, size_t>* Find(const GameObject* _o) const {
-        if (roots.empty()) return nullptr;
-        const auto at = std::lower_bound(roots.begin(), roots.end(), std::pair{_o, size_t{0}});
-        return at != roots.end() && at->first == _o ? &*at : nullptr;
+    // A scene without such canvases is walked without looking anything up.
+    bool Contains(const GameObject* _o) const {
+        return !roots.empty() && std::binary_search(roots.begin(), roots.end(), _o);
+    }
+    // The layer an object is the root of, if it is one.
+    std::optional<size_t> LayerOf(const GameObject* _o) const {
+        const auto at = std::lower_bound(roots.begin(), roots.end(), _o);
+        if (at == roots.end() || *at != _o) return std::nullopt;
+        return layers[static_cast<size_t>(at - roots.begin())];
     }
 };
 
 struct Lister {
-    // A walk stops at the roots of the layers, since each is listed in its own turn, and a scene without
-    // such canvases is listed without looking anything up.
+    // A walk stops at the roots of the layers, since each is listed in its own turn.
     const LayerRoots& layers;
     std::vector<GameObject*>& out;
 
     void Siblings(const std::vector<std::unique_ptr<GameObject>>& _objects) const {
         for (auto& o : _objects)
-            if (!layers.Find(o.get())) One(*o);
+            if (!layers.Contains(o.get())) One(*o);
     }
     void One(GameObject& _o) const {
         if (!_o.ActiveSelf()) return;
@@ -110,8 +119,8 @@ Graphic* TopmostTouchableAt(const Runtime& _runtime, Vec2 _screen) {
     std::vector<size_t> canvasLayer(canvases.size(), rest);
     for (size_t i = 0; i < canvases.size(); ++i)
         for (const GameObject* o = &canvases[i]->Object(); o; o = o->Parent())
-            if (const auto* root = roots.Find(o)) {
-                canvasLayer[i] = root->second;
+            if (const std::optional<size_t> layer = roots.LayerOf(o)) {
+                canvasLayer[i] = *layer;
                 break;
             }
 
