@@ -72,7 +72,8 @@ void AgePage::BuildLists() {
          {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"})
         Months.emplace_back(month);
     if (hk::RectTransform* years = Content.Get()) {
-        AddBlankRows(*years, 2);
+        // The layout on its own stands every year one row further down.
+        AddBlankRows(*years, isVerticalAlone ? 3 : 2);
         for (int year = MinYear; year <= MaxYear; ++year) {
             const std::string text = std::to_string(ShowAge ? thisYear - year : year);
             hk::GameObject& row = AddRow(*years, text, text);

@@ -122,5 +122,39 @@ TEST_F(YearPage, ADraggedListSnapsToTheRowUnderItsFrame) {
     }
 }
 
+struct Variant {
+    bool showAge, verticalAlone;
+};
+
+struct YearPageVariant : YearPage, ::testing::WithParamInterface<Variant> {
+    void SetUp() override {
+        Open();
+        page = rt.FindObject(AgePageLayout::kYearPageName)->GetComponent<AgePage>();
+        page->ShowAge = GetParam().showAge;
+        page->isVerticalAlone = GetParam().verticalAlone;
+        page->ShowPopup();
+        rt.RunFrames(2);
+    }
+};
+
+// In every layout a list let go on a row chooses what that row shows, and a tap on it chooses the same.
+TEST_P(YearPageVariant, TheRowUnderTheFrameIsTheOneChosen) {
+    for (int year : {1900, 1990, 2003, 2004, 2019}) {
+        SCOPED_TRACE(year);
+        DragList(page->Content.Get(), page->YearPosition(year) - Scroll(page->Content.Get()));
+        EXPECT_EQ(page->YearSelected, year);
+        rt.RunSeconds(1.0);
+        EXPECT_EQ(UnderFrame(page->Content.Get()),
+                  std::to_string(page->ShowAge ? page->thisYear - year : year));
+        page->YearSelected = 0;  // nothing chosen: the list stays where it is
+        finger.Tap(hk::test::ScreenOf(Window(page->Content.Get())));
+        EXPECT_EQ(page->YearSelected, year);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, YearPageVariant,
+                         ::testing::Values(Variant{false, false}, Variant{false, true}, Variant{true, false},
+                                           Variant{true, true}));
+
 }  // namespace
 }  // namespace herd
