@@ -7,6 +7,11 @@
 namespace hk {
 
 Runtime& Component::GetRuntime() const { return object_->GetRuntime(); }
+
+void Component::Unhandled(int _kind) {
+    contactReports_ &= static_cast<uint8_t>(~ContactBit(_kind));
+    object_->contactListenersStale_ = true;
+}
 const Time& Component::GetTime() const { return object_->GetRuntime().GetTime(); }
 Log& Component::GetLog() const { return object_->GetRuntime().GetLog(); }
 Random& Component::GetRandom() const { return object_->GetRuntime().GetRandom(); }

@@ -51,9 +51,9 @@ public:
     // Contact callbacks from trigger volumes on this object (see engine/physics). Reaching one of these
     // defaults tells the physics that this component does not handle that kind of report, and it is spared
     // them from then on: a herd touching itself reports thousands of stays a step.
-    virtual void OnTriggerEnter(TriggerBox& /*_other*/) { contactReports_ &= ~ContactBit(0); }
-    virtual void OnTriggerStay(TriggerBox& /*_other*/) { contactReports_ &= ~ContactBit(1); }
-    virtual void OnTriggerExit(TriggerBox& /*_other*/) { contactReports_ &= ~ContactBit(2); }
+    virtual void OnTriggerEnter(TriggerBox& /*_other*/) { Unhandled(0); }
+    virtual void OnTriggerStay(TriggerBox& /*_other*/) { Unhandled(1); }
+    virtual void OnTriggerExit(TriggerBox& /*_other*/) { Unhandled(2); }
 
     // Adds what this component shows to the frame's draw list; called in drawing order.
     virtual void Draw(DrawList& /*_list*/) {}
@@ -90,6 +90,8 @@ private:
 
     // Enter 0, stay 1, leave 2.
     static constexpr uint8_t ContactBit(int _kind) { return static_cast<uint8_t>(1u << _kind); }
+    // This component has no handler for a kind of contact report: it is not asked again.
+    void Unhandled(int _kind);
 
     GameObject* object_ = nullptr;
     bool enabled_ = true;

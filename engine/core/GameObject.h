@@ -2,6 +2,9 @@
 // order), and the components that give it behaviour. Parents own their children.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <concepts>
 #include <memory>
 #include <string>
@@ -130,6 +133,17 @@ public:
 private:
     friend class Runtime;
     friend class Component;
+    friend class PhysicsWorld;
+
+    // The first component from _from on that may handle contact reports of a kind (0 enter, 1 stay, 2 leave),
+    // or the component count: the contacts of a crowd are reported without asking every component.
+    size_t NextContactListener(size_t _from, int _kind) const {
+        if (contactListenersStale_) FindContactListeners();
+        if (_from >= kListenerBits - 1) return _from;  // past the bits every component is asked
+        const uint32_t later = contactListeners_[static_cast<size_t>(_kind)] & (~0u << _from);
+        return later ? static_cast<size_t>(std::countr_zero(later)) : components_.size();
+    }
+    void FindContactListeners() const;
 
     template <class T>
     void CollectInChildren(std::vector<T*>& _out, bool _includeInactive) const {
@@ -154,6 +168,11 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // For each kind of contact report, bit i: component i may handle it (the last bit stands for every
+    // component from it on). Worked out again after a component comes, goes or turns out not to handle one.
+    static constexpr size_t kListenerBits = 32;
+    mutable std::array<uint32_t, 3> contactListeners_{};
+    mutable bool contactListenersStale_ = true;
     Vec2 localPosition_;
     float localRotation_ = 0.0f;
     Vec2 localScale_{1.0f, 1.0f};

@@ -190,6 +190,7 @@ void Runtime::FlushDestroyed() {
             c->StopAllRoutines();
             c->EndLifetime();
             std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            o.contactListenersStale_ = true;
         }
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();

@@ -8,12 +8,6 @@ namespace {
 constexpr size_t kFirstCapacity = 64;
 }  // namespace
 
-size_t PairTable::Home(uint64_t _key) const {
-    // Keys are two small ids side by side; a multiplicative mix spreads them over the whole table.
-    const uint64_t mixed = _key * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(mixed >> 32) & (entries_.size() - 1);
-}
-
 uint32_t PairTable::Find(uint64_t _key) const {
     if (entries_.empty()) return kAbsent;
     const size_t mask = entries_.size() - 1;

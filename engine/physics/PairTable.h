@@ -14,6 +14,11 @@ public:
 
     // The value stored for the key, or kAbsent.
     uint32_t Find(uint64_t _key) const;
+    // Starts bringing the key's place into the cache, for a Find a little later: a crowd's table is larger
+    // than the cache, and lookups started together wait for memory together.
+    void Prefetch(uint64_t _key) const {
+        if (!entries_.empty()) __builtin_prefetch(&entries_[Home(_key)]);
+    }
     // The key must not be in the table yet.
     void Insert(uint64_t _key, uint32_t _value);
     void Erase(uint64_t _key);
@@ -26,7 +31,11 @@ private:
         uint32_t value = 0;
     };
 
-    size_t Home(uint64_t _key) const;
+    size_t Home(uint64_t _key) const {
+        // Keys are two small ids side by side; a multiplicative mix spreads them over the whole table.
+        const uint64_t mixed = _key * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(mixed >> 32) & (entries_.size() - 1);
+    }
     void Grow();
 
     std::vector<Entry> entries_;  // a power of two long, never more than half full

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -18,7 +19,14 @@ constexpr size_t kInsertionSortLimit = 16;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr Aabb kNowhere{{kInfinity, kInfinity}, {kInfinity, kInfinity}};
 
+// Overlaps are looked up this many at a time, and walks over the contacts read this far ahead: in a crowd the
+// records do not fit in the cache, and reads started together wait for memory together.
+constexpr size_t kLookupBatch = 32;
+constexpr size_t kReadAhead = 8;
+
 uint64_t PairKey(uint32_t _older, uint32_t _younger) { return (uint64_t{_older} << 32) | _younger; }
+
+uint32_t StepMark(uint64_t _step) { return static_cast<uint32_t>(_step); }
 }  // namespace
 
 PhysicsWorld::~PhysicsWorld() { Clear(); }
@@ -161,6 +169,8 @@ void PhysicsWorld::SortProxies() {
 
 void PhysicsWorld::FindPairs() {
     beginning_.clear();
+    std::array<Candidate, kLookupBatch> found;
+    size_t count = 0;
     const size_t n = proxies_.size();
     for (size_t i = 0; i < n; ++i) {
         const Proxy& a = proxies_[i];
@@ -168,16 +178,33 @@ void PhysicsWorld::FindPairs() {
         for (size_t j = i + 1; j < n && proxies_[j].bounds.min.x < a.bounds.max.x; ++j) {
             const Proxy& b = proxies_[j];
             if (a.object == b.object || !a.bounds.Overlaps(b.bounds)) continue;
-            const Candidate pair = a.id < b.id ? Candidate{PairKey(a.id, b.id), a.box, b.box}
-                                               : Candidate{PairKey(b.id, a.id), b.box, a.box};
-            if (const uint32_t known = pairs_.Find(pair.key); known != PairTable::kAbsent)
-                contacts_[known].seenAt = step_;
-            else
-                beginning_.push_back(pair);
+            const Candidate& pair = found[count++] = a.id < b.id
+                                                         ? Candidate{PairKey(a.id, b.id), a.box, b.box}
+                                                         : Candidate{PairKey(b.id, a.id), b.box, a.box};
+            pairs_.Prefetch(pair.key);
+            if (count == found.size()) {
+                LookUp(found);
+                count = 0;
+            }
         }
     }
+    LookUp(std::span<const Candidate>(found.data(), count));
     std::sort(beginning_.begin(), beginning_.end(),
               [](const Candidate& _a, const Candidate& _b) { return _a.key < _b.key; });
+}
+
+void PhysicsWorld::LookUp(std::span<const Candidate> _found) {
+    std::array<uint32_t, kLookupBatch> known;
+    for (size_t k = 0; k < _found.size(); ++k) {
+        known[k] = pairs_.Find(_found[k].key);
+        if (known[k] != PairTable::kAbsent) __builtin_prefetch(&contacts_[known[k]], 1);
+    }
+    for (size_t k = 0; k < _found.size(); ++k) {
+        if (known[k] != PairTable::kAbsent)
+            contacts_[known[k]].seenAt = StepMark(step_);
+        else
+            beginning_.push_back(_found[k]);
+    }
 }
 
 uint32_t PhysicsWorld::NewContact(const Candidate& _c) {
@@ -191,7 +218,7 @@ uint32_t PhysicsWorld::NewContact(const Candidate& _c) {
         index = static_cast<uint32_t>(contacts_.size());
         contacts_.emplace_back();
     }
-    contacts_[index] = {_c.key, _c.a, _c.b, step_, true};
+    contacts_[index] = {_c.key, _c.a, _c.b, StepMark(step_), true};
     pairs_.Insert(_c.key, index);
     return index;
 }
@@ -199,13 +226,20 @@ uint32_t PhysicsWorld::NewContact(const Candidate& _c) {
 void PhysicsWorld::MergeContacts() {
     nextOrder_.clear();
     leaving_.clear();
+    entering_.clear();
+    const auto begin = [&](const Candidate& _c) {
+        const uint32_t index = NewContact(_c);
+        nextOrder_.push_back(index);
+        entering_.push_back(index);
+    };
     size_t next = 0;
-    for (const uint32_t index : order_) {
+    for (size_t at = 0; at < order_.size(); ++at) {
+        if (at + kReadAhead < order_.size()) __builtin_prefetch(&contacts_[order_[at + kReadAhead]], 1);
+        const uint32_t index = order_[at];
         const uint64_t key = contacts_[index].key;
-        for (; next < beginning_.size() && beginning_[next].key < key; ++next)
-            nextOrder_.push_back(NewContact(beginning_[next]));
+        for (; next < beginning_.size() && beginning_[next].key < key; ++next) begin(beginning_[next]);
         Contact& c = contacts_[index];
-        if (c.seenAt == step_) {
+        if (c.seenAt == StepMark(step_)) {
             c.fresh = false;
             nextOrder_.push_back(index);
             continue;
@@ -217,7 +251,7 @@ void PhysicsWorld::MergeContacts() {
         if (pairs_.Find(key) == index) pairs_.Erase(key);
         freeContacts_.push_back(index);
     }
-    for (; next < beginning_.size(); ++next) nextOrder_.push_back(NewContact(beginning_[next]));
+    for (; next < beginning_.size(); ++next) begin(beginning_[next]);
     order_.swap(nextOrder_);
 }
 
@@ -233,14 +267,17 @@ void PhysicsWorld::Dispatch() {
         Deliver(Report::Exit, p.a, p.b);
         Deliver(Report::Exit, p.b, p.a);
     }
-    for (const bool fresh : {true, false}) {
-        const Report report = fresh ? Report::Enter : Report::Stay;
-        for (const uint32_t index : order_) {
-            Contact& c = contacts_[index];
-            if (c.fresh != fresh) continue;
-            Deliver(report, c.a, c.b);
-            Deliver(report, c.b, c.a);
-        }
+    for (const uint32_t index : entering_) {
+        Contact& c = contacts_[index];
+        Deliver(Report::Enter, c.a, c.b);
+        Deliver(Report::Enter, c.b, c.a);
+    }
+    for (size_t at = 0; at < order_.size(); ++at) {
+        if (at + kReadAhead < order_.size()) __builtin_prefetch(&contacts_[order_[at + kReadAhead]]);
+        Contact& c = contacts_[order_[at]];
+        if (c.fresh) continue;
+        Deliver(Report::Stay, c.a, c.b);
+        Deliver(Report::Stay, c.b, c.a);
     }
 }
 
@@ -251,8 +288,11 @@ void PhysicsWorld::Deliver(Report _report, const Holder& _receiver, const Holder
     if (!receiver || !other || !receiver->Registered()) return;
     const uint8_t kind = Component::ContactBit(static_cast<int>(_report));
     // By index: a handler may add components.
-    const auto& components = receiver->Object().Components();
-    for (size_t i = 0; i < components.size(); ++i) {
+    const GameObject& object = receiver->Object();
+    const auto& components = object.Components();
+    const int kindIndex = static_cast<int>(_report);
+    for (size_t i = object.NextContactListener(0, kindIndex); i < components.size();
+         i = object.NextContactListener(i + 1, kindIndex)) {
         Component& c = *components[i];
         if (!(c.contactReports_ & kind) || !c.IsActiveAndEnabled()) continue;
         ++reportsDelivered_;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -76,8 +77,9 @@ private:
         uint64_t key = 0;
         TriggerBox* a = nullptr;
         TriggerBox* b = nullptr;
-        uint64_t seenAt = 0;  // the last step that found the pair
-        bool fresh = false;   // began at the last step
+        uint32_t seenAt =
+            0;  // the last step that found the pair (its low bits: a pair lives from step to step)
+        bool fresh = false;  // began at the last step
     };
     // A pair that stopped touching at this step; it no longer counts, so its boxes are held weakly.
     struct Parting {
@@ -95,6 +97,9 @@ private:
     void UpdateProxies();
     void SortProxies();
     void FindPairs();
+    // Looks up a batch of overlapping pairs found by the sweep, their places in the pair table already
+    // asked for: marks the known ones seen and keeps the others as beginning.
+    void LookUp(std::span<const Candidate> _found);
     void MergeContacts();
     uint32_t NewContact(const Candidate& _candidate);
     void Dispatch();
@@ -121,6 +126,7 @@ private:
     std::vector<uint32_t> freeContacts_;
     std::vector<uint32_t> order_;
     std::vector<uint32_t> nextOrder_;
+    std::vector<uint32_t> entering_;  // the pairs that began at this step, in key order
     PairTable pairs_;
     std::vector<Candidate> beginning_;
     std::vector<Parting> leaving_;

@@ -410,6 +410,11 @@ TEST(Physics, ComponentsWithoutAHandlerAreSparedThatKindOfReport) {
     EXPECT_EQ(physics.ReportsDelivered(), 14u);
     EXPECT_EQ(a.GetComponent<EnterOnly>()->enters, 2);
     EXPECT_EQ(b.GetComponent<EnterOnly>()->enters, 2);
+    // A component that comes later hears what it handles, though the others no longer are asked.
+    std::vector<std::string> log;
+    a.AddComponent<ContactLog>().log = &log;
+    rt.RunFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"A stay B", "A stay B"}));
 }
 
 }  // namespace
