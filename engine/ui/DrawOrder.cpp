@@ -1,7 +1,6 @@
 #include "engine/ui/DrawOrder.h"
 
 #include <algorithm>
-#include <optional>
 #include <tuple>
 
 #include "engine/core/Runtime.h"
@@ -43,28 +42,17 @@ std::vector<Layer> SortedLayers(const Runtime& _runtime) {
     return layers;
 }
 
-// The roots of the layers, sorted for lookups, and each one's place among the sorted layers.
+// The roots of the layers, sorted for lookups.
 struct LayerRoots {
     std::vector<const GameObject*> roots;
-    std::vector<size_t> layers;
 
     explicit LayerRoots(const std::vector<Layer>& _layers) {
         for (const Layer& layer : _layers) roots.push_back(layer.root);
         std::sort(roots.begin(), roots.end());
-        layers.resize(roots.size());
-        for (size_t i = 0; i < _layers.size(); ++i)
-            layers[static_cast<size_t>(std::lower_bound(roots.begin(), roots.end(), _layers[i].root) -
-                                       roots.begin())] = i;
     }
     // A scene without such canvases is walked without looking anything up.
     bool Contains(const GameObject* _o) const {
         return !roots.empty() && std::binary_search(roots.begin(), roots.end(), _o);
-    }
-    // The layer an object is the root of, if it is one.
-    std::optional<size_t> LayerOf(const GameObject* _o) const {
-        const auto at = std::lower_bound(roots.begin(), roots.end(), _o);
-        if (at == roots.end() || *at != _o) return std::nullopt;
-        return layers[static_cast<size_t>(at - roots.begin())];
     }
 };
 
@@ -112,17 +100,19 @@ void ListInDrawOrder(const Runtime& _runtime, std::vector<GameObject*>& _out) {
 
 Graphic* TopmostTouchableAt(const Runtime& _runtime, Vec2 _screen) {
     const std::vector<Layer> layers = SortedLayers(_runtime);
-    const LayerRoots roots(layers);
-    // Each canvas's layer: the nearest layer root at or above it, or the rest of the scene.
+    // Each canvas's layer: the nearest layer root at or above it, or the rest of the scene. There are
+    // only a few of either.
     const size_t rest = layers.size();
+    const auto layerAt = [&](const GameObject* _o) {
+        return static_cast<size_t>(
+            std::find_if(layers.begin(), layers.end(), [_o](const Layer& _l) { return _l.root == _o; }) -
+            layers.begin());
+    };
     const auto& canvases = _runtime.Ui().Canvases();
     std::vector<size_t> canvasLayer(canvases.size(), rest);
     for (size_t i = 0; i < canvases.size(); ++i)
-        for (const GameObject* o = &canvases[i]->Object(); o; o = o->Parent())
-            if (const std::optional<size_t> layer = roots.LayerOf(o)) {
-                canvasLayer[i] = *layer;
-                break;
-            }
+        for (const GameObject* o = &canvases[i]->Object(); o && canvasLayer[i] == rest; o = o->Parent())
+            canvasLayer[i] = layerAt(o);
 
     // Topmost first: the positive layers from the last, the rest of the scene, the negative layers.
     std::vector<size_t> turns;

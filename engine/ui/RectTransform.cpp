@@ -1,6 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
