@@ -11,11 +11,11 @@ constexpr float kPi = 3.14159265358979f;
 // How far (screen units) an edge between two corners may sink inside the true curve; the round outlines
 // get as many corners as keep them that close, up to the most a large one has.
 constexpr float kMaxSag = 0.1f;
-constexpr int kMaxEllipseSegments = 28;
-constexpr int kMinEllipseSegments = 8;
-constexpr int kEllipseStep = 4;  // segment counts go in steps of four, keeping the outline symmetric
-constexpr int kEllipseSizes = (kMaxEllipseSegments - kMinEllipseSegments) / kEllipseStep + 1;
-constexpr int kMaxCornerSegments = 5;
+constexpr size_t kMaxEllipseSegments = 28;
+constexpr size_t kMinEllipseSegments = 8;
+constexpr size_t kEllipseStep = 4;  // segment counts go in steps of four, keeping the outline symmetric
+constexpr size_t kEllipseSizes = (kMaxEllipseSegments - kMinEllipseSegments) / kEllipseStep + 1;
+constexpr size_t kMaxCornerSegments = 5;
 
 // Points on the unit circle, worked out once: a herd of skeletons draws thousands of ellipses a frame. With
 // each outline goes the largest on-screen radius it keeps within kMaxSag, squared.
@@ -37,17 +37,17 @@ float ReachSquared(float _angle) {
 const UnitCircles& Circles() {
     static const UnitCircles circles = [] {
         UnitCircles c{};
-        for (int k = 0; k < kEllipseSizes; ++k) {
-            const int n = kMinEllipseSegments + k * kEllipseStep;
-            for (int i = 0; i < n; ++i) {
+        for (size_t k = 0; k < kEllipseSizes; ++k) {
+            const size_t n = kMinEllipseSegments + k * kEllipseStep;
+            for (size_t i = 0; i < n; ++i) {
                 const float a = 2.0f * kPi * i / n;
                 c.ellipses[k][i] = {std::cos(a), std::sin(a)};
             }
             c.ellipseReach[k] = ReachSquared(2.0f * kPi / n);
         }
-        for (int m = 1; m <= kMaxCornerSegments; ++m) {
-            for (int corner = 0; corner < 4; ++corner)
-                for (int i = 0; i <= m; ++i) {
+        for (size_t m = 1; m <= kMaxCornerSegments; ++m) {
+            for (size_t corner = 0; corner < 4; ++corner)
+                for (size_t i = 0; i <= m; ++i) {
                     const float a = (-90.0f + 90.0f * corner + 90.0f * i / m) * kPi / 180.0f;
                     c.corners[m - 1][corner][i] = {std::cos(a), std::sin(a)};
                 }
@@ -64,6 +64,11 @@ size_t FittingOutline(const std::array<float, N>& _reach, float _radiusSquared) 
     size_t k = 0;
     while (k + 1 < N && !(_radiusSquared <= _reach[k])) ++k;
     return k;
+}
+
+template <size_t N>
+void MapPoints(const Affine& _m, const Vec2* _in, Vec2* _out) {
+    for (size_t i = 0; i < N; ++i) _out[i] = _m.Apply(_in[i]);
 }
 
 // How long a local unit vector along the longer axis is on screen, squared.
@@ -125,10 +130,24 @@ void DrawList::AddEllipse(const Affine& _toScreen, Vec2 _center, Vec2 _radii, Co
     const Affine m{_toScreen.a * _radii.x, _toScreen.b * _radii.x,     _toScreen.c * _radii.y,
                    _toScreen.d * _radii.y, _toScreen.Apply(_center).x, _toScreen.Apply(_center).y};
     const size_t fit = FittingOutline(Circles().ellipseReach, LongerAxisSquared(m));
-    const auto& circle = Circles().ellipses[fit];
+    const Vec2* circle = Circles().ellipses[fit].data();
     const size_t n = kMinEllipseSegments + fit * kEllipseStep;
     Vec2* out = NewPolygon(static_cast<uint32_t>(n), _top, _bottom);
-    for (size_t i = 0; i < n; ++i) out[i] = m.Apply(circle[i]);
+    // A loop of a known length per size, which the compiler unrolls.
+    switch (n) {
+        case 8:
+            return MapPoints<8>(m, circle, out);
+        case 12:
+            return MapPoints<12>(m, circle, out);
+        case 16:
+            return MapPoints<16>(m, circle, out);
+        case 20:
+            return MapPoints<20>(m, circle, out);
+        case 24:
+            return MapPoints<24>(m, circle, out);
+        default:
+            return MapPoints<kMaxEllipseSegments>(m, circle, out);
+    }
 }
 
 DrawList::Command& DrawList::NewLabelled(Command::Kind _kind, Rect _screen, std::string_view _text) {
