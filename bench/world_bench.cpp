@@ -65,7 +65,9 @@ bool OpenWorld(hk::Runtime& _rt, int _adults) {
 
 // Kept out of line so that a profiler can count what the frames alone cost (divide by the 60 frames):
 //   valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' build/release/world_bench
-//            --benchmark_filter='Counted/1000/'
+//            --benchmark_filter='WorldFrameCounted/1000/'
+// Callgrind counts calls over the whole run (the opening and the warm-up frames too) but instructions only
+// inside this function, so calls divided by 60 overstate a frame's: steps_per_frame is the true count.
 [[gnu::noinline]] void MeasuredFrame(hk::Runtime& _rt) { _rt.Frame(kFrameSeconds); }
 
 void BM_WorldFrame(benchmark::State& _state) {
