@@ -48,14 +48,13 @@ hk::Routine PWConsentForm::RegionLookup() {
 
 void PWConsentForm::OnLookupAnswered(const hk::HttpResponse& _response) {
     downloadingJSON = false;
-    if (!_response.ok) {
-        GetLog().Error(kLookupFailedLog + _response.error);
-        return;
-    }
-    std::string reason;
-    const std::optional<bool> inRegion = RegionAnswer::Parse(_response.body, reason);
+    std::string reason = _response.error;
+    const std::optional<bool> inRegion =
+        _response.ok ? RegionAnswer::Parse(_response.body, reason) : std::nullopt;
     if (!inRegion) {
-        GetLog().Error(kLookupFailedLog + reason);
+        // Retried every second: without a network the same failure would fill the log.
+        if (reason != lastLookupFailure_) GetLog().Error(kLookupFailedLog + reason);
+        lastLookupFailure_ = std::move(reason);
         return;
     }
     downloadedEEALocation = true;

@@ -4,6 +4,8 @@
 // never put on the menu stack: it shows and hides itself, and the back key does not close it.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/routines/Routine.h"
@@ -61,6 +63,7 @@ private:
     void Answer(bool _allowed);
 
     hk::RoutineHandle lookupRoutine_;
+    std::string lastLookupFailure_;
 };
 
 }  // namespace Plumwick

@@ -120,5 +120,24 @@ TEST_F(AdManager, BeforeTheAdvertsAreCreatedEveryShowFailsAtOnce) {
     EXPECT_TRUE(adverts->adverts.empty());
 }
 
+TEST_F(AdManager, ARegionLookupFailingAgainTheSameWayIsLoggedOnce) {
+    Open();
+    const auto failures = [&] {
+        size_t n = 0;
+        for (const std::string& line : rt.GetLog().Lines())
+            n += line.find(Plumwick::PWConsentForm::kLookupFailedLog) != std::string::npos;
+        return n;
+    };
+    const hk::HttpResponse offline{false, 0, {}, "Could not resolve host"};
+    for (const hk::HttpResponse& answer : {offline, offline, offline, hk::ScriptedHttpClient::Ok("garbage"),
+                                           hk::ScriptedHttpClient::Ok("garbage"), offline}) {
+        ASSERT_TRUE(http->Answer(answer));
+        rt.RunFrames(61);  // the next lookup a second later
+    }
+    EXPECT_EQ(failures(), 3u);  // offline, the garbage, offline again
+    AnswerLookup(false);
+    EXPECT_TRUE(Form().downloadedEEALocation);
+}
+
 }  // namespace
 }  // namespace herd
