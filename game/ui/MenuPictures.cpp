@@ -13,13 +13,9 @@ using hk::Rect;
 using hk::Vec2;
 using P = PicturePainting;
 
-const Color kInk = Color::Rgb(92, 70, 120);
 const Color kWhite = Color::Rgb(255, 255, 255);
-const Color kShadow = Color::Rgb(30, 90, 40, 90);
 const Color kRed = Color::Rgb(240, 72, 84);
 const Color kRedDark = Color::Rgb(196, 36, 56);
-const Color kGold = Color::Rgb(255, 214, 64);
-const Color kGoldDark = Color::Rgb(236, 158, 24);
 const Color kPurple = Color::Rgb(168, 110, 240);
 const Color kPurpleDark = Color::Rgb(112, 62, 196);
 const Color kGrey = Color::Rgb(190, 186, 204);
@@ -32,18 +28,18 @@ void PaintPlay(hk::DrawList& _list, Vec2 _s) {
                                     Vec2{0.32f * _s.x, 0.84f * _s.y} + _offset};
         _list.AddPolygon(t, _color);
     };
-    triangle({0.0f, 0.04f * _s.y}, kShadow);
+    triangle({0.0f, 0.04f * _s.y}, P::kShadow);
     triangle({}, kWhite);
 }
 
 void PaintHome(hk::DrawList& _list, Vec2 _s) {
     const float w = _s.x, h = _s.y, line = 0.04f * w;
-    P::OutlinedBox(_list, {0.14f * w, 0.42f * h, 0.72f * w, 0.48f * h}, 0.05f * w, line, kInk,
+    P::OutlinedBox(_list, {0.14f * w, 0.42f * h, 0.72f * w, 0.48f * h}, 0.05f * w, line, P::kInk,
                    Color::Rgb(255, 236, 150), Color::Rgb(255, 200, 90));
-    _list.AddRoundedRect({}, {0.64f * w, 0.12f * h, 0.12f * w, 0.24f * h}, 0.02f * w, kInk, kInk);
+    _list.AddRoundedRect({}, {0.64f * w, 0.12f * h, 0.12f * w, 0.24f * h}, 0.02f * w, P::kInk, P::kInk);
     const std::array<Vec2, 3> roofOutline{Vec2{0.02f * w, 0.5f * h}, Vec2{0.5f * w, 0.04f * h},
                                           Vec2{0.98f * w, 0.5f * h}};
-    _list.AddPolygon(roofOutline, kInk);
+    _list.AddPolygon(roofOutline, P::kInk);
     const std::array<Vec2, 3> roof{Vec2{0.12f * w, 0.45f * h}, Vec2{0.5f * w, 0.1f * h},
                                    Vec2{0.88f * w, 0.45f * h}};
     _list.AddPolygon(roof, kRed, kRedDark);
@@ -96,18 +92,18 @@ void PaintMusic(hk::DrawList& _list, Vec2 _s, bool _on) {
 
 void PaintShop(hk::DrawList& _list, Vec2 _s) {
     const float w = _s.x, h = _s.y;
-    P::Arc(_list, {0.5f * w, 0.36f * h}, 0.18f * w, 0.07f * w, 180.0f, 360.0f, kInk, kInk);
-    P::OutlinedBox(_list, {0.16f * w, 0.34f * h, 0.68f * w, 0.56f * h}, 0.08f * w, 0.04f * w, kInk,
+    P::Arc(_list, {0.5f * w, 0.36f * h}, 0.18f * w, 0.07f * w, 180.0f, 360.0f, P::kInk, P::kInk);
+    P::OutlinedBox(_list, {0.16f * w, 0.34f * h, 0.68f * w, 0.56f * h}, 0.08f * w, 0.04f * w, P::kInk,
                    Color::Rgb(255, 140, 196), Color::Rgb(236, 84, 150));
-    P::Star(_list, {0.5f * w, 0.62f * h}, 0.17f * w, 0.075f * w, kGold);
+    P::Star(_list, {0.5f * w, 0.62f * h}, 0.17f * w, 0.075f * w, P::kGold);
 }
 
 void PaintGames(hk::DrawList& _list, Vec2 _s) {
     const float w = _s.x, h = _s.y;
     const Color body = Color::Rgb(120, 110, 240), bodyDark = Color::Rgb(76, 64, 200);
-    P::OutlinedCircle(_list, {0.26f * w, 0.6f * h}, 0.2f * w, 0.04f * w, kInk, body, bodyDark);
-    P::OutlinedCircle(_list, {0.74f * w, 0.6f * h}, 0.2f * w, 0.04f * w, kInk, body, bodyDark);
-    P::OutlinedBox(_list, {0.1f * w, 0.3f * h, 0.8f * w, 0.38f * h}, 0.16f * w, 0.04f * w, kInk, body,
+    P::OutlinedCircle(_list, {0.26f * w, 0.6f * h}, 0.2f * w, 0.04f * w, P::kInk, body, bodyDark);
+    P::OutlinedCircle(_list, {0.74f * w, 0.6f * h}, 0.2f * w, 0.04f * w, P::kInk, body, bodyDark);
+    P::OutlinedBox(_list, {0.1f * w, 0.3f * h, 0.8f * w, 0.38f * h}, 0.16f * w, 0.04f * w, P::kInk, body,
                    bodyDark);
     _list.AddRoundedRect({}, {0.19f * w, 0.44f * h, 0.18f * w, 0.07f * h}, 0.02f * w, kWhite, kWhite);
     _list.AddRoundedRect({}, {0.245f * w, 0.385f * h, 0.07f * w, 0.18f * h}, 0.02f * w, kWhite, kWhite);
@@ -117,15 +113,15 @@ void PaintGames(hk::DrawList& _list, Vec2 _s) {
 
 void PaintCoin(hk::DrawList& _list, Vec2 _s) {
     const float w = _s.x, h = _s.y;
-    P::OutlinedCircle(_list, {0.5f * w, 0.5f * h}, 0.42f * w, 0.04f * w, Color::Rgb(196, 120, 20), kGold,
-                      kGoldDark);
-    P::Circle(_list, {0.5f * w, 0.5f * h}, 0.32f * w, Color::Rgb(255, 232, 120), kGold);
+    P::OutlinedCircle(_list, {0.5f * w, 0.5f * h}, 0.42f * w, 0.04f * w, Color::Rgb(196, 120, 20), P::kGold,
+                      P::kGoldDark);
+    P::Circle(_list, {0.5f * w, 0.5f * h}, 0.32f * w, Color::Rgb(255, 232, 120), P::kGold);
     P::Star(_list, {0.5f * w, 0.52f * h}, 0.22f * w, 0.1f * w, Color::Rgb(255, 176, 30));
 }
 
 void PaintPage(hk::DrawList& _list, Vec2 _s) {
     const float w = _s.x, h = _s.y;
-    P::OutlinedBox(_list, {0.2f * w, 0.08f * h, 0.6f * w, 0.84f * h}, 0.06f * w, 0.04f * w, kInk, kWhite,
+    P::OutlinedBox(_list, {0.2f * w, 0.08f * h, 0.6f * w, 0.84f * h}, 0.06f * w, 0.04f * w, P::kInk, kWhite,
                    Color::Rgb(232, 232, 244));
     for (float y : {0.26f, 0.4f, 0.54f, 0.68f})
         P::Stroke(_list, {0.32f * w, y * h}, {0.68f * w, y * h}, 0.05f * w, kGrey, kGreyDark);
@@ -136,10 +132,10 @@ void PaintPadlock(hk::DrawList& _list, Vec2 _s) {
     P::Arc(_list, {0.5f * w, 0.42f * h}, 0.2f * w, 0.1f * w, 180.0f, 360.0f, kGreyDark, kGreyDark);
     P::Stroke(_list, {0.3f * w, 0.42f * h}, {0.3f * w, 0.5f * h}, 0.1f * w, kGreyDark, kGreyDark);
     P::Stroke(_list, {0.7f * w, 0.42f * h}, {0.7f * w, 0.5f * h}, 0.1f * w, kGreyDark, kGreyDark);
-    P::OutlinedBox(_list, {0.18f * w, 0.46f * h, 0.64f * w, 0.46f * h}, 0.08f * w, 0.04f * w, kInk, kGold,
-                   kGoldDark);
-    P::Circle(_list, {0.5f * w, 0.64f * h}, 0.07f * w, kInk, kInk);
-    _list.AddRoundedRect({}, {0.47f * w, 0.64f * h, 0.06f * w, 0.16f * h}, 0.02f * w, kInk, kInk);
+    P::OutlinedBox(_list, {0.18f * w, 0.46f * h, 0.64f * w, 0.46f * h}, 0.08f * w, 0.04f * w, P::kInk,
+                   P::kGold, P::kGoldDark);
+    P::Circle(_list, {0.5f * w, 0.64f * h}, 0.07f * w, P::kInk, P::kInk);
+    _list.AddRoundedRect({}, {0.47f * w, 0.64f * h, 0.06f * w, 0.16f * h}, 0.02f * w, P::kInk, P::kInk);
 }
 
 }  // namespace

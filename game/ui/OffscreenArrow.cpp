@@ -39,10 +39,6 @@ constexpr float kHeight = 60.0f;
 constexpr float kBubbleOffset = 40.0f;
 constexpr Vec2 kCreaturePictureSize{170.0f, 170.0f};
 
-constexpr Color kInk = Color::Rgb(92, 70, 120);
-constexpr Color kShadow = Color::Rgb(30, 90, 40, 90);
-constexpr Color kGold = Color::Rgb(255, 214, 64);
-constexpr Color kGoldDark = Color::Rgb(236, 158, 24);
 constexpr Color kBubbleTop = Color::Rgb(255, 255, 255);
 constexpr Color kBubbleBottom = Color::Rgb(214, 238, 255);
 
@@ -63,9 +59,9 @@ void PaintArrow(hk::DrawList& _list, Vec2 _s, bool _right) {
         _list.AddPolygon(point, _top, _bottom);
         PicturePainting::Circle(_list, bubble + _offset, radius + _grow, _top, _bottom);
     };
-    shape({0.0f, 0.04f * h}, line, kShadow, kShadow);
-    shape({}, line, kInk, kInk);
-    shape({}, 0.0f, kGold, kGoldDark);
+    shape({0.0f, 0.04f * h}, line, PicturePainting::kShadow, PicturePainting::kShadow);
+    shape({}, line, PicturePainting::kInk, PicturePainting::kInk);
+    shape({}, 0.0f, PicturePainting::kGold, PicturePainting::kGoldDark);
     PicturePainting::Circle(_list, bubble, radius - 1.6f * line, kBubbleTop, kBubbleBottom);
 }
 

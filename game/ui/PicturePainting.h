@@ -8,6 +8,12 @@ namespace herd {
 
 class PicturePainting {
 public:
+    // The house colours the pictures share: the dark purple outline, the soft grass shadow, the gold.
+    static constexpr hk::Color kInk = hk::Color::Rgb(92, 70, 120);
+    static constexpr hk::Color kShadow = hk::Color::Rgb(30, 90, 40, 90);
+    static constexpr hk::Color kGold = hk::Color::Rgb(255, 214, 64);
+    static constexpr hk::Color kGoldDark = hk::Color::Rgb(236, 158, 24);
+
     static void Stroke(hk::DrawList& _list, hk::Vec2 _a, hk::Vec2 _b, float _thickness, hk::Color _top,
                        hk::Color _bottom);
     // A band round _centre between angles in degrees (0 points right, angles turn clockwise on screen).

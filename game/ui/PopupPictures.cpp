@@ -12,7 +12,6 @@ using hk::Color;
 using hk::Vec2;
 using P = PicturePainting;
 
-const Color kInk = Color::Rgb(92, 70, 120);
 const Color kWhite = Color::Rgb(255, 255, 255);
 const Color kCloudShade = Color::Rgb(214, 230, 252);
 
@@ -32,7 +31,7 @@ void PaintDanceBattle(hk::DrawList& _list, Vec2 _s) {
         Pad{{0.5f * w, 0.8f * h}, 180.0f, Color::Rgb(140, 230, 100), Color::Rgb(60, 180, 70)},
         Pad{{0.2f * w, 0.5f * h}, 270.0f, Color::Rgb(255, 210, 80), Color::Rgb(240, 160, 30)}};
     for (const Pad& pad : pads) {
-        P::OutlinedCircle(_list, pad.centre, r, 0.03f * w, kInk, pad.top, pad.bottom);
+        P::OutlinedCircle(_list, pad.centre, r, 0.03f * w, P::kInk, pad.top, pad.bottom);
         const hk::Affine turn = hk::Affine::Make(pad.centre, pad.turn, {1, 1});
         const std::array<Vec2, 3> arrow{turn.Apply({0.0f, -0.6f * r}), turn.Apply({0.55f * r, 0.35f * r}),
                                         turn.Apply({-0.55f * r, 0.35f * r})};
@@ -42,7 +41,8 @@ void PaintDanceBattle(hk::DrawList& _list, Vec2 _s) {
 
 void PaintCreaturesTab(hk::DrawList& _list, Vec2 _s) {
     const float w = _s.x, h = _s.y;
-    _list.AddEllipse({}, {0.5f * w, 0.52f * h}, {0.32f * w + 0.04f * w, 0.4f * h + 0.04f * w}, kInk, kInk);
+    _list.AddEllipse({}, {0.5f * w, 0.52f * h}, {0.32f * w + 0.04f * w, 0.4f * h + 0.04f * w}, P::kInk,
+                     P::kInk);
     _list.AddEllipse({}, {0.5f * w, 0.52f * h}, {0.32f * w, 0.4f * h}, Color::Rgb(255, 246, 250),
                      Color::Rgb(240, 214, 232));
     P::Circle(_list, {0.38f * w, 0.38f * h}, 0.08f * w, Color::Rgb(255, 126, 182), Color::Rgb(236, 90, 150));
@@ -81,8 +81,8 @@ void PaintFormationTab(hk::DrawList& _list, Vec2 _s) {
                                        Color::Rgb(255, 210, 80), Color::Rgb(140, 230, 100),
                                        Color::Rgb(180, 140, 255)};
     for (size_t i = 0; i < places.size(); ++i)
-        P::OutlinedCircle(_list, {places[i].x * w, places[i].y * h}, 0.12f * w, 0.03f * w, kInk, colours[i],
-                          Color::Lerp(colours[i], kInk, 0.25f));
+        P::OutlinedCircle(_list, {places[i].x * w, places[i].y * h}, 0.12f * w, 0.03f * w, P::kInk,
+                          colours[i], Color::Lerp(colours[i], P::kInk, 0.25f));
 }
 
 void PaintApple(hk::DrawList& _list, Vec2 _s) {
@@ -92,8 +92,8 @@ void PaintApple(hk::DrawList& _list, Vec2 _s) {
               Color::Rgb(110, 64, 30));
     _list.AddEllipse(hk::Affine::Make({0.68f * w, 0.16f * h}, -30.0f, {1, 1}), {}, {0.14f * w, 0.06f * h},
                      Color::Rgb(120, 220, 90), Color::Rgb(60, 170, 60));
-    P::OutlinedCircle(_list, {0.36f * w, 0.58f * h}, 0.28f * w, 0.04f * w, kInk, top, bottom);
-    P::OutlinedCircle(_list, {0.64f * w, 0.58f * h}, 0.28f * w, 0.04f * w, kInk, top, bottom);
+    P::OutlinedCircle(_list, {0.36f * w, 0.58f * h}, 0.28f * w, 0.04f * w, P::kInk, top, bottom);
+    P::OutlinedCircle(_list, {0.64f * w, 0.58f * h}, 0.28f * w, 0.04f * w, P::kInk, top, bottom);
     P::Circle(_list, {0.36f * w, 0.58f * h}, 0.28f * w, top, bottom);
     P::Circle(_list, {0.34f * w, 0.48f * h}, 0.07f * w, Color::Rgb(255, 190, 190), Color::Rgb(255, 160, 160));
 }

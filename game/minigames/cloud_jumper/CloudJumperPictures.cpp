@@ -13,7 +13,6 @@ using hk::Color;
 using hk::Vec2;
 using P = PicturePainting;
 
-const Color kInk = Color::Rgb(92, 70, 120);
 const Color kCrack = Color::Rgb(120, 104, 150);
 
 struct Look {
@@ -25,7 +24,7 @@ struct Look {
 void CloudShape(hk::DrawList& _list, Vec2 _s, const Look& _look) {
     const Vec2 centre{0.5f * _s.x, 0.66f * _s.y};
     const float width = 0.94f * _s.x;
-    if (_look.outlined) P::Cloud(_list, centre, width + 0.05f * _s.x, kInk, kInk);
+    if (_look.outlined) P::Cloud(_list, centre, width + 0.05f * _s.x, P::kInk, P::kInk);
     P::Cloud(_list, centre, width, _look.top, _look.bottom);
 }
 
@@ -72,9 +71,10 @@ void PaintGift(hk::DrawList& _list, Vec2 _s) {
     const float w = _s.x, h = _s.y;
     const Color red = Color::Rgb(255, 96, 120), redDark = Color::Rgb(220, 50, 90);
     const Color ribbon = Color::Rgb(255, 220, 80);
-    P::OutlinedBox(_list, {0.12f * w, 0.36f * h, 0.76f * w, 0.58f * h}, 0.06f * w, 0.04f * w, kInk, red,
+    P::OutlinedBox(_list, {0.12f * w, 0.36f * h, 0.76f * w, 0.58f * h}, 0.06f * w, 0.04f * w, P::kInk, red,
                    redDark);
-    P::OutlinedBox(_list, {0.06f * w, 0.26f * h, 0.88f * w, 0.18f * h}, 0.05f * w, 0.04f * w, kInk, red, red);
+    P::OutlinedBox(_list, {0.06f * w, 0.26f * h, 0.88f * w, 0.18f * h}, 0.05f * w, 0.04f * w, P::kInk, red,
+                   red);
     _list.AddRect({0.44f * w, 0.26f * h, 0.12f * w, 0.66f * h}, ribbon);
     P::Circle(_list, {0.36f * w, 0.18f * h}, 0.11f * w, ribbon, ribbon);
     P::Circle(_list, {0.64f * w, 0.18f * h}, 0.11f * w, ribbon, ribbon);

@@ -15,7 +15,6 @@ using P = PicturePainting;
 using PadType = DanceBattle::PadType;
 using PadLook = DanceBattlePictures::PadLook;
 
-const Color kInk = Color::Rgb(92, 70, 120);
 const Color kWhite = Color::Rgb(255, 255, 255);
 const Color kGold = Color::Rgb(255, 214, 70);
 const Color kGoldDeep = Color::Rgb(240, 160, 30);
@@ -62,7 +61,7 @@ void PaintPad(hk::DrawList& _list, Vec2 _s, PadLook _look, PadType _type) {
     if (_look == PadLook::Rival) Burst(_list, c, 0.3f * w, 0.5f * w, colours.glow);
     if (_look == PadLook::Player) Ripples(_list, c, 0.48f * w, colours.glow);
     const float side = 0.62f * w;
-    P::OutlinedBox(_list, {c.x - side * 0.5f, c.y - side * 0.5f, side, side}, 0.18f * w, 0.03f * w, kInk,
+    P::OutlinedBox(_list, {c.x - side * 0.5f, c.y - side * 0.5f, side, side}, 0.18f * w, 0.03f * w, P::kInk,
                    colours.top, colours.bottom);
     const hk::Affine turn = hk::Affine::Make(c, kPadTurns[static_cast<size_t>(_type)], {1, 1});
     const float a = 0.2f * w;
@@ -76,7 +75,7 @@ void PaintPad(hk::DrawList& _list, Vec2 _s, PadLook _look, PadType _type) {
 
 void PaintStar(hk::DrawList& _list, Vec2 _s) {
     const Vec2 c{0.5f * _s.x, 0.54f * _s.y};
-    P::Star(_list, c, 0.5f * _s.x, 0.24f * _s.x, kInk);
+    P::Star(_list, c, 0.5f * _s.x, 0.24f * _s.x, P::kInk);
     P::Star(_list, c, 0.42f * _s.x, 0.2f * _s.x, kGold);
     P::Circle(_list, {0.44f * _s.x, 0.46f * _s.y}, 0.06f * _s.x, Color::Rgb(255, 246, 200),
               Color::Rgb(255, 240, 170));
@@ -92,7 +91,7 @@ void PaintMedal(hk::DrawList& _list, Vec2 _s) {
     _list.AddPolygon(left, Color::Rgb(255, 130, 180), Color::Rgb(230, 80, 140));
     _list.AddPolygon(right, Color::Rgb(120, 190, 255), Color::Rgb(70, 140, 230));
     const Vec2 c{0.5f * w, 0.66f * h};
-    P::OutlinedCircle(_list, c, 0.28f * w, 0.04f * w, kInk, kGold, kGoldDeep);
+    P::OutlinedCircle(_list, c, 0.28f * w, 0.04f * w, P::kInk, kGold, kGoldDeep);
     P::Star(_list, c, 0.17f * w, 0.08f * w, Color::Rgb(255, 246, 200));
 }
 
