@@ -1,50 +1,23 @@
 // Draws Cloud Jumper as the headless front end draws it, from the real main scene: a run in progress, the
 // panel of a won level and the panel of a fall, each kept in build/<preset>/screenshots/ to look at.
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "frontend/DrawListRenderer.h"
-#include "frontend/SdlPtr.h"
 #include "tests/support/CloudJumperRun.h"
+#include "tests/support/HeadlessShot.h"
 
 namespace herd {
 namespace {
 
-const std::filesystem::path kShots = std::filesystem::path(HK_BINARY).parent_path() / "screenshots";
-
 struct CloudJumperScreenshot : test::CloudJumperRun {
-    void SetUp() override {
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32));
-        ASSERT_TRUE(surface);
-        sdlRenderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
-        ASSERT_TRUE(sdlRenderer) << SDL_GetError();
-        renderer = std::make_unique<hk::DrawListRenderer>(sdlRenderer.get(), rt.Pictures());
-        std::string error;
-        ASSERT_TRUE(renderer->OpenFonts(error)) << error;
-    }
-    void TearDown() override {
-        renderer.reset();
-        sdlRenderer.reset();
-        surface.reset();
-        TTF_Quit();
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(canvas.Open(rt)); }
     void Render(const std::string& _file) {
         rt.RunFrames(1);
-        renderer->Render(rt.GetDrawList(), hk::Letterbox::Fit({1920.0f, 1080.0f}));
-        SDL_RenderPresent(sdlRenderer.get());
-        std::filesystem::create_directories(kShots);
-        EXPECT_EQ(IMG_SavePNG(surface.get(), (kShots / _file).string().c_str()), 0) << IMG_GetError();
+        canvas.Save(hk::test::ScreenCanvas::ShotsFolder() / _file);
     }
-    hk::SurfacePtr surface;
-    hk::RendererPtr sdlRenderer;
-    std::unique_ptr<hk::DrawListRenderer> renderer;
+    hk::test::ScreenCanvas canvas;
 };
 
 TEST_F(CloudJumperScreenshot, ARunTheWinPanelAndTheFallPanel) {

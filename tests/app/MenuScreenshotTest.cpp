@@ -1,60 +1,27 @@
 // Draws the main menu and the world view with the creature shop open as the headless front end draws
 // them, from the real main scene, and keeps each picture in build/<preset>/screenshots/ to look at.
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "frontend/DrawListRenderer.h"
-#include "frontend/SdlPtr.h"
 #include "game/ads/PWConsentForm.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuWorldView.h"
 #include "game/world/TutorialManager.h"
+#include "tests/support/HeadlessShot.h"
 #include "tests/support/MainSceneRun.h"
 
 namespace herd {
 namespace {
 
-const std::filesystem::path kShots = std::filesystem::path(HK_BINARY).parent_path() / "screenshots";
-
 struct MenuScreenshot : test::MainSceneRun {
-    void SetUp() override {
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32));
-        ASSERT_TRUE(surface);
-        sdlRenderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
-        ASSERT_TRUE(sdlRenderer) << SDL_GetError();
-        renderer = std::make_unique<hk::DrawListRenderer>(sdlRenderer.get(), rt.Pictures());
-        std::string error;
-        ASSERT_TRUE(renderer->OpenFonts(error)) << error;
-    }
-    void TearDown() override {
-        renderer.reset();
-        sdlRenderer.reset();
-        surface.reset();
-        TTF_Quit();
-    }
-    void Render(const std::string& _file) {
-        renderer->Render(rt.GetDrawList(), hk::Letterbox::Fit({1920.0f, 1080.0f}));
-        SDL_RenderPresent(sdlRenderer.get());
-        std::filesystem::create_directories(kShots);
-        EXPECT_EQ(IMG_SavePNG(surface.get(), (kShots / _file).string().c_str()), 0) << IMG_GetError();
-    }
-    SDL_Color Pixel(hk::Vec2 _at) const {
-        const int x = static_cast<int>(_at.x), y = static_cast<int>(_at.y);
-        const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(canvas.Open(rt)); }
+    void Render(const std::string& _file) { canvas.Save(hk::test::ScreenCanvas::ShotsFolder() / _file); }
+    SDL_Color Pixel(hk::Vec2 _at) const { return canvas.Pixel(_at); }
 
-    hk::SurfacePtr surface;
-    hk::RendererPtr sdlRenderer;
-    std::unique_ptr<hk::DrawListRenderer> renderer;
+    hk::test::ScreenCanvas canvas;
 };
 
 bool White(SDL_Color _c) { return _c.r > 240 && _c.g > 240 && _c.b > 240; }

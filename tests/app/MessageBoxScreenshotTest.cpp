@@ -1,58 +1,30 @@
 // Draws the message box over the main menu as the player sees it and keeps each picture in
 // build/<preset>/screenshots/ to look at.
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/ui/RectTransform.h"
-#include "frontend/DrawListRenderer.h"
-#include "frontend/SdlPtr.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/MessageBoxPictures.h"
+#include "tests/support/HeadlessShot.h"
 #include "tests/support/TestRuntime.h"
 
 namespace herd {
 namespace {
 
-const std::filesystem::path kShots = std::filesystem::path(HK_BINARY).parent_path() / "screenshots";
-
 struct MessageBoxScreenshot : ::testing::Test {
     void SetUp() override {
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32));
-        ASSERT_TRUE(surface);
-        sdlRenderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
-        ASSERT_TRUE(sdlRenderer) << SDL_GetError();
-        renderer = std::make_unique<hk::DrawListRenderer>(sdlRenderer.get(), rt.Pictures());
-        std::string error;
-        ASSERT_TRUE(renderer->OpenFonts(error)) << error;
+        ASSERT_NO_FATAL_FAILURE(canvas.Open(rt));
         rt.CreateObject("AudioManager").AddComponent<AudioManager>();
         MenuFactory::Build(rt, nullptr);
         rt.RunFrames(1);
     }
-    void TearDown() override {
-        renderer.reset();
-        sdlRenderer.reset();
-        surface.reset();
-        TTF_Quit();
-    }
-    void Render(const std::string& _file) {
-        renderer->Render(rt.GetDrawList(), hk::Letterbox::Fit({1920.0f, 1080.0f}));
-        SDL_RenderPresent(sdlRenderer.get());
-        std::filesystem::create_directories(kShots);
-        EXPECT_EQ(IMG_SavePNG(surface.get(), (kShots / _file).string().c_str()), 0) << IMG_GetError();
-    }
-    SDL_Color Pixel(hk::Vec2 _at) const {
-        const int x = static_cast<int>(_at.x), y = static_cast<int>(_at.y);
-        const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
+    void Render(const std::string& _file) { canvas.Save(hk::test::ScreenCanvas::ShotsFolder() / _file); }
+    SDL_Color Pixel(hk::Vec2 _at) const { return canvas.Pixel(_at); }
     // A point of a button's picture, in fractions of the picture (from its top left).
     hk::Vec2 OnPicture(const hk::Button& _button, hk::Vec2 _fraction) const {
         const hk::GameObject& picture = *_button.Object().Child(0);
@@ -62,9 +34,7 @@ struct MessageBoxScreenshot : ::testing::Test {
     }
 
     hk::test::TestRuntime rt;
-    hk::SurfacePtr surface;
-    hk::RendererPtr sdlRenderer;
-    std::unique_ptr<hk::DrawListRenderer> renderer;
+    hk::test::ScreenCanvas canvas;
 };
 
 bool Green(SDL_Color _c) { return _c.g > _c.r + 60 && _c.g > _c.b + 60; }
