@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "game/content/ContentLoader.h"
+#include "tests/support/SpoiledContent.h"
 
 namespace herd {
 namespace {
@@ -14,15 +13,8 @@ namespace {
 using json = nlohmann::json;
 using testing::HasSubstr;
 
-const std::filesystem::path kShipped = std::filesystem::path(HK_DATA_DIR) / "content.json";
-
-json Shipped() {
-    std::ifstream in(kShipped);
-    return json::parse(in);
-}
-
 TEST(Content, TheShippedFileHoldsWhatTheTourNeeds) {
-    const auto result = ContentLoader::LoadFile(kShipped);
+    const auto result = ContentLoader::LoadFile(test::kShippedContent);
     ASSERT_TRUE(result.content) << result.error;
     const Content& c = *result.content;
 
@@ -61,11 +53,7 @@ TEST(Content, TheShippedFileHoldsWhatTheTourNeeds) {
 }
 
 TEST(Content, ABadFileIsRefusedNamingTheFileTheFieldAndWhatWasExpected) {
-    struct Case {
-        std::function<void(json&)> spoil;
-        std::string message;  // the start of the message, after the file name
-    };
-    const std::vector<Case> cases{
+    test::ExpectEachRefused({
         {[](json& _d) { _d["creatures"][3].erase("timeForEggToHatch"); },
          "creatures[3].timeForEggToHatch: expected a hatch time in whole seconds from 0 to 86400, found "
          "nothing"},
@@ -120,14 +108,7 @@ TEST(Content, ABadFileIsRefusedNamingTheFileTheFieldAndWhatWasExpected) {
         {[](json& _d) { _d["world"]["xDistanceRight"] = -8000; },
          "world.xDistanceRight: expected a whole number greater than xDistanceLeft, found -8000"},
         {[](json& _d) { _d = json::array(); }, "(top level): expected an object with world, creatures"},
-    };
-    for (const Case& c : cases) {
-        json doc = Shipped();
-        c.spoil(doc);
-        const auto result = ContentLoader::Parse(doc.dump(), "content.json");
-        EXPECT_FALSE(result.content) << c.message;
-        EXPECT_THAT(result.error, testing::StartsWith("content.json: " + c.message));
-    }
+    });
 }
 
 TEST(Content, UnreadableAndMalformedFilesAreRefusedByName) {

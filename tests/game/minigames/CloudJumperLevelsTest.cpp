@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "game/content/ContentLoader.h"
+#include "tests/support/SpoiledContent.h"
 
 namespace herd {
 namespace {
@@ -14,14 +13,9 @@ namespace {
 using json = nlohmann::json;
 using Reward = CloudJumper::Level::RewardsType;
 
-json Shipped() {
-    std::ifstream in(std::filesystem::path(HK_DATA_DIR) / "content.json");
-    return json::parse(in);
-}
-
 TEST(CloudJumperLevels,
      TheShippedLevelsGrowLongerUnlockEveryOtherPlayObjectOnceWithCoinsBetweenAndEndEndless) {
-    const auto result = ContentLoader::Parse(Shipped().dump(), "content.json");
+    const auto result = ContentLoader::Parse(test::ShippedContent().dump(), "content.json");
     ASSERT_TRUE(result.content) << result.error;
     const Content& c = *result.content;
     const auto& levels = c.cloudJumperLevels;
@@ -51,11 +45,7 @@ TEST(CloudJumperLevels,
 }
 
 TEST(CloudJumperLevels, AListTheGameCannotPlayIsRefusedNamingTheField) {
-    struct Case {
-        std::function<void(json&)> spoil;
-        std::string message;
-    };
-    const std::vector<Case> cases{
+    test::ExpectEachRefused({
         {[](json& _d) { _d.erase("cloudJumperLevels"); },
          "cloudJumperLevels: expected a list of Cloud Jumper levels: finite ones, then the endless one, "
          "found "
@@ -86,14 +76,7 @@ TEST(CloudJumperLevels, AListTheGameCannotPlayIsRefusedNamingTheField) {
          "nothing"},
         {[](json& _d) { _d["cloudJumperLevels"].back()["reward"] = "Coins"; },
          "cloudJumperLevels[19].reward: expected None (the endless level cannot be won), found \"Coins\""},
-    };
-    for (const Case& c : cases) {
-        json doc = Shipped();
-        c.spoil(doc);
-        const auto result = ContentLoader::Parse(doc.dump(), "content.json");
-        EXPECT_FALSE(result.content) << c.message;
-        EXPECT_THAT(result.error, testing::StartsWith("content.json: " + c.message));
-    }
+    });
 }
 
 }  // namespace

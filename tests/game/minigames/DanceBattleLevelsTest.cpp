@@ -1,21 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "game/content/ContentLoader.h"
+#include "tests/support/SpoiledContent.h"
 
 namespace herd {
 namespace {
 
 using json = nlohmann::json;
 
-const std::filesystem::path kShipped = std::filesystem::path(HK_DATA_DIR) / "content.json";
-
 TEST(DanceBattleLevels, TwentyShippedLevelsGrowFromThreeStepsToAboutTwelveEachWithItsRewardAndDancers) {
-    const auto result = ContentLoader::LoadFile(kShipped);
+    const auto result = ContentLoader::LoadFile(test::kShippedContent);
     ASSERT_TRUE(result.content) << result.error;
     const auto& levels = result.content->danceBattleLevels;
     ASSERT_EQ(levels.size(), DanceBattle::kLevelCount);
@@ -32,11 +29,7 @@ TEST(DanceBattleLevels, TwentyShippedLevelsGrowFromThreeStepsToAboutTwelveEachWi
 }
 
 TEST(DanceBattleLevels, ABadLevelListIsRefusedNamingTheField) {
-    struct Case {
-        std::function<void(json&)> spoil;
-        std::string message;  // the start of the message, after the file name
-    };
-    const std::vector<Case> cases{
+    test::ExpectEachRefused({
         {[](json& _d) { _d.erase("danceBattleLevels"); },
          "danceBattleLevels: expected a list of 20 levels (the level select offers 20), found nothing"},
         {[](json& _d) { _d["danceBattleLevels"].erase(19); },
@@ -55,15 +48,7 @@ TEST(DanceBattleLevels, ABadLevelListIsRefusedNamingTheField) {
          "danceBattleLevels[7].rewardAmount: expected a reward in coins from 0 to 100000, found -5"},
         {[](json& _d) { _d["danceBattleLevels"][9]["steps"] = std::vector<std::string>(65, "Up"); },
          "danceBattleLevels[9].steps[64]: expected at most 64 steps"},
-    };
-    for (const Case& c : cases) {
-        std::ifstream in(kShipped);
-        json doc = json::parse(in);
-        c.spoil(doc);
-        const auto result = ContentLoader::Parse(doc.dump(), "content.json");
-        EXPECT_FALSE(result.content) << c.message;
-        EXPECT_THAT(result.error, testing::StartsWith("content.json: " + c.message));
-    }
+    });
 }
 
 }  // namespace
