@@ -20,8 +20,10 @@ constexpr size_t kMaxCornerSegments = 5;
 // Points on the unit circle, worked out once: a herd of skeletons draws thousands of ellipses a frame. With
 // each outline goes the largest on-screen radius it keeps within kMaxSag, squared.
 struct UnitCircles {
-    // ellipses[k]: kMinEllipseSegments + k * kEllipseStep points, starting at three o'clock
-    std::array<std::array<Vec2, kMaxEllipseSegments>, kEllipseSizes> ellipses;
+    // The ellipses' corners, kMinEllipseSegments + k * kEllipseStep of them in the k-th outline starting at
+    // three o'clock, their x and y apart so mapping them runs four corners at a time.
+    std::array<std::array<float, kMaxEllipseSegments>, kEllipseSizes> ellipseX;
+    std::array<std::array<float, kMaxEllipseSegments>, kEllipseSizes> ellipseY;
     std::array<float, kEllipseSizes> ellipseReach;
     // corners[m - 1][corner]: a quarter turn in m segments, the first corner starting at twelve o'clock
     std::array<std::array<std::array<Vec2, kMaxCornerSegments + 1>, 4>, kMaxCornerSegments> corners;
@@ -34,29 +36,30 @@ float ReachSquared(float _angle) {
     return reach * reach;
 }
 
-const UnitCircles& Circles() {
-    static const UnitCircles circles = [] {
-        UnitCircles c{};
-        for (size_t k = 0; k < kEllipseSizes; ++k) {
-            const size_t n = kMinEllipseSegments + k * kEllipseStep;
-            for (size_t i = 0; i < n; ++i) {
-                const float a = 2.0f * kPi * i / n;
-                c.ellipses[k][i] = {std::cos(a), std::sin(a)};
+UnitCircles MakeCircles() {
+    UnitCircles c{};
+    for (size_t k = 0; k < kEllipseSizes; ++k) {
+        const size_t n = kMinEllipseSegments + k * kEllipseStep;
+        for (size_t i = 0; i < n; ++i) {
+            const float a = 2.0f * kPi * i / n;
+            c.ellipseX[k][i] = std::cos(a);
+            c.ellipseY[k][i] = std::sin(a);
+        }
+        c.ellipseReach[k] = ReachSquared(2.0f * kPi / n);
+    }
+    for (size_t m = 1; m <= kMaxCornerSegments; ++m) {
+        for (size_t corner = 0; corner < 4; ++corner)
+            for (size_t i = 0; i <= m; ++i) {
+                const float a = (-90.0f + 90.0f * corner + 90.0f * i / m) * kPi / 180.0f;
+                c.corners[m - 1][corner][i] = {std::cos(a), std::sin(a)};
             }
-            c.ellipseReach[k] = ReachSquared(2.0f * kPi / n);
-        }
-        for (size_t m = 1; m <= kMaxCornerSegments; ++m) {
-            for (size_t corner = 0; corner < 4; ++corner)
-                for (size_t i = 0; i <= m; ++i) {
-                    const float a = (-90.0f + 90.0f * corner + 90.0f * i / m) * kPi / 180.0f;
-                    c.corners[m - 1][corner][i] = {std::cos(a), std::sin(a)};
-                }
-            c.cornerReach[m - 1] = ReachSquared(0.5f * kPi / m);
-        }
-        return c;
-    }();
-    return circles;
+        c.cornerReach[m - 1] = ReachSquared(0.5f * kPi / m);
+    }
+    return c;
 }
+
+// A constant table, filled before main so the drawing reads it without checking it is there.
+const UnitCircles kCircles = MakeCircles();
 
 // The first outline whose reach covers _radiusSquared, or the last.
 template <size_t N>
@@ -67,8 +70,10 @@ size_t FittingOutline(const std::array<float, N>& _reach, float _radiusSquared) 
 }
 
 template <size_t N>
-void MapPoints(const Affine& _m, const Vec2* _in, Vec2* _out) {
-    for (size_t i = 0; i < N; ++i) _out[i] = _m.Apply(_in[i]);
+void MapPoints(const Affine& _m, const float* _x, const float* _y, Vec2* __restrict _out) {
+    const Affine m = _m;
+    for (size_t i = 0; i < N; ++i)
+        _out[i] = {m.a * _x[i] + m.c * _y[i] + m.tx, m.b * _x[i] + m.d * _y[i] + m.ty};
 }
 
 // How long a local unit vector along the longer axis is on screen, squared.
@@ -78,22 +83,33 @@ float LongerAxisSquared(const Affine& _m) {
 }  // namespace
 
 DrawList::Command& DrawList::NewCommand() {
-    if (commandCount_ == commands_.size()) commands_.resize(std::max<size_t>(64, commands_.size() * 2));
+    if (commandCount_ == commands_.size()) Grow();
     Command& c = commands_[commandCount_++];
     c = Command{};
     return c;
 }
 
+void DrawList::Grow() { commands_.resize(std::max<size_t>(64, commands_.size() * 2)); }
+
 Vec2* DrawList::NewPolygon(uint32_t _pointCount, Color _top, Color _bottom) {
-    Command& c = NewCommand();
-    c.kind = Command::Kind::Polygon;
-    c.firstPoint = static_cast<uint32_t>(pointCount_);
-    c.pointCount = _pointCount;
-    c.color = _top;
-    c.color2 = _bottom;
+    if (commandCount_ == commands_.size()) Grow();
+    // Written whole in one go: most of a frame's commands are polygons.
+    commands_[commandCount_++] = {.kind = Command::Kind::Polygon,
+                                  .firstPoint = static_cast<uint32_t>(pointCount_),
+                                  .pointCount = _pointCount,
+                                  .color = _top,
+                                  .color2 = _bottom,
+                                  .rect = {},
+                                  .rotation = 0.0f,
+                                  .fontSize = 0.0f,
+                                  .fillAmount = 1.0f};
+    Vec2* out = points_.data() + pointCount_;
     pointCount_ += _pointCount;
-    if (pointCount_ > points_.size()) points_.resize(std::max<size_t>(pointCount_, points_.size() * 2));
-    return points_.data() + c.firstPoint;
+    if (pointCount_ > points_.size()) {
+        points_.resize(std::max<size_t>(pointCount_, points_.size() * 2));
+        out = points_.data() + pointCount_ - _pointCount;
+    }
+    return out;
 }
 
 void DrawList::AddPolygon(std::span<const Vec2> _points, Color _top, Color _bottom) {
@@ -112,12 +128,12 @@ void DrawList::AddRoundedRect(const Affine& _toScreen, Rect _local, float _radiu
             *out++ = _toScreen.Apply(p);
         return;
     }
-    const size_t fit = FittingOutline(Circles().cornerReach, r * r * LongerAxisSquared(_toScreen));
+    const size_t fit = FittingOutline(kCircles.cornerReach, r * r * LongerAxisSquared(_toScreen));
     const Vec2 centers[4] = {{_local.x + _local.w - r, _local.y + r},
                              {_local.x + _local.w - r, _local.y + _local.h - r},
                              {_local.x + r, _local.y + _local.h - r},
                              {_local.x + r, _local.y + r}};
-    const auto& corners = Circles().corners[fit];
+    const auto& corners = kCircles.corners[fit];
     const size_t perCorner = fit + 2;
     Vec2* out = NewPolygon(static_cast<uint32_t>(4 * perCorner), _top, _bottom);
     for (size_t corner = 0; corner < 4; ++corner)
@@ -129,24 +145,25 @@ void DrawList::AddEllipse(const Affine& _toScreen, Vec2 _center, Vec2 _radii, Co
     // The unit circle mapped straight to the screen: the radii folded into the transform.
     const Affine m{_toScreen.a * _radii.x, _toScreen.b * _radii.x,     _toScreen.c * _radii.y,
                    _toScreen.d * _radii.y, _toScreen.Apply(_center).x, _toScreen.Apply(_center).y};
-    const size_t fit = FittingOutline(Circles().ellipseReach, LongerAxisSquared(m));
-    const Vec2* circle = Circles().ellipses[fit].data();
+    const size_t fit = FittingOutline(kCircles.ellipseReach, LongerAxisSquared(m));
+    const float* x = kCircles.ellipseX[fit].data();
+    const float* y = kCircles.ellipseY[fit].data();
     const size_t n = kMinEllipseSegments + fit * kEllipseStep;
     Vec2* out = NewPolygon(static_cast<uint32_t>(n), _top, _bottom);
     // A loop of a known length per size, which the compiler unrolls.
     switch (n) {
         case 8:
-            return MapPoints<8>(m, circle, out);
+            return MapPoints<8>(m, x, y, out);
         case 12:
-            return MapPoints<12>(m, circle, out);
+            return MapPoints<12>(m, x, y, out);
         case 16:
-            return MapPoints<16>(m, circle, out);
+            return MapPoints<16>(m, x, y, out);
         case 20:
-            return MapPoints<20>(m, circle, out);
+            return MapPoints<20>(m, x, y, out);
         case 24:
-            return MapPoints<24>(m, circle, out);
+            return MapPoints<24>(m, x, y, out);
         default:
-            return MapPoints<kMaxEllipseSegments>(m, circle, out);
+            return MapPoints<kMaxEllipseSegments>(m, x, y, out);
     }
 }
 
@@ -178,6 +195,22 @@ void DrawList::AddPicture(Rect _screen, std::string_view _name, Color _tint, flo
     c.rotation = _rotation;
     c.fillAmount = std::clamp(_fillAmount, 0.0f, 1.0f);
     c.fillMethod = _fillMethod;
+}
+
+void DrawList::Append(const DrawList& _other) {
+    const auto firstPoint = static_cast<uint32_t>(pointCount_);
+    const auto firstChar = static_cast<uint32_t>(chars_.size());
+    for (const Command& c : _other.Commands()) {
+        if (commandCount_ == commands_.size()) Grow();
+        Command& copy = commands_[commandCount_++];
+        copy = c;
+        copy.firstPoint += firstPoint;
+        copy.firstChar += firstChar;
+    }
+    pointCount_ += _other.pointCount_;
+    if (pointCount_ > points_.size()) points_.resize(std::max<size_t>(pointCount_, points_.size() * 2));
+    std::copy_n(_other.points_.data(), _other.pointCount_, points_.data() + firstPoint);
+    chars_.insert(chars_.end(), _other.chars_.begin(), _other.chars_.end());
 }
 
 }  // namespace hk

@@ -66,8 +66,11 @@ public:
                  Align _align = Align::Center, bool _bold = false, float _rotation = 0.0f);
     void AddPicture(Rect _screen, std::string_view _name, Color _tint, float _rotation = 0.0f,
                     float _fillAmount = 1.0f, FillMethod _fillMethod = FillMethod::Horizontal);
+    // Everything in _other, after what is here: a drawing kept from an earlier frame.
+    void Append(const DrawList& _other);
 
 private:
+    void Grow();
     Command& NewCommand();
     // Room for a polygon's points at the end of the list, for the caller to fill in.
     Vec2* NewPolygon(uint32_t _pointCount, Color _top, Color _bottom);

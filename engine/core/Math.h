@@ -71,6 +71,8 @@ struct Rect {
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    constexpr bool operator==(const Affine&) const = default;
+
     static Affine Make(Vec2 _position, float _degrees, Vec2 _scale) {
         // Most objects are not turned; skip the trigonometry for them.
         const float rad = _degrees * 3.14159265358979f / 180.0f;

@@ -104,16 +104,25 @@ void SceneryLayer::Update() {
 
 void SceneryLayer::Draw(hk::DrawList& _list) {
     Update();
-    const hk::Affine toScreen = hk::ScreenFromScene() * Object().WorldMatrix();
-    const float scale = toScreen.Scale().x;
+    const Placement placement{hk::ScreenFromScene() * Object().WorldMatrix(), kind, left, right};
+    if (placement != keptFor_) {
+        kept_.Clear();
+        DrawPieces(kept_, placement.toScreen);
+        keptFor_ = placement;
+    }
+    _list.Append(kept_);
+}
+
+void SceneryLayer::DrawPieces(hk::DrawList& _list, const hk::Affine& _toScreen) const {
+    const float scale = _toScreen.Scale().x;
     if (scale <= 0.0f) return;
     const float spacing = kSpacing[static_cast<int>(kind)];
     const float reach = kReach[static_cast<int>(kind)] * scale;
     // The band's own x at the screen's sides.
-    const float from = std::max(left, (-reach - toScreen.tx) / scale);
-    const float to = std::min(right, (hk::kReferenceWidth + reach - toScreen.tx) / scale);
+    const float from = std::max(left, (-reach - _toScreen.tx) / scale);
+    const float to = std::min(right, (hk::kReferenceWidth + reach - _toScreen.tx) / scale);
     for (int i = static_cast<int>(std::ceil(from / spacing)); static_cast<float>(i) * spacing <= to; ++i)
-        DrawPiece(_list, i, toScreen.Apply({static_cast<float>(i) * spacing, 0.0f}), scale);
+        DrawPiece(_list, i, _toScreen.Apply({static_cast<float>(i) * spacing, 0.0f}), scale);
 }
 
 void SceneryLayer::DrawPiece(hk::DrawList& _list, int _index, Vec2 _at, float _scale) const {

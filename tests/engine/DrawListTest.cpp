@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/Text.h"
@@ -84,6 +85,33 @@ TEST(DrawList, RoundOutlinesHugTheirCurveWithCornersByTheirSizeOnScreen) {
     }
     EXPECT_LE(fewest, 12u);  // a speck needs few corners
     EXPECT_EQ(most, 28u);    // and a large one no more than it always had
+}
+
+// A drawing kept from an earlier frame reads the same after whatever the frame drew before it.
+TEST(DrawList, AKeptDrawingAppendedReadsAsItWasDrawn) {
+    DrawList kept;
+    kept.AddRect({10, 20, 30, 40}, Color::Rgb(255, 0, 0));
+    kept.AddText({0, 0, 100, 50}, "kept", 20, {});
+    kept.AddEllipse({}, {300, 200}, {50, 25}, Color::Rgb(0, 255, 0), Color::Rgb(0, 0, 255));
+    DrawList frame;
+    for (int round = 0; round < 2; ++round) {
+        frame.AddText({0, 0, 10, 10}, "before", 10, {});
+        frame.AddEllipse({}, {5, 5}, {3, 3}, {}, {});
+        const size_t start = frame.Size();
+        frame.Append(kept);
+        ASSERT_EQ(frame.Size(), start + kept.Size());
+        for (size_t i = 0; i < kept.Size(); ++i) {
+            const auto& want = kept.Commands()[i];
+            const auto& got = frame.Commands()[start + i];
+            EXPECT_EQ(got.kind, want.kind);
+            EXPECT_EQ(got.color, want.color);
+            EXPECT_EQ(got.color2, want.color2);
+            EXPECT_TRUE(std::ranges::equal(frame.Points(got), kept.Points(want)));
+            if (want.kind != DrawList::Command::Kind::Text) continue;
+            EXPECT_EQ(frame.Text(got), kept.Text(want));
+            EXPECT_EQ(frame.Text(got).data()[got.charCount], '\0');
+        }
+    }
 }
 
 }  // namespace
