@@ -12,6 +12,12 @@ void Component::Unhandled(int _kind) {
     contactReports_ &= static_cast<uint8_t>(~ContactBit(_kind));
     object_->contactListenersStale_ = true;
 }
+
+void Component::HearStays(bool _hear) {
+    if (staysMuted_ != _hear) return;
+    staysMuted_ = !_hear;
+    if (object_) object_->ContactListenersChanged(_hear);
+}
 const Time& Component::GetTime() const { return object_->GetRuntime().GetTime(); }
 Log& Component::GetLog() const { return object_->GetRuntime().GetLog(); }
 Random& Component::GetRandom() const { return object_->GetRuntime().GetRandom(); }

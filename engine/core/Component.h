@@ -54,6 +54,9 @@ public:
     virtual void OnTriggerEnter(TriggerBox& /*_other*/) { Unhandled(0); }
     virtual void OnTriggerStay(TriggerBox& /*_other*/) { Unhandled(1); }
     virtual void OnTriggerExit(TriggerBox& /*_other*/) { Unhandled(2); }
+    // Whether OnTriggerStay is called (it is unless turned off here): a component that only needs stays now
+    // and then turns them off in between, and the pairs nobody hears cost the physics next to nothing.
+    void HearStays(bool _hear);
 
     // Adds what this component shows to the frame's draw list; called in drawing order.
     virtual void Draw(DrawList& /*_list*/) {}
@@ -92,6 +95,10 @@ private:
     static constexpr uint8_t ContactBit(int _kind) { return static_cast<uint8_t>(1u << _kind); }
     // This component has no handler for a kind of contact report: it is not asked again.
     void Unhandled(int _kind);
+    // The kinds of contact report this component hears now.
+    uint8_t HeardContacts() const {
+        return staysMuted_ ? static_cast<uint8_t>(contactReports_ & ~ContactBit(1)) : contactReports_;
+    }
 
     GameObject* object_ = nullptr;
     bool enabled_ = true;
@@ -102,6 +109,7 @@ private:
     bool destroyQueued_ = false;
     const char* type_ = nullptr;      // the class it was added as
     uint8_t contactReports_ = 0b111;  // the kinds of contact report this component may handle
+    bool staysMuted_ = false;
     size_t liveIndex_ = 0;
     std::vector<std::weak_ptr<RoutineState>> routines_;
 };

@@ -141,15 +141,20 @@ void GameObject::AttachComponent(std::unique_ptr<Component> _c) {
     Component& c = *_c;
     c.object_ = this;
     components_.push_back(std::move(_c));
-    contactListenersStale_ = true;
+    ContactListenersChanged(true);
     if (ActiveInHierarchy()) runtime_->EnableComponent(c);
+}
+
+void GameObject::ContactListenersChanged(bool _widened) {
+    contactListenersStale_ = true;
+    if (_widened) runtime_->Physics().ListenersWidened();
 }
 
 void GameObject::FindContactListeners() const {
     contactListeners_.fill(0);
     for (size_t i = 0; i < components_.size(); ++i)
         for (int kind = 0; kind < 3; ++kind)
-            if (components_[i]->contactReports_ & Component::ContactBit(kind))
+            if (components_[i]->HeardContacts() & Component::ContactBit(kind))
                 contactListeners_[static_cast<size_t>(kind)] |= 1u << std::min(i, kListenerBits - 1);
     contactListenersStale_ = false;
 }

@@ -144,6 +144,8 @@ private:
         return later ? static_cast<size_t>(std::countr_zero(later)) : components_.size();
     }
     void FindContactListeners() const;
+    // A component came or changed which contact reports it hears; _widened if it may now hear more.
+    void ContactListenersChanged(bool _widened);
 
     template <class T>
     void CollectInChildren(std::vector<T*>& _out, bool _includeInactive) const {

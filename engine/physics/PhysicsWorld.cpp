@@ -44,7 +44,7 @@ void PhysicsWorld::Add(TriggerBox& _box) {
         slots_.push_back(&_box);
     }
     _box.slot_ = slot;
-    proxies_.push_back({{}, &_box, &_box.Object(), _box.id_, slot});
+    proxies_.push_back({{}, &_box, &_box.Object(), _box.id_, slot, true});
     ++proxiesAdded_;
 }
 
@@ -136,6 +136,7 @@ void PhysicsWorld::Step(float _dt) {
 }
 
 void PhysicsWorld::UpdateProxies() {
+    listenersWidened_ = false;
     size_t kept = 0;
     for (size_t i = 0; i < proxies_.size(); ++i) {
         Proxy p = proxies_[i];
@@ -146,6 +147,9 @@ void PhysicsWorld::UpdateProxies() {
         p.bounds = p.box->WorldBounds();
         // A position gone bad must not break the sort: such a box sits beyond everything and touches nothing.
         if (std::isnan(p.bounds.min.x) || std::isnan(p.bounds.max.x)) p.bounds = kNowhere;
+        const GameObject& object = *p.object;
+        p.hearsStays =
+            object.NextContactListener(0, static_cast<int>(Report::Stay)) < object.Components().size();
         proxies_[kept++] = p;
     }
     proxies_.resize(kept);
@@ -178,9 +182,11 @@ void PhysicsWorld::FindPairs() {
         for (size_t j = i + 1; j < n && proxies_[j].bounds.min.x < a.bounds.max.x; ++j) {
             const Proxy& b = proxies_[j];
             if (a.object == b.object || !a.bounds.Overlaps(b.bounds)) continue;
-            const Candidate& pair = found[count++] = a.id < b.id
-                                                         ? Candidate{PairKey(a.id, b.id), a.box, b.box}
-                                                         : Candidate{PairKey(b.id, a.id), b.box, a.box};
+            const bool aHears = a.hearsStays;
+            const bool bHears = b.hearsStays;
+            const Candidate& pair = found[count++] =
+                a.id < b.id ? Candidate{PairKey(a.id, b.id), a.box, b.box, aHears, bHears}
+                            : Candidate{PairKey(b.id, a.id), b.box, a.box, bHears, aHears};
             pairs_.Prefetch(pair.key);
             if (count == found.size()) {
                 LookUp(found);
@@ -200,10 +206,14 @@ void PhysicsWorld::LookUp(std::span<const Candidate> _found) {
         if (known[k] != PairTable::kAbsent) __builtin_prefetch(&contacts_[known[k]], 1);
     }
     for (size_t k = 0; k < _found.size(); ++k) {
-        if (known[k] != PairTable::kAbsent)
-            contacts_[known[k]].seenAt = StepMark(step_);
-        else
+        if (known[k] == PairTable::kAbsent) {
             beginning_.push_back(_found[k]);
+            continue;
+        }
+        Contact& c = contacts_[known[k]];
+        c.seenAt = StepMark(step_);
+        c.aHearsStays = _found[k].aHearsStays;
+        c.bHearsStays = _found[k].bHearsStays;
     }
 }
 
@@ -218,7 +228,7 @@ uint32_t PhysicsWorld::NewContact(const Candidate& _c) {
         index = static_cast<uint32_t>(contacts_.size());
         contacts_.emplace_back();
     }
-    contacts_[index] = {_c.key, _c.a, _c.b, StepMark(step_), true};
+    contacts_[index] = {_c.key, _c.a, _c.b, StepMark(step_), true, _c.aHearsStays, _c.bHearsStays};
     pairs_.Insert(_c.key, index);
     return index;
 }
@@ -276,8 +286,8 @@ void PhysicsWorld::Dispatch() {
         if (at + kReadAhead < order_.size()) __builtin_prefetch(&contacts_[order_[at + kReadAhead]]);
         Contact& c = contacts_[order_[at]];
         if (c.fresh) continue;
-        Deliver(Report::Stay, c.a, c.b);
-        Deliver(Report::Stay, c.b, c.a);
+        if (c.aHearsStays || listenersWidened_) Deliver(Report::Stay, c.a, c.b);
+        if (c.bHearsStays || listenersWidened_) Deliver(Report::Stay, c.b, c.a);
     }
 }
 
@@ -294,7 +304,7 @@ void PhysicsWorld::Deliver(Report _report, const Holder& _receiver, const Holder
     for (size_t i = object.NextContactListener(0, kindIndex); i < components.size();
          i = object.NextContactListener(i + 1, kindIndex)) {
         Component& c = *components[i];
-        if (!(c.contactReports_ & kind) || !c.IsActiveAndEnabled()) continue;
+        if (!(c.HeardContacts() & kind) || !c.IsActiveAndEnabled()) continue;
         ++reportsDelivered_;
         switch (_report) {
             case Report::Enter:

@@ -4,7 +4,8 @@
 // them with the pairs of the step before and, once the pass is over, reports to every active component of
 // both objects: leaves first (pairs that overlapped before but not now), then enters (new pairs), then stays
 // (pairs that overlapped before and still do). A report goes only to the components that handle it: a
-// component without a handler for a kind is passed over from the first report of that kind on. Within each
+// component without a handler for a kind is passed over from the first report of that kind on, and one that
+// turned its stays off is passed over until it turns them on again. Within each
 // kind the pairs go in the order of their boxes' ids, which follow the order the boxes were first enabled;
 // within a pair the older box hears first.
 //
@@ -57,6 +58,7 @@ public:
 private:
     friend class TriggerBox;
     friend class Rigidbody;
+    friend class GameObject;
 
     enum class Report { Enter = 0, Stay = 1, Exit = 2 };
     struct Proxy {
@@ -64,12 +66,15 @@ private:
         TriggerBox* box;
         const GameObject* object;
         uint32_t id;
-        uint32_t slot;
+        uint32_t slot : 31;
+        uint32_t hearsStays : 1;  // a component of the object hears stays, as of the start of the step
     };
     struct Candidate {
         uint64_t key;  // lower id in the high half: ordering by key orders by (older box, younger box)
         TriggerBox* a;
         TriggerBox* b;
+        bool aHearsStays;
+        bool bHearsStays;
     };
     // A touching pair. Its boxes are plain pointers: a box in a contact counts it, and a box that counts
     // contacts is forgotten (which empties them here) before it goes away.
@@ -80,6 +85,10 @@ private:
         uint32_t seenAt =
             0;  // the last step that found the pair (its low bits: a pair lives from step to step)
         bool fresh = false;  // began at the last step
+        // Whether each side's object had a component that hears stays when the step began: a side that
+        // had none is not asked, unless some component may have come to hear more since.
+        bool aHearsStays = false;
+        bool bHearsStays = false;
     };
     // A pair that stopped touching at this step; it no longer counts, so its boxes are held weakly.
     struct Parting {
@@ -103,6 +112,8 @@ private:
     void MergeContacts();
     uint32_t NewContact(const Candidate& _candidate);
     void Dispatch();
+    // A component may now hear contact reports it did not: the stays of this step go to every side.
+    void ListenersWidened() { listenersWidened_ = true; }
     // The receiver and the other box are read through the places that hold them, again after every
     // handler: one may deactivate an object, destroy it or clear the whole scene.
     template <class Holder>
@@ -111,6 +122,7 @@ private:
     Vec2 gravity_ = kDefaultGravity;
     uint32_t nextId_ = 1;
     bool stepping_ = false;
+    bool listenersWidened_ = false;
     uint64_t step_ = 0;
     uint64_t reportsDelivered_ = 0;
     // Registered boxes by slot; a removed box leaves a null that is freed when the proxies are next

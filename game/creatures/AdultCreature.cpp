@@ -30,6 +30,9 @@ void AdultCreature::OnDisable() { statusListener_.Reset(); }
 
 void AdultCreature::SetStatus(State _state) {
     state = _state;
+    // Only a carried adult acts on what it keeps touching; a crowd left alone touches itself thousands of
+    // times a step.
+    HearStays(_state == State::Dragged);
     statusChanged.Raise(_state);
 }
 

@@ -47,6 +47,9 @@ void AdultCreature::DragStart(const hk::PointerEventData& /*_event*/) {
     if (state == State::Sleeping || state == State::Gossiping || state == State::Piano) return;
     PlayPickedUp();
     SetStatus(State::Dragged);
+    // Until the next physics step reports what it touches, a play object the adult holds is what it is
+    // over: let go at once, it uses it.
+    if (interactableObject) collisionTag = InteractableObject::kTag;
     SetAnimationState(AnimationStates::Carry, false, 1.0f);
 }
 

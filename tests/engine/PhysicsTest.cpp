@@ -417,5 +417,63 @@ TEST(Physics, ComponentsWithoutAHandlerAreSparedThatKindOfReport) {
     EXPECT_EQ(log, (std::vector<std::string>{"A stay B", "A stay B"}));
 }
 
+TEST(Physics, AComponentWithItsStaysOffHearsNoneUntilItTurnsThemOn) {
+    std::vector<std::string> log;
+    test::TestRuntime rt;
+    GameObject& a = MakeBox(rt, log, "A", {0, 0});
+    GameObject& b = MakeBox(rt, log, "B", {50, 0});
+    ContactLog& quietOnA = a.AddComponent<ContactLog>();
+    quietOnA.log = &log;
+    quietOnA.HearStays(false);
+    b.GetComponent<ContactLog>()->HearStays(false);
+    rt.RunFrames(3);
+    // Enters and the other listener on A still come; B and the quiet one on A hear no stays.
+    EXPECT_EQ(log, (std::vector<std::string>{"A enter B", "A enter B", "B enter A", "A stay B", "A stay B"}));
+
+    log.clear();
+    quietOnA.HearStays(true);
+    b.GetComponent<ContactLog>()->HearStays(true);
+    rt.RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"A stay B", "A stay B", "B stay A"}));
+}
+
+// An object none of whose components hears stays is passed over at every stay; one that comes to hear them
+// in the middle of a step's reports hears the stays of that same step.
+TEST(Physics, AnObjectThatComesToHearStaysWhileReportsGoOutHearsThatStepsStays) {
+    using Log = std::vector<std::string>;
+    struct Way {
+        const char* name;
+        std::function<void(GameObject&, Log&)> widen;
+        Log heard;
+    };
+    const Way ways[] = {
+        {"turns its stays on",
+         [](GameObject& _o, Log&) { _o.GetComponent<ContactLog>()->HearStays(true); },
+         {"A enter C", "C enter A", "A stay B", "B stay A"}},
+        // The new listener is asked for the enter that is going out as well.
+        {"gains a listener",
+         [](GameObject& _o, Log& _log) { _o.AddComponent<ContactLog>().log = &_log; },
+         {"A enter C", "A enter C", "C enter A", "A stay B", "B stay A"}},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Log log;
+        test::TestRuntime rt;
+        GameObject& a = MakeBox(rt, log, "A", {0, 0});
+        MakeBox(rt, log, "B", {50, 0});
+        GameObject& c = MakeBox(rt, log, "C", {1000, 0});
+        ContactLog& onA = *a.GetComponent<ContactLog>();
+        onA.HearStays(false);
+        onA.onEnter = [&](ContactLog&, TriggerBox& _other) {
+            if (&_other.Object() == &c) way.widen(a, log);
+        };
+        rt.RunFrames(3);
+        log.clear();
+        c.SetLocalPosition({-60, 0});
+        rt.RunFrames(1);
+        EXPECT_EQ(log, way.heard);
+    }
+}
+
 }  // namespace
 }  // namespace hk

@@ -253,6 +253,49 @@ TEST_F(Handling, APlayObjectIsTakenAtTouchAndUsedOnARollAboveThirty) {
     EXPECT_EQ(other.state, State::Falling);
 }
 
+// Picked up and let go in the same frame, before any physics step, or after a few: the adult holding a play
+// object it did not use uses it, also when another adult has come and gone meanwhile.
+TEST_F(Handling, AnAdultHoldingAPlayObjectUsesItWhenPickedUpAndLetGoThere) {
+    struct Case {
+        int framesCarried;
+        bool passedBy;
+    };
+    for (Case c : {Case{0, false}, Case{0, true}, Case{3, false}, Case{3, true}}) {
+        SCOPED_TRACE(testing::Message() << c.framesCarried << " frames, passed by " << c.passedBy);
+        Reset();
+        Open({{{0.0f, 0.0f}, {-3000.0f, 0.0f}}, {"Bath"}});
+        AdultCreature& adult = Adult(0);
+        AdultCreature& other = Adult(1);
+        const hk::Vec2 spot = Object(Type::Bath).Object().LocalPosition();
+        PanTo(spot.x);
+        Place(adult, spot + hk::Vec2{1000.0f, 0.0f});
+        rt.RunFrames(1);
+        rt.GetRandom().ScriptInts({10});  // taken, not used
+        Place(adult, spot);
+        rt.RunFrames(1);
+        ASSERT_EQ(adult.interactableObject.Get(), &Object(Type::Bath));
+        if (c.passedBy) {
+            rt.GetRandom().ScriptInts({50});  // no gossip
+            Place(other, spot);
+            rt.RunFrames(2);
+            Place(other, {-3000.0f, 0.0f});
+            rt.RunFrames(2);
+        }
+        ASSERT_EQ(adult.state, State::FreeRoam);
+        const hk::Vec2 body = BodyOf(adult);
+        if (c.framesCarried == 0) {
+            rt.GetInput().QueuePointer({hk::PointerInput::Type::Down, body, 0});
+            rt.GetInput().QueuePointer({hk::PointerInput::Type::Up, body, 0});
+            rt.RunFrames(1);
+        } else {
+            finger.Down(body);
+            rt.RunFrames(c.framesCarried);
+            finger.Up();
+        }
+        EXPECT_EQ(adult.state, State::Bathing);
+    }
+}
+
 TEST_F(Handling, AdultFoodCarriedOntoAFreeAdultIsHandedToIt) {
     Open({{{0.0f, 0.0f}}, {}});
     AdultCreature& adult = Adult(0);
