@@ -174,7 +174,7 @@ void AnimationState::Apply(Skeleton& _skeleton) const {
 }
 
 void AnimationState::Drain() {
-    if (draining_) return;  // the outer drain raises these in turn
+    if (draining_ || pending_.empty()) return;  // the outer drain raises these in turn
     draining_ = true;
     struct Reset {
         AnimationState& self;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace hk {
 
@@ -19,8 +20,22 @@ void TrackEntry::SetTrackEnd(float _seconds) { trackEnd_ = SaneTime(_seconds); }
 
 float TrackEntry::AnimationTime() const {
     const float duration = animation_->duration;
-    if (loop_ && duration > 0.0f) return std::fmod(trackTime_, duration);
+    if (loop_ && duration > 0.0f) return Wrap(trackTime_, duration);
     return std::min(trackTime_, duration);
+}
+
+float TrackEntry::Wrap(float _time, float _duration) {
+    if (_time < _duration) return _time;
+    // Whole cycles are taken off in double, where it is exact: the time and the cycle's length are whole
+    // multiples of the duration's last bit, so below 2^28 cycles the quotient never rounds across a whole
+    // number, the cycles times the duration's 24 bits fit in 53, and so does what is left. The result is
+    // exactly std::fmod's at a fraction of the library call's cost; only a loop played that many times over
+    // falls back to it.
+    constexpr double kExactCycles = 1 << 28;
+    const double cycles = static_cast<double>(_time) / _duration;
+    if (cycles >= kExactCycles) return std::fmod(_time, _duration);
+    return static_cast<float>(static_cast<double>(_time) -
+                              static_cast<double>(static_cast<int64_t>(cycles)) * _duration);
 }
 
 }  // namespace hk

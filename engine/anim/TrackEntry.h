@@ -37,6 +37,8 @@ public:
     float AnimationTime() const;
     float AnimationEnd() const { return animation_->duration; }
     float MixDuration() const { return mixDuration_; }
+    // A time of zero or more wrapped into a cycle of a duration above zero: std::fmod's exact result.
+    static float Wrap(float _time, float _duration);
 
 private:
     friend class AnimationState;

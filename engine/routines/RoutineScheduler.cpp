@@ -1,6 +1,7 @@
 #include "engine/routines/RoutineScheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hk {
 
@@ -56,12 +57,14 @@ void RoutineScheduler::Settle(RoutineState& _s) {
     }
 }
 
-void RoutineScheduler::Stamp(RoutineState& _s, Phase _phaseNow) const {
+void RoutineScheduler::Stamp(RoutineState& _s, Phase _phaseNow) {
     const WaitRequest& w = _s.Wait();
+    _s.waitKind = w.kind;
     _s.stampFrame = time_.frameCount;
     _s.stampedAtEndOfFrame = _phaseNow == Phase::EndOfFrame;
     if (w.kind == WaitRequest::Kind::Seconds) _s.deadline = time_.time + w.seconds;
     if (w.kind == WaitRequest::Kind::RealSeconds) _s.deadline = time_.unscaledTime + w.seconds;
+    if (w.kind == WaitRequest::Kind::EndOfFrame) ++endOfFrameWaits_;
 }
 
 std::shared_ptr<RoutineState> RoutineScheduler::Adopt(Component* _owner, Routine _routine, Phase _phaseNow) {
@@ -76,12 +79,11 @@ std::shared_ptr<RoutineState> RoutineScheduler::Adopt(Component* _owner, Routine
 }
 
 bool RoutineScheduler::Ready(const RoutineState& _s, Phase _phase) const {
-    const WaitRequest& w = _s.Wait();
     if (_phase == Phase::EndOfFrame) {
-        return w.kind == WaitRequest::Kind::EndOfFrame &&
+        return _s.waitKind == WaitRequest::Kind::EndOfFrame &&
                (_s.stampFrame < time_.frameCount || !_s.stampedAtEndOfFrame);
     }
-    switch (w.kind) {
+    switch (_s.waitKind) {
         case WaitRequest::Kind::Seconds:
             return time_.time + kTimeEpsilon >= _s.deadline && _s.stampFrame < time_.frameCount;
         case WaitRequest::Kind::RealSeconds:
@@ -89,8 +91,10 @@ bool RoutineScheduler::Ready(const RoutineState& _s, Phase _phase) const {
         case WaitRequest::Kind::NextFrame:
         case WaitRequest::Kind::None:
             return _s.stampFrame < time_.frameCount;
-        case WaitRequest::Kind::Until:
+        case WaitRequest::Kind::Until: {
+            const WaitRequest& w = _s.Wait();
             return _s.stampFrame < time_.frameCount && (!w.condition || w.condition());
+        }
         case WaitRequest::Kind::EndOfFrame:
             return false;
     }
@@ -98,6 +102,7 @@ bool RoutineScheduler::Ready(const RoutineState& _s, Phase _phase) const {
 }
 
 void RoutineScheduler::Run(Phase _phase) {
+    if (_phase == Phase::EndOfFrame && std::exchange(endOfFrameWaits_, 0) == 0) return;
     // Routines started during this pass are not resumed by it: iterate over the count at the start.
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {

@@ -16,6 +16,9 @@ struct RoutineState {
     // The routine and the routines it awaits, innermost last: the last one is the one that waits.
     std::vector<Routine::Handle> frames;
     Component* owner = nullptr;
+    // What the innermost routine waits for, noted when it began waiting, so that telling whether it is
+    // due reads nothing but this.
+    WaitRequest::Kind waitKind = WaitRequest::Kind::None;
     double deadline = 0.0;
     uint64_t stampFrame = 0;
     bool stampedAtEndOfFrame = false;
@@ -47,11 +50,14 @@ public:
 private:
     // Takes over the routines the innermost one awaits, and resumes the awaiting ones whose routine ended.
     static void Settle(RoutineState& _s);
-    void Stamp(RoutineState& _s, Phase _phaseNow) const;
+    void Stamp(RoutineState& _s, Phase _phaseNow);
     bool Ready(const RoutineState& _s, Phase _phase) const;
 
     const Time& time_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    // Routines that began waiting for the end of a frame since the end-of-frame pass last began: with
+    // none, that pass has nothing to resume.
+    size_t endOfFrameWaits_ = 0;
 };
 
 }  // namespace hk

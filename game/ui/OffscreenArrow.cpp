@@ -138,17 +138,23 @@ void OffscreenArrow::Start() {
 }
 
 void OffscreenArrow::Update() {
+    // Nearly always there is nothing new to point at and both arrows are hidden already.
+    if (unseen_.empty() && !arrows[Index(Side::Left)].target && !arrows[Index(Side::Right)].target) return;
     const bool watching = WorldInView();
     ForgetSeen(watching);
-    // Towards the edge and back, never inwards of its resting place.
-    const double phase = GetTime().unscaledTime * nudgesPerSecond * 2.0 * std::numbers::pi;
-    const float nudge = nudgeDistance * 0.5f * static_cast<float>(1.0 + std::sin(phase));
     for (Side side : {Side::Left, Side::Right}) {
         Aim(side, watching);
-        if (const Arrow& arrow = arrows[Index(side)]; arrow.face)
+        // A hidden arrow's nudge cannot be seen: it is moved only while it shows.
+        if (const Arrow& arrow = arrows[Index(side)]; arrow.target && arrow.face)
             hk::RectTransform::On(*arrow.face)
-                .SetAnchoredPosition({side == Side::Right ? nudge : -nudge, 0.0f});
+                .SetAnchoredPosition({side == Side::Right ? Nudge() : -Nudge(), 0.0f});
     }
+}
+
+float OffscreenArrow::Nudge() const {
+    // Towards the edge and back, never inwards of its resting place.
+    const double phase = GetTime().unscaledTime * nudgesPerSecond * 2.0 * std::numbers::pi;
+    return nudgeDistance * 0.5f * static_cast<float>(1.0 + std::sin(phase));
 }
 
 void OffscreenArrow::ForgetSeen(bool _watching) {

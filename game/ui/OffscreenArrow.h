@@ -64,6 +64,8 @@ private:
     // Points the arrow on _side at the nearest unseen creature beyond that edge, or hides it.
     void Aim(Side _side, bool _watching);
     void GlideToTarget(Side _side);
+    // How far towards its edge a showing arrow is now, in canvas units.
+    float Nudge() const;
 };
 
 }  // namespace herd

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,33 @@ TEST_F(AnimState, TrackTimeCanBeMovedAndCycleEndsAreCountedFromThere) {
     EXPECT_NEAR(loop->AnimationTime(), 0.05f, 1e-4f);
     loop->SetTrackTime(-3.0f);  // nonsense is kept sane
     EXPECT_EQ(loop->TrackTime(), 0.0f);
+}
+
+// A looping entry's place in its cycle is exactly the remainder of its track time, also right at and just
+// beside a cycle's end, after days of play and beyond where counting cycles loses precision.
+TEST(TrackEntryWrap, IsExactlyTheRemainderOfTheTrackTime) {
+    struct Case {
+        float time;
+        float duration;
+    };
+    const float tenth = 0.1f, third = 1.0f / 3.0f;
+    const Case cases[] = {
+        {0.0f, tenth},
+        {std::nextafter(tenth, 0.0f), tenth},
+        {tenth, tenth},
+        {3.0f * tenth, tenth},
+        {std::nextafter(7.0f * third, 0.0f), third},
+        {7.0f * third, third},
+        {std::nextafter(7.0f * third, 10.0f), third},
+        {86400.0f * 3.0f, 1.7f},
+        {1.0e9f, 0.0173f},
+        {3.0e38f, 0.37f},
+        {1.0e-30f, 1.0e-38f},
+    };
+    for (const Case& c : cases) {
+        const float expected = std::fmod(c.time, c.duration);
+        EXPECT_EQ(TrackEntry::Wrap(c.time, c.duration), expected) << c.time << " in cycles of " << c.duration;
+    }
 }
 
 TEST_F(AnimState, ClearingTheLoopEndsTheEntryWithOneComplete) {

@@ -102,6 +102,36 @@ TEST(Routine, EndOfFrameRunsAfterEveryUpdate) {
                                              "next frame"}));
 }
 
+struct EndOfFrameCounter : Component {
+    int ends = 0;
+    RoutineHandle counting;
+    Routine EveryEndOfFrame() {
+        while (true) {
+            co_await Wait::EndOfFrame();
+            ++ends;
+        }
+    }
+    Routine StartsCountingAtTheEndOfTheFrame() {
+        co_await Wait::EndOfFrame();
+        counting = StartRoutine(EveryEndOfFrame());
+    }
+};
+
+// A wait for the end of a frame begun in that frame's end-of-frame pass is over at the next frame's pass,
+// whether the routine waits again or is started there.
+TEST(Routine, EndOfFrameWaitsBegunAtTheEndOfAFrameEndAtTheNextOne) {
+    test::TestRuntime rt;
+    auto& c = rt.CreateObject("o").AddComponent<EndOfFrameCounter>();
+    const RoutineHandle starter = c.StartRoutine(c.StartsCountingAtTheEndOfTheFrame());
+    rt.RunFrames(1);
+    ASSERT_TRUE(c.counting.Running());
+    EXPECT_EQ(c.ends, 0);
+    rt.RunFrames(1);
+    EXPECT_EQ(c.ends, 1);
+    rt.RunFrames(3);
+    EXPECT_EQ(c.ends, 4);
+}
+
 TEST(Routine, StoppingFromInsideRunsToTheNextWaitOnly) {
     test::TestRuntime rt;
     auto& c = rt.CreateObject("o").AddComponent<Counter>();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Units.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/creatures/AdultCreature.h"
 #include "game/creatures/EggCreature.h"
@@ -47,6 +48,10 @@ struct NewCreatureArrow : test::MainSceneRun {
         return arrows->arrows[static_cast<size_t>(_side)];
     }
     bool Showing(Side _side) const { return ArrowAt(_side).button->Object().ActiveInHierarchy(); }
+    // How far the arrow's face is nudged from its resting place (negative: leftwards).
+    float FaceOffset(Side _side) const {
+        return hk::RectTransform::On(*ArrowAt(_side).face).AnchoredPosition().x;
+    }
     float ViewX() const { return world->Object().LocalPosition().x; }
     // Puts the view where the player left it, with a floor point at the screen's middle.
     void LookAt(float _floorX) {
@@ -105,6 +110,16 @@ TEST_F(NewCreatureArrow, ABredEggOffScreenHasAnArrowWhoseTapGlidesTheWorldToIt) 
     EXPECT_EQ(ArrowAt(Side::Left).target.Get(), &egg);
     EXPECT_EQ(ArrowAt(Side::Left).creaturePicture->picture, CreatureTilePictures::kEggPrefix + egg.skinName);
     hk::test::HeadlessShot(rt, "offscreen_egg_arrow.png");
+
+    // While it shows, it nudges towards its edge and back.
+    float outmost = 0.0f, inmost = -arrows->nudgeDistance;
+    for (int i = 0; i < 60; ++i) {
+        rt.RunFrames(1);
+        outmost = std::min(outmost, FaceOffset(Side::Left));
+        inmost = std::max(inmost, FaceOffset(Side::Left));
+    }
+    EXPECT_NEAR(outmost, -arrows->nudgeDistance, 0.5f);
+    EXPECT_NEAR(inmost, 0.0f, 0.5f);
 
     // A tap on the arrow glides the world: on its way after a frame, the egg in the middle half a second on.
     const float before = ViewX();
