@@ -76,6 +76,14 @@ void MapPoints(const Affine& _m, const float* _x, const float* _y, Vec2* __restr
         _out[i] = {m.a * _x[i] + m.c * _y[i] + m.tx, m.b * _x[i] + m.d * _y[i] + m.ty};
 }
 
+template <size_t PerCorner, typename Corners>
+void MapCorners(const Affine& _m, const Vec2 (&_centers)[4], const Corners& _corners, float _r,
+                Vec2* __restrict _out) {
+    const Affine m = _m;
+    for (size_t corner = 0; corner < 4; ++corner)
+        for (size_t i = 0; i < PerCorner; ++i) *_out++ = m.Apply(_centers[corner] + _corners[corner][i] * _r);
+}
+
 // How long a local unit vector along the longer axis is on screen, squared.
 float LongerAxisSquared(const Affine& _m) {
     return std::max(_m.a * _m.a + _m.b * _m.b, _m.c * _m.c + _m.d * _m.d);
@@ -91,8 +99,11 @@ DrawList::Command& DrawList::NewCommand() {
 
 void DrawList::Grow() { commands_.resize(std::max<size_t>(64, commands_.size() * 2)); }
 
-Vec2* DrawList::NewPolygon(uint32_t _pointCount, Color _top, Color _bottom) {
-    if (commandCount_ == commands_.size()) Grow();
+void DrawList::GrowPoints() { points_.resize(std::max<size_t>(pointCount_, points_.size() * 2)); }
+
+inline Vec2* DrawList::NewPolygon(uint32_t _pointCount, Color _top, Color _bottom) {
+    if (commandCount_ == commands_.size()) [[unlikely]]
+        Grow();
     // Written whole in one go: most of a frame's commands are polygons.
     commands_[commandCount_++] = {.kind = Command::Kind::Polygon,
                                   .firstPoint = static_cast<uint32_t>(pointCount_),
@@ -103,13 +114,10 @@ Vec2* DrawList::NewPolygon(uint32_t _pointCount, Color _top, Color _bottom) {
                                   .rotation = 0.0f,
                                   .fontSize = 0.0f,
                                   .fillAmount = 1.0f};
-    Vec2* out = points_.data() + pointCount_;
     pointCount_ += _pointCount;
-    if (pointCount_ > points_.size()) {
-        points_.resize(std::max<size_t>(pointCount_, points_.size() * 2));
-        out = points_.data() + pointCount_ - _pointCount;
-    }
-    return out;
+    if (pointCount_ > points_.size()) [[unlikely]]
+        GrowPoints();
+    return points_.data() + pointCount_ - _pointCount;
 }
 
 void DrawList::AddPolygon(std::span<const Vec2> _points, Color _top, Color _bottom) {
@@ -133,12 +141,21 @@ void DrawList::AddRoundedRect(const Affine& _toScreen, Rect _local, float _radiu
                              {_local.x + _local.w - r, _local.y + _local.h - r},
                              {_local.x + r, _local.y + _local.h - r},
                              {_local.x + r, _local.y + r}};
-    const auto& corners = kCircles.corners[fit];
     const size_t perCorner = fit + 2;
     Vec2* out = NewPolygon(static_cast<uint32_t>(4 * perCorner), _top, _bottom);
-    for (size_t corner = 0; corner < 4; ++corner)
-        for (size_t i = 0; i < perCorner; ++i)
-            *out++ = _toScreen.Apply(centers[corner] + corners[corner][i] * r);
+    const auto& corners = kCircles.corners[fit];
+    switch (perCorner) {
+        case 2:
+            return MapCorners<2>(_toScreen, centers, corners, r, out);
+        case 3:
+            return MapCorners<3>(_toScreen, centers, corners, r, out);
+        case 4:
+            return MapCorners<4>(_toScreen, centers, corners, r, out);
+        case 5:
+            return MapCorners<5>(_toScreen, centers, corners, r, out);
+        default:
+            return MapCorners<kMaxCornerSegments + 1>(_toScreen, centers, corners, r, out);
+    }
 }
 
 void DrawList::AddEllipse(const Affine& _toScreen, Vec2 _center, Vec2 _radii, Color _top, Color _bottom) {

@@ -71,6 +71,7 @@ public:
 
 private:
     void Grow();
+    void GrowPoints();
     Command& NewCommand();
     // Room for a polygon's points at the end of the list, for the caller to fill in.
     Vec2* NewPolygon(uint32_t _pointCount, Color _top, Color _bottom);
