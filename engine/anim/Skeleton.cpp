@@ -28,9 +28,13 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> _data) : data_(std::move(
     bones_.resize(data_->bones.size());
     slots_.resize(data_->slots.size());
     roleColors_ = data_->palette;
-    shapeToBone_.reserve(slots_.size());
+    looks_.reserve(slots_.size());
     for (const SlotData& slot : data_->slots)
-        shapeToBone_.push_back(Affine::Make(slot.shape.center, slot.shape.rotation, {1.0f, 1.0f}));
+        looks_.push_back({.shapeToBone = Affine::Make(slot.shape.center, slot.shape.rotation, {1.0f, 1.0f}),
+                          .bone = static_cast<size_t>(slot.bone),
+                          .keep = 1.0f - slot.shade,
+                          .color = {}});
+    TakeSkinColors();
     SetToSetupPose();
     UpdateWorldTransforms();
 }
@@ -39,13 +43,22 @@ bool Skeleton::SetSkin(std::string_view _name) {
     if (_name.empty()) {
         roleColors_ = data_->palette;
         skinName_.clear();
+        TakeSkinColors();
         return true;
     }
     const SkinData* skin = data_->FindSkin(_name);
     if (!skin) return false;
     roleColors_ = skin->roleColors;
     skinName_ = skin->name;
+    TakeSkinColors();
     return true;
+}
+
+void Skeleton::TakeSkinColors() {
+    for (size_t i = 0; i < looks_.size(); ++i) {
+        const SlotData& s = data_->slots[i];
+        looks_[i].color = s.colorRole < 0 ? s.fixedColor : roleColors_[static_cast<size_t>(s.colorRole)];
+    }
 }
 
 void Skeleton::SetToSetupPose() {
@@ -71,14 +84,10 @@ void Skeleton::UpdateWorldTransforms() {
     }
 }
 
-Color Skeleton::SlotColor(size_t _slot) const {
-    const SlotData& s = data_->slots[_slot];
-    const Color base = s.colorRole < 0 ? s.fixedColor : roleColors_[static_cast<size_t>(s.colorRole)];
-    return base * slots_[_slot].tint;
-}
+Color Skeleton::SlotColor(size_t _slot) const { return looks_[_slot].color * slots_[_slot].tint; }
 
 Affine Skeleton::ShapeToSkeleton(size_t _slot) const {
-    return bones_[static_cast<size_t>(data_->slots[_slot].bone)].world * shapeToBone_[_slot];
+    return bones_[looks_[_slot].bone].world * looks_[_slot].shapeToBone;
 }
 
 void Skeleton::Draw(DrawList& _list, const Affine& _toScreen, Color _tint) const {
@@ -86,11 +95,10 @@ void Skeleton::Draw(DrawList& _list, const Affine& _toScreen, Color _tint) const
         if (!slots_[i].visible) continue;
         const Color top = SlotColor(i) * _tint;
         if (top.a <= 0.0f) continue;
-        const SlotData& slot = data_->slots[i];
-        const float keep = 1.0f - slot.shade;
+        const float keep = looks_[i].keep;
         const Color bottom{top.r * keep, top.g * keep, top.b * keep, top.a};
         const Affine m = _toScreen * ShapeToSkeleton(i);
-        const ShapeData& shape = slot.shape;
+        const ShapeData& shape = data_->slots[i].shape;
         switch (shape.kind) {
             case ShapeData::Kind::Ellipse:
                 _list.AddEllipse(m, {}, shape.size, top, bottom);

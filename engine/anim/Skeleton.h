@@ -52,13 +52,23 @@ public:
     float Reach() const;
 
 private:
+    // What drawing a slot's shape reads every frame, gathered from the data once (the colour again with each
+    // skin) so a frame finds it in one place.
+    struct SlotLook {
+        Affine shapeToBone;  // the shape placed on its bone
+        size_t bone = 0;
+        float keep = 1.0f;  // the share of the colour the shape's bottom keeps
+        Color color;        // in the current skin, before the slot's tint
+    };
+
+    void TakeSkinColors();
     Affine ShapeToSkeleton(size_t _slot) const;
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
     std::vector<Color> roleColors_;
-    std::vector<Affine> shapeToBone_;  // each slot's shape placed on its bone, worked out once
+    std::vector<SlotLook> looks_;
     std::string skinName_;
 };
 

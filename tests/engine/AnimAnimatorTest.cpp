@@ -71,6 +71,9 @@ TEST_F(Animator, DrawsThroughTheObjectsTransformInScreenSpaceAndSkinsByName) {
     anims->color = {1.0f, 1.0f, 1.0f, 0.5f};  // the graphic's colour tints the whole creature
     rt.RunFrames(1);
     EXPECT_EQ(rt.GetDrawList().Commands()[0].color, (Color{0.0f, 0.0f, 1.0f, 0.5f}));
+    EXPECT_TRUE(anims->SetSkin(""));  // back to the skeleton's own colours
+    rt.RunFrames(1);
+    EXPECT_EQ(rt.GetDrawList().Commands()[0].color, Color::Rgb(255, 136, 0) * anims->color);
 }
 
 TEST_F(Animator, TouchesLandOnVisibleShapesAndNotAtAllWithRaycastTargetOff) {
