@@ -217,12 +217,15 @@ void DrawList::AddPicture(Rect _screen, std::string_view _name, Color _tint, flo
 void DrawList::Append(const DrawList& _other) {
     const auto firstPoint = static_cast<uint32_t>(pointCount_);
     const auto firstChar = static_cast<uint32_t>(chars_.size());
+    const size_t firstCommand = commandCount_;
+    commandCount_ += _other.commandCount_;
+    if (commandCount_ > commands_.size()) commands_.resize(std::max(commandCount_, commands_.size() * 2));
+    Command* out = commands_.data() + firstCommand;
     for (const Command& c : _other.Commands()) {
-        if (commandCount_ == commands_.size()) Grow();
-        Command& copy = commands_[commandCount_++];
-        copy = c;
-        copy.firstPoint += firstPoint;
-        copy.firstChar += firstChar;
+        *out = c;
+        out->firstPoint += firstPoint;
+        out->firstChar += firstChar;
+        ++out;
     }
     pointCount_ += _other.pointCount_;
     if (pointCount_ > points_.size()) points_.resize(std::max<size_t>(pointCount_, points_.size() * 2));
