@@ -78,6 +78,7 @@ void BM_WorldFrame(benchmark::State& _state) {
         return;
     }
     const size_t layoutsBefore = rt.Ui().Layouts();
+    const size_t ordersBefore = rt.Order().Rebuilds();
     const uint64_t reportsBefore = rt.Physics().ReportsDelivered();
     const uint64_t stepsBefore = rt.Physics().Steps();
     const auto start = std::chrono::steady_clock::now();
@@ -89,6 +90,7 @@ void BM_WorldFrame(benchmark::State& _state) {
     if (pairs > 0) _state.counters["ns_per_pair"] = elapsed.count() / (frames * pairs);
     _state.counters["draw_commands"] = static_cast<double>(rt.GetDrawList().Size());
     _state.counters["layouts_per_frame"] = static_cast<double>(rt.Ui().Layouts() - layoutsBefore) / frames;
+    _state.counters["orders_per_frame"] = static_cast<double>(rt.Order().Rebuilds() - ordersBefore) / frames;
     // Each pair of trigger boxes that overlaps is a contact, reported at every physics step to the
     // components of both sides that handle it.
     _state.counters["touching_pairs"] = pairs;

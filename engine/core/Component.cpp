@@ -18,6 +18,14 @@ void Component::HearStays(bool _hear) {
     staysMuted_ = !_hear;
     if (object_) object_->ContactListenersChanged(_hear);
 }
+
+void Component::Draw(DrawList& /*_list*/) {
+    drawsNothing_ = true;
+    GetRuntime().Order().Changed();
+}
+
+void Component::Update() { GetRuntime().StopUpdating(*this); }
+
 const Time& Component::GetTime() const { return object_->GetRuntime().GetTime(); }
 Log& Component::GetLog() const { return object_->GetRuntime().GetLog(); }
 Random& Component::GetRandom() const { return object_->GetRuntime().GetRandom(); }

@@ -58,8 +58,9 @@ public:
     // and then turns them off in between, and the pairs nobody hears cost the physics next to nothing.
     void HearStays(bool _hear);
 
-    // Adds what this component shows to the frame's draw list; called in drawing order.
-    virtual void Draw(DrawList& /*_list*/) {}
+    // Adds what this component shows to the frame's draw list; called in drawing order. Reaching this
+    // default tells the runtime that the component draws nothing, and it is not called again.
+    virtual void Draw(DrawList& _list);
     // The touchable graphic this component is, if it is one (engine/ui/Graphic.h): touch routing asks
     // every component of the scene, and a virtual call is much cheaper than a failing dynamic_cast.
     virtual Graphic* AsGraphic() { return nullptr; }
@@ -78,7 +79,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // Every frame once started. Reaching this default tells the runtime that the component has nothing to
+    // do each frame, and it is not called again.
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // For bases that hook their kind into the runtime (the game's managers join its registry): called just
@@ -90,6 +93,7 @@ private:
     friend class GameObject;
     friend class Runtime;
     friend class PhysicsWorld;
+    friend class DrawOrder;
 
     // Enter 0, stay 1, leave 2.
     static constexpr uint8_t ContactBit(int _kind) { return static_cast<uint8_t>(1u << _kind); }
@@ -107,10 +111,13 @@ private:
     bool live_ = false;  // received OnEnable and not yet OnDisable
     bool startQueued_ = false;
     bool destroyQueued_ = false;
+    bool drawsNothing_ = false;       // its Draw is the empty one
+    bool updates_ = true;             // listed among the components updated every frame
     const char* type_ = nullptr;      // the class it was added as
     uint8_t contactReports_ = 0b111;  // the kinds of contact report this component may handle
     bool staysMuted_ = false;
     size_t liveIndex_ = 0;
+    size_t updateIndex_ = 0;
     std::vector<std::weak_ptr<RoutineState>> routines_;
 };
 

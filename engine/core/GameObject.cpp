@@ -30,6 +30,7 @@ void GameObject::SetActive(bool _active) {
     if (activeSelf_ == _active) return;
     const bool was = ActiveInHierarchy();
     activeSelf_ = _active;
+    runtime_->Order().Changed();
     const bool now = ActiveInHierarchy();
     if (was && !now) runtime_->BringDown(*this);
     if (!was && now) runtime_->BringUp(*this);
@@ -59,10 +60,12 @@ void GameObject::SetSiblingIndex(size_t _index) {
     auto& siblings = parent_ ? parent_->children_ : runtime_->roots_;
     const size_t from = SiblingIndex();
     if (from >= siblings.size() || siblings[from].get() != this) return;
+    _index = std::min(_index, siblings.size() - 1);
+    if (_index == from) return;
     auto self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<long>(from));
-    _index = std::min(_index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<long>(_index), std::move(self));
+    runtime_->Order().Changed();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<size_t>(-1)); }
@@ -73,6 +76,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
         if (it->get() == this) {
             auto self = std::move(*it);
             siblings.erase(it);
+            runtime_->Order().Changed();
             parent_ = nullptr;
             isRoot_ = false;
             MoveWorld();
@@ -142,6 +146,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> _c) {
     c.object_ = this;
     components_.push_back(std::move(_c));
     ContactListenersChanged(true);
+    runtime_->Order().Changed();
     if (ActiveInHierarchy()) runtime_->EnableComponent(c);
 }
 

@@ -134,6 +134,7 @@ private:
     friend class Runtime;
     friend class Component;
     friend class PhysicsWorld;
+    friend class DrawOrder;
 
     // The first component from _from on that may handle contact reports of a kind (0 enter, 1 stay, 2 leave),
     // or the component count: the contacts of a crowd are reported without asking every component.
@@ -180,6 +181,7 @@ private:
     Vec2 localScale_{1.0f, 1.0f};
     mutable Affine world_;
     mutable bool worldStale_ = true;
+    size_t drawIndex_ = 0;  // its place in the runtime's draw order, as last worked out
 };
 
 }  // namespace hk

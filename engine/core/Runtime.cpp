@@ -49,6 +49,7 @@ void Runtime::Clear() {
     }
     routines_.StopAll();
     live_.clear();
+    updating_.clear();
     startQueue_.clear();
     destroyObjects_.clear();
     destroyComponents_.clear();
@@ -64,6 +65,7 @@ GameObject& Runtime::CreateObject(std::string _name, GameObject* _parent) {
         ref.isRoot_ = true;
         roots_.push_back(std::move(o));
     }
+    drawOrder_.Changed();
     return ref;
 }
 
@@ -82,6 +84,7 @@ GameObject& Runtime::Instantiate(const Template& _template, GameObject* _parent,
         ref.isRoot_ = true;
         roots_.push_back(std::move(o));
     }
+    drawOrder_.Changed();
     ref.MoveWorld();  // built without a parent
     if (ref.ActiveInHierarchy()) BringUp(ref);
     return ref;
@@ -94,6 +97,8 @@ void Runtime::EnableComponent(Component& _c) {
         _c.awoken_ = true;
         _c.liveIndex_ = live_.size();
         live_.push_back(&_c);
+        _c.updateIndex_ = updating_.size();
+        updating_.push_back(&_c);
         _c.JoinRuntime();
         _c.Awake();
         // Awake may have deactivated the object or disabled the component.
@@ -156,18 +161,21 @@ void Runtime::Destroy(Component& _component) {
 void Runtime::DestroyTree(GameObject& _o) {
     if (_o.ActiveInHierarchy()) BringDown(_o);
     for (size_t i = 0; i < _o.children_.size(); ++i) DestroyTree(*_o.children_[i]);
-    for (auto& c : _o.components_) {
-        DisableComponent(*c);
-        if (c->awoken_) {
-            c->OnDestroy();
-            c->LeaveRuntime();
-            live_[c->liveIndex_] = nullptr;
-            liveHasHoles_ = true;
-        }
-        c->StopAllRoutines();
-        c->EndLifetime();
-    }
+    for (auto& c : _o.components_) Retire(*c);
     _o.EndLifetime();
+}
+
+void Runtime::Retire(Component& _c) {
+    DisableComponent(_c);
+    if (_c.awoken_) {
+        _c.OnDestroy();
+        _c.LeaveRuntime();
+        live_[_c.liveIndex_] = nullptr;
+        liveHasHoles_ = true;
+        if (_c.updates_) StopUpdating(_c);
+    }
+    _c.StopAllRoutines();
+    _c.EndLifetime();
 }
 
 void Runtime::FlushDestroyed() {
@@ -180,17 +188,10 @@ void Runtime::FlushDestroyed() {
             Component* c = ref.Get();
             if (!c) continue;
             GameObject& o = *c->object_;
-            DisableComponent(*c);
-            if (c->awoken_) {
-                c->OnDestroy();
-                c->LeaveRuntime();
-                live_[c->liveIndex_] = nullptr;
-                liveHasHoles_ = true;
-            }
-            c->StopAllRoutines();
-            c->EndLifetime();
+            Retire(*c);
             std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
             o.contactListenersStale_ = true;
+            drawOrder_.Changed();
         }
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();
@@ -225,9 +226,9 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::RunUpdates() {
-    const size_t count = live_.size();
+    const size_t count = updating_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
+        Component* c = updating_[i];
         if (c && c->live_ && c->started_ && !c->destroyQueued_) c->Update();
     }
     if (liveHasHoles_) {
@@ -235,15 +236,24 @@ void Runtime::RunUpdates() {
         for (size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
         liveHasHoles_ = false;
     }
+    if (updatingHasHoles_) {
+        std::erase(updating_, nullptr);
+        for (size_t i = 0; i < updating_.size(); ++i) updating_[i]->updateIndex_ = i;
+        updatingHasHoles_ = false;
+    }
+}
+
+void Runtime::StopUpdating(Component& _c) {
+    _c.updates_ = false;
+    updating_[_c.updateIndex_] = nullptr;
+    updatingHasHoles_ = true;
 }
 
 void Runtime::BuildDrawList() {
     drawList_.Clear();
     RectTransform::LayoutScene(*this);
-    ListInDrawOrder(*this, drawOrder_);
-    for (GameObject* o : drawOrder_)
-        for (auto& c : o->components_)
-            if (c->live_) c->Draw(drawList_);
+    for (Component* c : drawOrder_.Drawing(*this))
+        if (c->live_) c->Draw(drawList_);
 }
 
 void Runtime::SetFocus(bool _focused) {

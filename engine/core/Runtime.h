@@ -30,6 +30,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Services.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/ui/DrawOrder.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiRegistry.h"
 
@@ -91,6 +92,8 @@ public:
     UiRegistry& Ui() { return ui_; }
     const UiRegistry& Ui() const { return ui_; }
     const DrawList& GetDrawList() const { return drawList_; }
+    // The scene's drawing order, kept until something that decides it changes.
+    DrawOrder& Order() { return drawOrder_; }
     RoutineScheduler& Routines() { return routines_; }
     SceneLoader& Scenes() { return scenes_; }
     // The managers of this runtime (see `herd::Singleton`).
@@ -145,6 +148,10 @@ private:
     void DestroyTree(GameObject& _o);
     void RunStarts();
     void RunUpdates();
+    // The component's Update turned out to be the empty one.
+    void StopUpdating(Component& _c);
+    // Ends a component's life in the runtime: disabled, told it is destroyed, and unlisted.
+    void Retire(Component& _c);
     void BuildDrawList();
 
     Time time_;
@@ -159,7 +166,7 @@ private:
     UiRegistry ui_;
     RoutineScheduler routines_{time_};
     DrawList drawList_;
-    std::vector<GameObject*> drawOrder_;  // kept from frame to frame for its room
+    DrawOrder drawOrder_;
     SceneLoader scenes_{*this};
     Phase phase_ = Phase::Idle;
     bool focused_ = true;
@@ -168,6 +175,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> live_;  // every awoken component, in creation order; null where destroyed
     bool liveHasHoles_ = false;
+    // The awoken components that may have something to do every frame, in creation order; null where one
+    // was destroyed or turned out to have nothing.
+    std::vector<Component*> updating_;
+    bool updatingHasHoles_ = false;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;

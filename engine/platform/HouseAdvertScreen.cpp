@@ -56,7 +56,7 @@ constexpr Vec2 kTopRight{1.0f, 1.0f};
 
 HouseAdvertScreen& HouseAdvertScreen::Open(Runtime& _runtime, const Creative& _creative) {
     GameObject& root = _runtime.CreateObject(kObjectName);
-    root.AddComponent<Canvas>().sortOrder = kCanvasOrder;
+    root.AddComponent<Canvas>().SetSortOrder(kCanvasOrder);
     HouseAdvertScreen& screen = root.AddComponent<HouseAdvertScreen>();
     screen.Build(_creative);
     return screen;

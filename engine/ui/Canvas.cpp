@@ -25,6 +25,12 @@ void Canvas::Awake() {
 
 void Canvas::OnDestroy() { GetRuntime().Ui().Remove(*this); }
 
+void Canvas::SetSortOrder(int _order) {
+    if (_order == sortOrder_) return;
+    sortOrder_ = _order;
+    GetRuntime().Order().Changed();
+}
+
 bool Canvas::ScreenChanged() {
     const GameObject& o = Object();
     // A canvas that is not shown is laid out afresh when it comes up.

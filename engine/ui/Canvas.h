@@ -24,9 +24,11 @@ public:
     enum class RenderMode { ScreenSpace = 0, World = 1 };
 
     RenderMode renderMode = RenderMode::ScreenSpace;
+
     // Among every canvas on screen, wherever it sits in the tree, one with a higher sort order draws later
     // and so sits on top; everything outside such a canvas counts as 0, and equal orders keep tree order.
-    int sortOrder = 0;
+    int SortOrder() const { return sortOrder_; }
+    void SetSortOrder(int _order);
 
     // The screen size in device pixels; until one is set (or after setting {0, 0}) the device's.
     void SetScreenSize(Vec2 _pixels) { screenSize_ = _pixels; }
@@ -59,6 +61,7 @@ private:
     // transform lying flat on the screen) has changed since it was last asked.
     bool ScreenChanged();
 
+    int sortOrder_ = 0;
     Vec2 screenSize_;
     size_t registryIndex_ = 0;
     std::vector<Graphic*> graphics_;

@@ -11,137 +11,129 @@ namespace hk {
 
 namespace {
 
-// A canvas with a sort order and everything beneath it, listed as one layer.
-struct Layer {
-    int order;
-    std::vector<size_t> path;  // sibling indices from the scene's roots down: the layer's place in the tree
-    GameObject* root;
-};
-
-std::vector<size_t> PathOf(const Runtime& _runtime, const GameObject& _o) {
-    std::vector<size_t> path;
+void PathOf(const Runtime& _runtime, const GameObject& _o, std::vector<size_t>& _path) {
+    _path.clear();
     for (const GameObject* o = &_o; o; o = o->Parent()) {
         const auto& siblings = o->Parent() ? o->Parent()->Children() : _runtime.Roots();
         const auto at =
             std::find_if(siblings.begin(), siblings.end(), [o](const auto& _s) { return _s.get() == o; });
-        path.push_back(static_cast<size_t>(at - siblings.begin()));
+        _path.push_back(static_cast<size_t>(at - siblings.begin()));
     }
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
-// Only the few canvases with a sort order are placed, which spares the rest of the scene any search.
-std::vector<Layer> SortedLayers(const Runtime& _runtime) {
-    std::vector<Layer> layers;
-    for (const Canvas* canvas : _runtime.Ui().Canvases())
-        if (canvas->sortOrder != 0)
-            layers.push_back({canvas->sortOrder, PathOf(_runtime, canvas->Object()), &canvas->Object()});
-    std::sort(layers.begin(), layers.end(), [](const Layer& _a, const Layer& _b) {
-        return std::tie(_a.order, _a.path) < std::tie(_b.order, _b.path);
-    });
-    return layers;
-}
-
-// The roots of the layers, sorted for lookups.
-struct LayerRoots {
-    std::vector<const GameObject*> roots;
-
-    explicit LayerRoots(const std::vector<Layer>& _layers) {
-        for (const Layer& layer : _layers) roots.push_back(layer.root);
-        std::sort(roots.begin(), roots.end());
-    }
-    // A scene without such canvases is walked without looking anything up.
-    bool Contains(const GameObject* _o) const {
-        return !roots.empty() && std::binary_search(roots.begin(), roots.end(), _o);
-    }
-};
-
-struct Lister {
-    // A walk stops at the roots of the layers, since each is listed in its own turn.
-    const LayerRoots& layers;
-    std::vector<GameObject*>& out;
-
-    void Siblings(const std::vector<std::unique_ptr<GameObject>>& _objects) const {
-        for (auto& o : _objects)
-            if (!layers.Contains(o.get())) One(*o);
-    }
-    void One(GameObject& _o) const {
-        if (!_o.ActiveSelf()) return;
-        out.push_back(&_o);
-        Siblings(_o.Children());
-    }
-};
-
-// Where a graphic is drawn within its layer: the place of its object in the tree, then of the graphic
-// among the object's components.
-using DrawPlace = std::pair<std::vector<size_t>, size_t>;
-DrawPlace PlaceOf(const Runtime& _runtime, const Graphic& _graphic) {
-    const auto& components = _graphic.Object().Components();
-    const auto at = std::find_if(components.begin(), components.end(),
-                                 [&](const auto& _c) { return _c.get() == &_graphic; });
-    return {PathOf(_runtime, _graphic.Object()), static_cast<size_t>(at - components.begin())};
+    std::reverse(_path.begin(), _path.end());
 }
 
 }  // namespace
 
-void ListInDrawOrder(const Runtime& _runtime, std::vector<GameObject*>& _out) {
-    _out.clear();
-    const std::vector<Layer> layers = SortedLayers(_runtime);
-    const LayerRoots roots(layers);
-    const Lister lister{roots, _out};
-    const auto listLayer = [&](const Layer& _layer) {
-        if (_layer.root->ActiveInHierarchy()) lister.One(*_layer.root);
-    };
-    auto layer = layers.begin();
-    for (; layer != layers.end() && layer->order < 0; ++layer) listLayer(*layer);
-    lister.Siblings(_runtime.Roots());
-    for (; layer != layers.end(); ++layer) listLayer(*layer);
+const std::vector<Component*>& DrawOrder::Drawing(const Runtime& _runtime) {
+    Refresh(_runtime);
+    return drawing_;
 }
 
-Graphic* TopmostTouchableAt(const Runtime& _runtime, Vec2 _screen) {
-    const std::vector<Layer> layers = SortedLayers(_runtime);
-    // Each canvas's layer: the nearest layer root at or above it, or the rest of the scene. There are
-    // only a few of either.
-    const size_t rest = layers.size();
-    const auto layerAt = [&](const GameObject* _o) {
-        return static_cast<size_t>(
-            std::find_if(layers.begin(), layers.end(), [_o](const Layer& _l) { return _l.root == _o; }) -
-            layers.begin());
+void DrawOrder::Refresh(const Runtime& _runtime) {
+    if (!stale_) return;
+    stale_ = false;
+    ++rebuilds_;
+    FindLayers(_runtime);
+    drawing_.clear();
+    listed_ = 0;
+    const auto listLayer = [&](const Layer& _layer) {
+        if (_layer.root->ActiveInHierarchy()) List(*_layer.root);
     };
-    const auto& canvases = _runtime.Ui().Canvases();
-    std::vector<size_t> canvasLayer(canvases.size(), rest);
-    for (size_t i = 0; i < canvases.size(); ++i)
-        for (const GameObject* o = &canvases[i]->Object(); o && canvasLayer[i] == rest; o = o->Parent())
-            canvasLayer[i] = layerAt(o);
+    auto layer = layers_.begin();
+    for (; layer != layers_.end() && layer->order < 0; ++layer) listLayer(*layer);
+    for (auto& root : _runtime.Roots())
+        if (LayerAt(root.get()) == layers_.size()) List(*root);
+    for (; layer != layers_.end(); ++layer) listLayer(*layer);
+    FindTurns(_runtime);
+}
 
-    // Topmost first: the positive layers from the last, the rest of the scene, the negative layers.
-    std::vector<size_t> turns;
-    const auto firstPositive =
-        std::find_if(layers.begin(), layers.end(), [](const Layer& _l) { return _l.order > 0; }) -
-        layers.begin();
-    for (size_t i = layers.size(); i-- > static_cast<size_t>(firstPositive);) turns.push_back(i);
-    turns.push_back(rest);
-    for (size_t i = static_cast<size_t>(firstPositive); i-- > 0;) turns.push_back(i);
+// Only the few canvases with a sort order make layers, which spares the rest of the scene any search.
+void DrawOrder::FindLayers(const Runtime& _runtime) {
+    size_t count = 0;
+    for (const Canvas* canvas : _runtime.Ui().Canvases()) {
+        if (canvas->SortOrder() == 0) continue;
+        if (count == layers_.size()) layers_.emplace_back();
+        Layer& layer = layers_[count++];
+        layer.order = canvas->SortOrder();
+        layer.root = &canvas->Object();
+        PathOf(_runtime, *layer.root, layer.path);
+    }
+    layers_.resize(count);
+    std::sort(layers_.begin(), layers_.end(), [](const Layer& _a, const Layer& _b) {
+        return std::tie(_a.order, _a.path) < std::tie(_b.order, _b.path);
+    });
+    roots_.clear();
+    for (size_t i = 0; i < layers_.size(); ++i) roots_.emplace_back(layers_[i].root, i);
+    std::sort(roots_.begin(), roots_.end());
+}
 
-    std::vector<Graphic*> hits;
+size_t DrawOrder::LayerAt(const GameObject* _o) const {
+    // A scene without such canvases is walked without looking anything up.
+    if (roots_.empty()) return layers_.size();
+    const auto at = std::lower_bound(roots_.begin(), roots_.end(), _o,
+                                     [](const auto& _r, const GameObject* _x) { return _r.first < _x; });
+    return at != roots_.end() && at->first == _o ? at->second : layers_.size();
+}
+
+// A walk stops at the roots of the layers, since each is listed in its own turn.
+void DrawOrder::List(GameObject& _o) {
+    if (!_o.ActiveSelf()) return;
+    _o.drawIndex_ = listed_++;
+    for (auto& c : _o.components_)
+        if (!c->drawsNothing_) drawing_.push_back(c.get());
+    for (auto& child : _o.children_)
+        if (LayerAt(child.get()) == layers_.size()) List(*child);
+}
+
+void DrawOrder::FindTurns(const Runtime& _runtime) {
+    // Topmost first: the positive layers from the last, the rest of the scene, the negative layers. A
+    // layer's turn is turns_[turnOf(layer index)].
+    const size_t negatives = static_cast<size_t>(
+        std::find_if(layers_.begin(), layers_.end(), [](const Layer& _l) { return _l.order > 0; }) -
+        layers_.begin());
+    const size_t rest = layers_.size() - negatives;
+    const auto turnOf = [&](size_t _layer) {
+        return _layer >= negatives ? layers_.size() - 1 - _layer : rest + negatives - _layer;
+    };
+    turns_.resize(layers_.size() + 1);
+    for (Turn& turn : turns_) {
+        turn.canvases.clear();
+        turn.rest = false;
+    }
+    turns_[rest].rest = true;
+    // Each canvas is tested in the turn of the nearest layer root at or above it, or the rest's.
+    for (const Canvas* canvas : _runtime.Ui().Canvases()) {
+        size_t turn = rest;
+        for (const GameObject* o = &canvas->Object(); o; o = o->Parent())
+            if (const size_t layer = LayerAt(o); layer < layers_.size()) {
+                turn = turnOf(layer);
+                break;
+            }
+        turns_[turn].canvases.push_back(canvas);
+    }
+}
+
+Graphic* DrawOrder::TopmostTouchableAt(const Runtime& _runtime, Vec2 _screen) {
+    Refresh(_runtime);
     const auto test = [&](const std::vector<Graphic*>& _graphics) {
         for (Graphic* g : _graphics)
-            if (g->raycastTarget && g->HitTest(_screen)) hits.push_back(g);
+            if (g->raycastTarget && g->HitTest(_screen)) hits_.push_back(g);
     };
-    for (size_t turn : turns) {
-        for (size_t i = 0; i < canvases.size(); ++i)
-            if (canvasLayer[i] == turn) test(canvases[i]->Graphics());
-        if (turn == rest) test(_runtime.Ui().LooseGraphics());
-        if (hits.empty()) continue;
-        Graphic* top = hits.front();
-        if (hits.size() == 1) return top;
-        DrawPlace topPlace = PlaceOf(_runtime, *top);
-        for (size_t i = 1; i < hits.size(); ++i)
-            if (DrawPlace place = PlaceOf(_runtime, *hits[i]); topPlace < place) {
-                top = hits[i];
-                topPlace = std::move(place);
-            }
-        return top;
+    // Within a turn the graphic drawn last is on top: the later object, then the later component on it.
+    const auto place = [](const Graphic& _g) {
+        const auto& components = _g.Object().Components();
+        const auto at = std::find_if(components.begin(), components.end(),
+                                     [&](const auto& _c) { return _c.get() == &_g; });
+        return std::pair{_g.Object().drawIndex_, at - components.begin()};
+    };
+    for (const Turn& turn : turns_) {
+        hits_.clear();
+        for (const Canvas* canvas : turn.canvases) test(canvas->Graphics());
+        if (turn.rest) test(_runtime.Ui().LooseGraphics());
+        if (hits_.empty()) continue;
+        return *std::max_element(hits_.begin(), hits_.end(), [&](const Graphic* _a, const Graphic* _b) {
+            return place(*_a) < place(*_b);
+        });
     }
     return nullptr;
 }

@@ -60,8 +60,8 @@ bool SamePointerMovesAgain(const std::vector<PointerInput>& _inputs, size_t _i) 
 
 }  // namespace
 
-Graphic* PointerRouter::Raycast(const Runtime& _runtime, Vec2 _screen) const {
-    return TopmostTouchableAt(_runtime, _screen);
+Graphic* PointerRouter::Raycast(Runtime& _runtime, Vec2 _screen) const {
+    return _runtime.Order().TopmostTouchableAt(_runtime, _screen);
 }
 
 void PointerRouter::Select(Selectable* _selectable) {

@@ -1,7 +1,7 @@
 // Routes this frame's pointer input to the scene. A pointer going down hits the topmost touchable
-// graphic under it (see TopmostTouchableAt; inactive objects and graphics with raycastTarget off are
-// passed through), and each event goes to the nearest object, from the hit object up through its parents,
-// with an active component that handles it:
+// graphic under it (see DrawOrder::TopmostTouchableAt; inactive objects and graphics with raycastTarget
+// off are passed through), and each event goes to the nearest object, from the hit object up through its
+// parents, with an active component that handles it:
 //   down        to the nearest down handler; what took it (or else the nearest click handler) is the press
 //   up          to the press, wherever the pointer is then
 //   click       to the press, when the pointer goes up over it and no drag has begun
@@ -35,7 +35,7 @@ public:
 
     void Dispatch(Runtime& _runtime, const std::vector<PointerInput>& _pointers);
     // The topmost touchable graphic under a screen point, or nullptr.
-    Graphic* Raycast(const Runtime& _runtime, Vec2 _screen) const;
+    Graphic* Raycast(Runtime& _runtime, Vec2 _screen) const;
 
     // The control last pressed; pressing anything else clears it.
     Selectable* Selected() const { return selected_.Get(); }

@@ -29,7 +29,7 @@ constexpr hk::Color kSpinner = hk::Color::Rgb(255, 255, 255);
 void BuildLoadingScreen(hk::Runtime& _runtime, hk::GameObject* _parent) {
     hk::Runtime& rt = _runtime;
     hk::GameObject& canvasObject = rt.CreateObject(AdsLayout::kLoadingScreenName, _parent);
-    canvasObject.AddComponent<hk::Canvas>().sortOrder = AdsLayout::kLoadingCanvasOrder;
+    canvasObject.AddComponent<hk::Canvas>().SetSortOrder(AdsLayout::kLoadingCanvasOrder);
     PanelBuilder::Backdrop(canvasObject);
     hk::Image& back = PanelBuilder::Shape(canvasObject, "Ring", {}, {kSpinnerSize, kSpinnerSize},
                                           {kSpinnerBack, kSpinnerBack}, kSpinnerSize * 0.5f);

@@ -138,7 +138,7 @@ hk::Ref<hk::Button> Step(hk::GameObject& _card, const char* _name, Vec2 _at, con
 
 AgePage& AgePageLayout::BuildYearPage(hk::Runtime& _runtime, hk::GameObject* _parent) {
     hk::GameObject& canvasObject = _runtime.CreateObject(kYearPageName, _parent);
-    canvasObject.AddComponent<hk::Canvas>().sortOrder = kCanvasOrder;
+    canvasObject.AddComponent<hk::Canvas>().SetSortOrder(kCanvasOrder);
     AgePage& page = canvasObject.AddComponent<AgePage>();
     page.AgePageParent = canvasObject;
     page.AgeRowTemplate = RowTemplate();
@@ -175,7 +175,7 @@ AgePage& AgePageLayout::BuildYearPage(hk::Runtime& _runtime, hk::GameObject* _pa
 SliderAgePage& AgePageLayout::BuildSliderPage(hk::Runtime& _runtime, hk::GameObject* _parent,
                                               const Settings& _settings) {
     hk::GameObject& canvasObject = _runtime.CreateObject(kSliderPageName, _parent);
-    canvasObject.AddComponent<hk::Canvas>().sortOrder = kCanvasOrder;
+    canvasObject.AddComponent<hk::Canvas>().SetSortOrder(kCanvasOrder);
     SliderAgePage& page = canvasObject.AddComponent<SliderAgePage>();
     page.tosUrl = _settings.termsOfServiceUrl;
     page.privacyUrl = _settings.privacyPolicyUrl;

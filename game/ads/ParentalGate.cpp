@@ -77,7 +77,7 @@ ParentalGate& ParentalGate::Build(hk::Runtime& _runtime, hk::GameObject* _parent
                                   bool _enabled) {
     hk::Runtime& rt = _runtime;
     hk::GameObject& canvasObject = rt.CreateObject(kObjectName, _parent);
-    canvasObject.AddComponent<hk::Canvas>().sortOrder = _sortOrder;
+    canvasObject.AddComponent<hk::Canvas>().SetSortOrder(_sortOrder);
     ParentalGate& gate = canvasObject.AddComponent<ParentalGate>();
     gate.enabled = _enabled;
 

@@ -247,7 +247,7 @@ void BuildTutorial(hk::GameObject& _holder, Parts& _parts) {
     // The overworld finger points at things in the world, so it pans with them.
     tutorial.overworldTapFinger = Finger(rt, kOverworldFingerName, *_parts.worldContainer);
     hk::GameObject& canvas = rt.CreateObject(kTutorialCanvasName, &tutorialObject);
-    canvas.AddComponent<hk::Canvas>().sortOrder = kTutorialCanvasOrder;
+    canvas.AddComponent<hk::Canvas>().SetSortOrder(kTutorialCanvasOrder);
     tutorial.creatureSelectButtonTapFinger = Finger(rt, kCreatureSelectButtonFinger, canvas);
     tutorial.minigameSelectButtonTapFinger = Finger(rt, kMinigameSelectButtonFinger, canvas);
     tutorial.creatureSelectTapFinger = Finger(rt, kCreatureSelectFinger, canvas);

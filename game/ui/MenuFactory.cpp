@@ -64,7 +64,7 @@ M& AddPopup(hk::GameObject& _canvas, const std::string& _name) {
 MenuManager& BuildMenus(hk::Runtime& _runtime, hk::GameObject* _parent,
                         std::span<const CreatureData> _creatures, const Settings& _settings) {
     hk::GameObject& canvasObject = _runtime.CreateObject(MenuFactory::kMenuCanvasName, _parent);
-    canvasObject.AddComponent<hk::Canvas>().sortOrder = MenuFactory::kMenuCanvasOrder;
+    canvasObject.AddComponent<hk::Canvas>().SetSortOrder(MenuFactory::kMenuCanvasOrder);
 
     MenuManager& manager =
         _runtime.CreateObject(MenuFactory::kMenuManagerName, _parent).AddComponent<MenuManager>();
@@ -110,7 +110,7 @@ MultiImageButton& DialogButton(hk::GameObject& _card, const char* _name, float _
 
 void BuildMessageBox(hk::Runtime& _runtime, hk::GameObject* _parent) {
     hk::GameObject& canvasObject = _runtime.CreateObject(MenuFactory::kMessageBoxCanvasName, _parent);
-    canvasObject.AddComponent<hk::Canvas>().sortOrder = MenuFactory::kMessageBoxCanvasOrder;
+    canvasObject.AddComponent<hk::Canvas>().SetSortOrder(MenuFactory::kMessageBoxCanvasOrder);
     hk::GameObject& holder = PanelBuilder::Fill(canvasObject, MenuFactory::kMessageBoxName);
     MessageBox& box = holder.AddComponent<MessageBox>();
 

@@ -56,6 +56,42 @@ TEST(Scene, LifecycleRunsInOrderAndObjectsMadeDuringAFrameStartOnTheNext) {
                                              "b update", "a update", "b update", "a disable", "a destroy"}));
 }
 
+// Components without an Update of their own drop out of the frame's updates; the others keep being
+// updated every frame in creation order, however many come and go around them.
+TEST(Scene, FrameUpdatesReachEveryComponentWithAnUpdateInCreationOrder) {
+    struct Quiet : Component {};
+    std::vector<std::string> log;
+    test::TestRuntime rt;
+    std::vector<Quiet*> quiet;
+    const auto make = [&](const std::string& _label) {
+        quiet.push_back(&rt.CreateObject("quiet").AddComponent<Quiet>());
+        GameObject& o = rt.CreateObject(_label);
+        auto& c = o.AddComponent<Lifecycle>();
+        c.log = &log;
+        c.label = _label;
+        return &o;
+    };
+    const auto frame = [&] {
+        log.clear();
+        rt.RunFrames(1);
+        std::erase_if(log, [](const std::string& _l) { return !_l.ends_with(" update"); });
+        return log;
+    };
+    make("a");
+    GameObject* b = make("b");
+    make("c");
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a update", "b update", "c update"}));
+    // Quiet ones that dropped out going, an updated one going, and more of both coming.
+    rt.Destroy(quiet[0]->Object());
+    rt.Destroy(*b);
+    make("d");
+    frame();
+    rt.Destroy(quiet[2]->Object());
+    make("e");
+    frame();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a update", "c update", "d update", "e update"}));
+}
+
 TEST(Scene, TemplatePresetsAreInPlaceBeforeTheComponentsComeAlive) {
     std::vector<std::string> log;  // outlives the runtime, which disables everything as it goes
     test::TestRuntime rt;

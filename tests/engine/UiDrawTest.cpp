@@ -44,9 +44,9 @@ Rect Bounds(const DrawList& _list) {
 TEST(UiDraw, GraphicsDrawInDrawingOrderWithCanvasesBySortOrder) {
     test::UiScene s;
     GameObject& popupCanvas = s.rt.CreateObject("Popups");
-    popupCanvas.AddComponent<Canvas>().sortOrder = 2;
+    popupCanvas.AddComponent<Canvas>().SetSortOrder(2);
     GameObject& hudCanvas = s.rt.CreateObject("Hud");
-    hudCanvas.AddComponent<Canvas>().sortOrder = 1;
+    hudCanvas.AddComponent<Canvas>().SetSortOrder(1);
     for (auto [name, parent] : {std::pair{"popup", &popupCanvas}, std::pair{"hud", &hudCanvas},
                                 std::pair{"back", &s.canvasObject}, std::pair{"front", &s.canvasObject}})
         s.Box(name, parent, {0, 0}, {100, 100}).GetComponent<Image>()->picture = name;
@@ -67,11 +67,11 @@ TEST(UiDraw, ASortOrderRanksACanvasAgainstEveryCanvasWhereverItSits) {
     test::UiScene s;
     GameObject& manager = s.rt.CreateObject("Manager");
     GameObject& fingers = s.rt.CreateObject("Fingers", &manager);
-    fingers.AddComponent<Canvas>().sortOrder = 15;
+    fingers.AddComponent<Canvas>().SetSortOrder(15);
     GameObject& menus = s.rt.CreateObject("Menus");
-    menus.AddComponent<Canvas>().sortOrder = 10;
+    menus.AddComponent<Canvas>().SetSortOrder(10);
     GameObject& backdrop = s.rt.CreateObject("Backdrop", &menus);
-    backdrop.AddComponent<Canvas>().sortOrder = -1;
+    backdrop.AddComponent<Canvas>().SetSortOrder(-1);
     for (auto [name, parent] : {std::pair{"finger", &fingers}, std::pair{"menu", &menus},
                                 std::pair{"sky", &backdrop}, std::pair{"world", &s.canvasObject}})
         s.Box(name, parent, {0, 0}, {100, 100}).GetComponent<Image>()->picture = name;

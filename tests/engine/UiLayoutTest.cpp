@@ -101,7 +101,7 @@ TEST(UiLayout, ARectangleTreeInsideAnotherOnesObjectsFollowsItInTheSameLayout) {
 TEST(UiLayout, DestroyedRectanglesAndCanvasesLeaveTheRestLaidOut) {
     Layout s;
     GameObject& overlay = s.rt.CreateObject("Overlay");
-    overlay.AddComponent<Canvas>().sortOrder = 1;
+    overlay.AddComponent<Canvas>().SetSortOrder(1);
     s.Record(s.Box("popup", &overlay, {0, 0}, {200, 200}));
     s.Record(s.Box("base", nullptr, {0, 0}, {100, 100}));
     GameObject& last = s.Box("last", nullptr, {0, 0}, {100, 100});

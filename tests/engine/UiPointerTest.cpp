@@ -42,7 +42,7 @@ TEST(UiPointer, TheTopmostTouchableActiveGraphicTakesTheTap) {
              GameObject& overlay = _s.rt.CreateObject("Overlay");
              overlay.AddComponent<Canvas>();
              _s.Record(_s.Box("popup", &overlay, {0, 0}, {50, 50}));
-             _s.canvas.sortOrder = 1;
+             _s.canvas.SetSortOrder(1);
          },
          {"front down", "front up", "front click"}},
         {"an overlay canvas created later is on top at equal order",
@@ -256,7 +256,8 @@ TEST(UiPointer, AGraphicIsTouchedInTheTurnOfTheCanvasItIsDrawnInAsTheTreeChanges
     const Case cases[] = {
         {"as built", [](test::UiScene&) {}, "late"},
         {"a canvas below the rest added where graphics are live",
-         [](test::UiScene& _s) { _s.rt.FindObject("Late")->AddComponent<Canvas>().sortOrder = -1; }, "back"},
+         [](test::UiScene& _s) { _s.rt.FindObject("Late")->AddComponent<Canvas>().SetSortOrder(-1); },
+         "back"},
         {"moved into a canvas below the rest",
          [](test::UiScene& _s) { _s.rt.FindObject("late")->SetParent(_s.rt.FindObject("Below")); }, "back"},
         {"moved out of a canvas below the rest to the top of the scene",
@@ -274,7 +275,7 @@ TEST(UiPointer, AGraphicIsTouchedInTheTurnOfTheCanvasItIsDrawnInAsTheTreeChanges
         test::UiScene s;
         s.Record(s.Box("back", nullptr, {0, 0}, {200, 200}));
         GameObject& below = s.rt.CreateObject("Below");
-        below.AddComponent<Canvas>().sortOrder = -1;
+        below.AddComponent<Canvas>().SetSortOrder(-1);
         s.Record(s.Box("under", &below, {0, 0}, {200, 200}));
         GameObject& late = s.rt.CreateObject("Late");
         s.Record(s.Box("late", &late, {0, 0}, {200, 200}));
@@ -297,7 +298,7 @@ TEST(UiPointer, ATouchOnAPanelDoesNotTestTheGraphicsBeneathIt) {
     test::UiScene s;
     auto& critter = s.rt.CreateObject("critter").AddComponent<CountedCritter>();
     GameObject& overlay = s.rt.CreateObject("Overlay");
-    overlay.AddComponent<Canvas>().sortOrder = 1;
+    overlay.AddComponent<Canvas>().SetSortOrder(1);
     s.Record(s.Box("popup", &overlay, {-300, 0}, {300, 300}));
     s.Tap({-300, 0});
     EXPECT_EQ(critter.tests, 0);

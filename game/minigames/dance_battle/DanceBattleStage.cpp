@@ -78,7 +78,7 @@ DanceBattle& DanceBattleStage::Build(hk::GameObject& _parent, const char* _name,
     DanceBattlePictures::Register(rt.Pictures());
     hk::GameObject& root = rt.CreateObject(_name, &_parent);
     root.SetActive(false);
-    root.AddComponent<hk::Canvas>().sortOrder = kCanvasOrder;
+    root.AddComponent<hk::Canvas>().SetSortOrder(kCanvasOrder);
 
     hk::Image& sky = PanelBuilder::Fill(root, "Night").AddComponent<hk::Image>();
     sky.color = kNight.top;
