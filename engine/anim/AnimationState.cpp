@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationState.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/anim/Skeleton.h"
@@ -22,6 +23,14 @@ std::shared_ptr<const Animation> EmptyAnimation() {
         return a;
     }();
     return empty;
+}
+
+// The cycle ends from the start up to a time of zero or more: floor(time / duration), without the library
+// call while the count fits a whole number.
+double CyclesPassed(float _time, float _duration) {
+    const double cycles = static_cast<double>(_time) / _duration;
+    return cycles >= 0.0 && cycles < 0x1p62 ? static_cast<double>(static_cast<int64_t>(cycles))
+                                            : std::floor(cycles);
 }
 
 }  // namespace
@@ -138,8 +147,7 @@ void AnimationState::QueueCompletes(const std::shared_ptr<TrackEntry>& _entry) {
         Queue(EventType::Complete, _entry);
         return;
     }
-    const double cycles = std::floor(static_cast<double>(e.trackTime_) / duration) -
-                          std::floor(static_cast<double>(e.trackLast_) / duration);
+    const double cycles = CyclesPassed(e.trackTime_, duration) - CyclesPassed(e.trackLast_, duration);
     for (double i = 0.0; i < std::min(cycles, kMaxCompletesPerUpdate); i += 1.0)
         Queue(EventType::Complete, _entry);
 }
@@ -171,6 +179,17 @@ void AnimationState::Apply(Skeleton& _skeleton) const {
     if (&_skeleton.Data() != data_.get()) return;  // bone and slot indices belong to another skeleton
     for (const auto& entry : tracks_)
         if (entry) entry->GetAnimation().Apply(_skeleton, entry->AnimationTime());
+}
+
+bool AnimationState::NotePlaying(std::vector<const Animation*>& _animations) const {
+    bool same = _animations.size() == tracks_.size();
+    _animations.resize(tracks_.size());
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        const Animation* playing = tracks_[i] ? &tracks_[i]->GetAnimation() : nullptr;
+        same = same && _animations[i] == playing;
+        _animations[i] = playing;
+    }
+    return same;
 }
 
 void AnimationState::Drain() {

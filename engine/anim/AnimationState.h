@@ -63,6 +63,9 @@ public:
     void Update(float _seconds);
     // Poses the skeleton: each track in turn keys what its animation keys.
     void Apply(Skeleton& _skeleton) const;
+    // Writes what the tracks play, track by track (nullptr for an empty track), into _animations; returns
+    // whether it held that already.
+    bool NotePlaying(std::vector<const Animation*>& _animations) const;
 
 private:
     enum class EventType { Start = 0, Interrupt = 1, End = 2, Dispose = 3, Complete = 4 };

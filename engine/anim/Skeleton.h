@@ -1,6 +1,6 @@
 // One posed instance of a skeleton: each bone's current transform and each slot's tint and visibility,
 // the skin's colours, and the drawing and hit-testing of its shapes. Animations write the pose; the
-// animator resets it to the setup pose every frame before the tracks are applied.
+// animator resets it to the setup pose before the tracks are applied whenever what they play changed.
 #pragma once
 
 #include <memory>

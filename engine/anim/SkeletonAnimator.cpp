@@ -23,6 +23,7 @@ void SkeletonAnimator::SetSkeletonData(std::shared_ptr<const SkeletonData> _data
     state_.SetData(_data);
     data_ = std::move(_data);
     skeleton_ = data_ ? std::make_unique<Skeleton>(data_) : nullptr;
+    posedAnimations_.clear();
     if (!skeleton_) return;
     reach_ = skeleton_->Reach() * kReachMargin;
     if (!skinName_.empty() && !skeleton_->SetSkin(skinName_)) {
@@ -45,7 +46,9 @@ void SkeletonAnimator::Update() { state_.Update(GetTime().deltaTime * timeScale_
 
 void SkeletonAnimator::Pose() const {
     if (!skeleton_) return;
-    skeleton_->SetToSetupPose();
+    // Only the tracks write the pose, so what no track keys stays as set up from one pose to the next; with
+    // the same animations on the same tracks as last time, the tracks write again all they wrote then.
+    if (!state_.NotePlaying(posedAnimations_)) skeleton_->SetToSetupPose();
     state_.Apply(*skeleton_);
     skeleton_->UpdateWorldTransforms();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
@@ -65,6 +66,8 @@ private:
     float timeScale_ = 1.0f;
     std::string skinName_;
     float reach_ = 0.0f;  // skeleton space
+    // What the tracks played when the skeleton was last posed.
+    mutable std::vector<const Animation*> posedAnimations_;
 };
 
 }  // namespace hk

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/Units.h"
@@ -151,6 +153,40 @@ TEST_F(Animator, OutOfSightIsNotDrawnButAPartlyVisibleOneIs) {
         EXPECT_EQ(rt.GetDrawList().Size() > 0, c.drawn) << c.x << " on a screen " << c.screen.x << " wide";
         // Touches are geometry: wherever it stands, its body is where a touch finds it.
         EXPECT_TRUE(anims->HitTest(SceneToScreen({c.x, 80.0f})));
+    }
+}
+
+// A pose keeps from one frame to the next only what the tracks write again: what an animation moved goes
+// back to where it was set up once it no longer plays.
+TEST_F(Animator, WhatAnAnimationMovedGoesBackOnceItNoLongerPlays) {
+    Show(test::TinySkeleton());
+    const Skeleton& skeleton = *anims->GetSkeleton();
+    const Skeleton::Bone setup = skeleton.Bones()[1];
+    using Play = std::function<void(AnimationState&)>;
+    struct Case {
+        const char* what;
+        Play before, after;
+    };
+    const Play turning = [](AnimationState& _s) { _s.SetAnimation(0, "Short", true)->SetTrackTime(0.5f); };
+    const Case cases[] = {
+        {"another on its track", turning, [](AnimationState& _s) { _s.SetAnimation(0, "Long", true); }},
+        {"its track emptied", turning, [](AnimationState& _s) { _s.SetEmptyAnimation(0, 0.0f); }},
+        {"the track above emptied",
+         [](AnimationState& _s) { _s.SetAnimation(1, "Long", true)->SetTrackTime(1.0f); },
+         [](AnimationState& _s) { _s.SetEmptyAnimation(1, 0.0f); }},
+    };
+    for (const Case& c : cases) {
+        anims->State().ClearTracks();
+        anims->State().SetAnimation(0, "Idle", true);
+        c.before(anims->State());
+        anims->Pose();
+        const Skeleton::Bone moved = skeleton.Bones()[1];
+        ASSERT_TRUE(moved.rotation != setup.rotation || moved.position != setup.position) << c.what;
+        c.after(anims->State());
+        anims->State().Update(0.0f);
+        anims->Pose();
+        EXPECT_EQ(skeleton.Bones()[1].rotation, setup.rotation) << c.what;
+        EXPECT_EQ(skeleton.Bones()[1].position, setup.position) << c.what;
     }
 }
 
