@@ -3,26 +3,36 @@
 // where a scene holds two of a type, the first registered is the one found until it goes.
 #pragma once
 
-#include <typeindex>
 #include <utility>
 #include <vector>
 
-namespace hk {
+#include "engine/core/Component.h"
 
-class Component;
+namespace hk {
 
 class Registry {
 public:
-    void Add(std::type_index _type, Component& _manager);
-    void Remove(std::type_index _type, const Component& _manager);
-    Component* Find(std::type_index _type) const;
+    template <class T>
+    void Add(Component& _manager) {
+        Add(&kComponentType<T>, _manager);
+    }
+    template <class T>
+    void Remove(const Component& _manager) {
+        Remove(&kComponentType<T>, _manager);
+    }
+    // Managers are looked up every frame: a type is told by one address, not by comparing type names.
     template <class T>
     T* Find() const {
-        return static_cast<T*>(Find(typeid(T)));
+        return static_cast<T*>(Find(&kComponentType<T>));
     }
 
 private:
-    std::vector<std::pair<std::type_index, Component*>> entries_;  // a few dozen at most: a list is quickest
+    using Type = const char*;
+    void Add(Type _type, Component& _manager);
+    void Remove(Type _type, const Component& _manager);
+    Component* Find(Type _type) const;
+
+    std::vector<std::pair<Type, Component*>> entries_;  // a few dozen at most: a list is quickest
 };
 
 }  // namespace hk
