@@ -14,11 +14,6 @@ public:
 
     // The value stored for the key, or kAbsent.
     uint32_t Find(uint64_t _key) const;
-    // Starts bringing the key's place into the cache, for a Find a little later: a crowd's table is larger
-    // than the cache, and lookups started together wait for memory together.
-    void Prefetch(uint64_t _key) const {
-        if (!entries_.empty()) __builtin_prefetch(&entries_[Home(_key)]);
-    }
     // The key must not be in the table yet.
     void Insert(uint64_t _key, uint32_t _value);
     void Erase(uint64_t _key);

@@ -1,10 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,12 +14,8 @@ namespace {
 // Boxes keep their order from one step to the next, so an insertion sort is nearly free; after a burst of new
 // boxes (a scene being built) a full sort is cheaper than shifting each one into place.
 constexpr size_t kInsertionSortLimit = 16;
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
-constexpr Aabb kNowhere{{kInfinity, kInfinity}, {kInfinity, kInfinity}};
-
-// Overlaps are looked up this many at a time, and walks over the contacts read this far ahead: in a crowd the
-// records do not fit in the cache, and reads started together wait for memory together.
-constexpr size_t kLookupBatch = 32;
+// Walks over the contacts read this far ahead: in a crowd the records do not fit in the cache, and reads
+// started together wait for memory together.
 constexpr size_t kReadAhead = 8;
 
 uint64_t PairKey(uint32_t _older, uint32_t _younger) { return (uint64_t{_older} << 32) | _younger; }
@@ -44,7 +38,9 @@ void PhysicsWorld::Add(TriggerBox& _box) {
         slots_.push_back(&_box);
     }
     _box.slot_ = slot;
-    proxies_.push_back({{}, &_box, &_box.Object(), _box.id_, slot, true});
+    if (places_.size() <= slot) places_.resize(slot + 1);
+    places_[slot] = {};
+    proxies_.push_back({{}, &_box, &_box.Object(), _box.id_, slot});
     ++proxiesAdded_;
 }
 
@@ -94,6 +90,7 @@ void PhysicsWorld::Clear() {
         if (box) box->slot_ = TriggerBox::kNoSlot;
     slots_.clear();
     freeSlots_.clear();
+    places_.clear();
     proxies_.clear();
     proxiesAdded_ = 0;
     beginning_.clear();
@@ -137,6 +134,7 @@ void PhysicsWorld::Step(float _dt) {
 
 void PhysicsWorld::UpdateProxies() {
     listenersWidened_ = false;
+    anyHearsStays_ = false;
     size_t kept = 0;
     for (size_t i = 0; i < proxies_.size(); ++i) {
         Proxy p = proxies_[i];
@@ -148,8 +146,12 @@ void PhysicsWorld::UpdateProxies() {
         // A position gone bad must not break the sort: such a box sits beyond everything and touches nothing.
         if (std::isnan(p.bounds.min.x) || std::isnan(p.bounds.max.x)) p.bounds = kNowhere;
         const GameObject& object = *p.object;
-        p.hearsStays =
+        Place& place = places_[p.slot];
+        place.before = place.now;
+        place.now = p.bounds;
+        place.hearsStays =
             object.NextContactListener(0, static_cast<int>(Report::Stay)) < object.Components().size();
+        anyHearsStays_ = anyHearsStays_ || place.hearsStays;
         proxies_[kept++] = p;
     }
     proxies_.resize(kept);
@@ -173,8 +175,6 @@ void PhysicsWorld::SortProxies() {
 
 void PhysicsWorld::FindPairs() {
     beginning_.clear();
-    std::array<Candidate, kLookupBatch> found;
-    size_t count = 0;
     const size_t n = proxies_.size();
     for (size_t i = 0; i < n; ++i) {
         const Proxy& a = proxies_[i];
@@ -182,39 +182,34 @@ void PhysicsWorld::FindPairs() {
         for (size_t j = i + 1; j < n && proxies_[j].bounds.min.x < a.bounds.max.x; ++j) {
             const Proxy& b = proxies_[j];
             if (a.object == b.object || !a.bounds.Overlaps(b.bounds)) continue;
-            const bool aHears = a.hearsStays;
-            const bool bHears = b.hearsStays;
-            const Candidate& pair = found[count++] =
-                a.id < b.id ? Candidate{PairKey(a.id, b.id), a.box, b.box, aHears, bHears}
-                            : Candidate{PairKey(b.id, a.id), b.box, a.box, bHears, aHears};
-            pairs_.Prefetch(pair.key);
-            if (count == found.size()) {
-                LookUp(found);
-                count = 0;
-            }
+            // Touching at the step before too: a contact already, which the merge sees still touching.
+            if (places_[a.slot].before.Overlaps(places_[b.slot].before)) continue;
+            LookUp(a.id < b.id ? Candidate{PairKey(a.id, b.id), a.box, b.box, a.slot, b.slot}
+                               : Candidate{PairKey(b.id, a.id), b.box, a.box, b.slot, a.slot});
         }
     }
-    LookUp(std::span<const Candidate>(found.data(), count));
     std::sort(beginning_.begin(), beginning_.end(),
               [](const Candidate& _a, const Candidate& _b) { return _a.key < _b.key; });
 }
 
-void PhysicsWorld::LookUp(std::span<const Candidate> _found) {
-    std::array<uint32_t, kLookupBatch> known;
-    for (size_t k = 0; k < _found.size(); ++k) {
-        known[k] = pairs_.Find(_found[k].key);
-        if (known[k] != PairTable::kAbsent) __builtin_prefetch(&contacts_[known[k]], 1);
+void PhysicsWorld::LookUp(const Candidate& _found) {
+    const uint32_t known = pairs_.Find(_found.key);
+    if (known == PairTable::kAbsent) {
+        beginning_.push_back(_found);
+        return;
     }
-    for (size_t k = 0; k < _found.size(); ++k) {
-        if (known[k] == PairTable::kAbsent) {
-            beginning_.push_back(_found[k]);
-            continue;
-        }
-        Contact& c = contacts_[known[k]];
-        c.seenAt = StepMark(step_);
-        c.aHearsStays = _found[k].aHearsStays;
-        c.bHearsStays = _found[k].bHearsStays;
-    }
+    // A box that was switched off and on again since the step before keeps its contacts under a new slot.
+    Contact& c = contacts_[known];
+    c.seenAt = StepMark(step_);
+    c.aSlot = _found.aSlot;
+    c.bSlot = _found.bSlot;
+}
+
+// A box switched off loses its slot, so the pair is not touching any more; one switched on again starts from
+// nowhere in a new slot, and the sweep's lookup hands that to the contact.
+bool PhysicsWorld::StillTouching(const Contact& _c) const {
+    if (!_c.a || !_c.b || slots_[_c.aSlot] != _c.a || slots_[_c.bSlot] != _c.b) return false;
+    return places_[_c.aSlot].now.Overlaps(places_[_c.bSlot].now);
 }
 
 uint32_t PhysicsWorld::NewContact(const Candidate& _c) {
@@ -228,7 +223,7 @@ uint32_t PhysicsWorld::NewContact(const Candidate& _c) {
         index = static_cast<uint32_t>(contacts_.size());
         contacts_.emplace_back();
     }
-    contacts_[index] = {_c.key, _c.a, _c.b, StepMark(step_), true, _c.aHearsStays, _c.bHearsStays};
+    contacts_[index] = {_c.key, _c.a, _c.b, _c.aSlot, _c.bSlot, StepMark(step_), true};
     pairs_.Insert(_c.key, index);
     return index;
 }
@@ -249,7 +244,7 @@ void PhysicsWorld::MergeContacts() {
         const uint64_t key = contacts_[index].key;
         for (; next < beginning_.size() && beginning_[next].key < key; ++next) begin(beginning_[next]);
         Contact& c = contacts_[index];
-        if (c.seenAt == StepMark(step_)) {
+        if (c.seenAt == StepMark(step_) || StillTouching(c)) {
             c.fresh = false;
             nextOrder_.push_back(index);
             continue;
@@ -282,12 +277,18 @@ void PhysicsWorld::Dispatch() {
         Deliver(Report::Enter, c.a, c.b);
         Deliver(Report::Enter, c.b, c.a);
     }
+    // A side whose object heard no stays when the step began is passed over without reaching its box, unless
+    // some component may have come to hear more since; a slot taken by a new box counts as hearing.
+    if (!anyHearsStays_ && !listenersWidened_) return;
     for (size_t at = 0; at < order_.size(); ++at) {
         if (at + kReadAhead < order_.size()) __builtin_prefetch(&contacts_[order_[at + kReadAhead]]);
         Contact& c = contacts_[order_[at]];
-        if (c.fresh) continue;
-        if (c.aHearsStays || listenersWidened_) Deliver(Report::Stay, c.a, c.b);
-        if (c.bHearsStays || listenersWidened_) Deliver(Report::Stay, c.b, c.a);
+        if (c.fresh || !c.a || !c.b) continue;
+        // Read before either hears: a handler may clear the whole scene.
+        const bool aHears = listenersWidened_ || places_[c.aSlot].hearsStays;
+        const bool bHears = listenersWidened_ || places_[c.bSlot].hearsStays;
+        if (aHears) Deliver(Report::Stay, c.a, c.b);
+        if (bHears) Deliver(Report::Stay, c.b, c.a);
     }
 }
 

@@ -16,7 +16,7 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -66,15 +66,23 @@ private:
         TriggerBox* box;
         const GameObject* object;
         uint32_t id;
-        uint32_t slot : 31;
-        uint32_t hearsStays : 1;  // a component of the object hears stays, as of the start of the step
+        uint32_t slot;
+    };
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    static constexpr Aabb kNowhere{{kInfinity, kInfinity}, {kInfinity, kInfinity}};
+    // Where a registered box is, by slot, kept apart from the sorted proxies: a crowd's contacts find their
+    // boxes here in a list small enough for the cache.
+    struct Place {
+        Aabb now = kNowhere;     // at this step
+        Aabb before = kNowhere;  // at the step before, or nowhere if the box was not taking part then
+        bool hearsStays = true;  // a component of the object heard stays when the step began
     };
     struct Candidate {
         uint64_t key;  // lower id in the high half: ordering by key orders by (older box, younger box)
         TriggerBox* a;
         TriggerBox* b;
-        bool aHearsStays;
-        bool bHearsStays;
+        uint32_t aSlot;
+        uint32_t bSlot;
     };
     // A touching pair. Its boxes are plain pointers: a box in a contact counts it, and a box that counts
     // contacts is forgotten (which empties them here) before it goes away.
@@ -82,13 +90,11 @@ private:
         uint64_t key = 0;
         TriggerBox* a = nullptr;
         TriggerBox* b = nullptr;
+        uint32_t aSlot = 0;
+        uint32_t bSlot = 0;
         uint32_t seenAt =
             0;  // the last step that found the pair (its low bits: a pair lives from step to step)
         bool fresh = false;  // began at the last step
-        // Whether each side's object had a component that hears stays when the step began: a side that
-        // had none is not asked, unless some component may have come to hear more since.
-        bool aHearsStays = false;
-        bool bHearsStays = false;
     };
     // A pair that stopped touching at this step; it no longer counts, so its boxes are held weakly.
     struct Parting {
@@ -106,9 +112,11 @@ private:
     void UpdateProxies();
     void SortProxies();
     void FindPairs();
-    // Looks up a batch of overlapping pairs found by the sweep, their places in the pair table already
-    // asked for: marks the known ones seen and keeps the others as beginning.
-    void LookUp(std::span<const Candidate> _found);
+    // A pair the sweep found that may be new: marks it seen if it is known, else keeps it as beginning.
+    void LookUp(const Candidate& _found);
+    // Whether a contact's boxes still take part, in the slots it knows, and touch: the sweep leaves the pairs
+    // that touched at the step before too to this, rather than looking each one up.
+    bool StillTouching(const Contact& _contact) const;
     void MergeContacts();
     uint32_t NewContact(const Candidate& _candidate);
     void Dispatch();
@@ -123,17 +131,20 @@ private:
     uint32_t nextId_ = 1;
     bool stepping_ = false;
     bool listenersWidened_ = false;
+    bool anyHearsStays_ = false;
     uint64_t step_ = 0;
     uint64_t reportsDelivered_ = 0;
     // Registered boxes by slot; a removed box leaves a null that is freed when the proxies are next
     // compacted, so no proxy ever refers to a slot that was given to another box.
     std::vector<TriggerBox*> slots_;
     std::vector<uint32_t> freeSlots_;
+    std::vector<Place> places_;
     std::vector<Proxy> proxies_;  // sorted on bounds.min.x after each step
     size_t proxiesAdded_ = 0;
     // The touching pairs live in contacts_ (a freed record goes on freeContacts_), are found by key through
-    // pairs_ and are listed in key order in order_. A step looks up each overlap it finds; only the pairs
-    // that begin are sorted, and they are merged into the order, which carries over from the step before.
+    // pairs_ and are listed in key order in order_. A step looks up only the overlaps whose boxes did not
+    // touch at the step before (the others are known); only the pairs that begin are sorted, and they are
+    // merged into the order, which carries over from the step before.
     std::vector<Contact> contacts_;
     std::vector<uint32_t> freeContacts_;
     std::vector<uint32_t> order_;

@@ -177,6 +177,27 @@ TEST(Physics, ABodyThatComesBackEntersAgain) {
     EXPECT_EQ(log, (std::vector<std::string>{"A enter B", "B enter A"}));
 }
 
+TEST(Physics, ABoxSwitchedOffAndOnBetweenTwoStepsKeepsItsContactsAndOneInAFreedPlaceMeetsAfresh) {
+    std::vector<std::string> log;
+    test::TestRuntime rt;
+    MakeBox(rt, log, "A", {0, 0});
+    GameObject& b = MakeBox(rt, log, "B", {50, 0});
+    rt.RunFrames(1);
+    log.clear();
+    b.SetActive(false);
+    b.SetActive(true);
+    rt.RunFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"A stay B", "B stay A", "A stay B", "B stay A"}));
+
+    // C comes where B was, once B's place has been given up.
+    rt.Destroy(b);
+    rt.RunFrames(2);
+    log.clear();
+    MakeBox(rt, log, "C", {50, 0});
+    rt.RunFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"A enter C", "C enter A", "A stay C", "C stay A"}));
+}
+
 // What A's handler does to the scene when it first hears B enter.
 enum class Act {
     DestroySelf = 0,
