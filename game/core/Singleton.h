@@ -25,8 +25,8 @@ public:
     }
 
 protected:
-    void JoinRuntime() override { GetRuntime().Managers().Add<T>(*this); }
-    void LeaveRuntime() override { GetRuntime().Managers().Remove<T>(*this); }
+    void JoinRuntime() override { GetRuntime().Managers().template Add<T>(*this); }
+    void LeaveRuntime() override { GetRuntime().Managers().template Remove<T>(*this); }
 };
 
 }  // namespace herd
