@@ -1,7 +1,6 @@
 #include "engine/anim/AnimationState.h"
 
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 #include "engine/anim/Skeleton.h"
@@ -23,14 +22,6 @@ std::shared_ptr<const Animation> EmptyAnimation() {
         return a;
     }();
     return empty;
-}
-
-// The cycle ends from the start up to a time of zero or more: floor(time / duration), without the library
-// call while the count fits a whole number.
-double CyclesPassed(float _time, float _duration) {
-    const double cycles = static_cast<double>(_time) / _duration;
-    return cycles >= 0.0 && cycles < 0x1p62 ? static_cast<double>(static_cast<int64_t>(cycles))
-                                            : std::floor(cycles);
 }
 
 }  // namespace
@@ -147,7 +138,8 @@ void AnimationState::QueueCompletes(const std::shared_ptr<TrackEntry>& _entry) {
         Queue(EventType::Complete, _entry);
         return;
     }
-    const double cycles = CyclesPassed(e.trackTime_, duration) - CyclesPassed(e.trackLast_, duration);
+    const double cycles =
+        TrackEntry::CyclesPassed(e.trackTime_, duration) - TrackEntry::CyclesPassed(e.trackLast_, duration);
     for (double i = 0.0; i < std::min(cycles, kMaxCompletesPerUpdate); i += 1.0)
         Queue(EventType::Complete, _entry);
 }

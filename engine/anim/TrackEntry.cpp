@@ -32,10 +32,15 @@ float TrackEntry::Wrap(float _time, float _duration) {
     // exactly std::fmod's at a fraction of the library call's cost; only a loop played that many times over
     // falls back to it.
     constexpr double kExactCycles = 1 << 28;
-    const double cycles = static_cast<double>(_time) / _duration;
+    const double cycles = CyclesPassed(_time, _duration);
     if (cycles >= kExactCycles) return std::fmod(_time, _duration);
-    return static_cast<float>(static_cast<double>(_time) -
-                              static_cast<double>(static_cast<int64_t>(cycles)) * _duration);
+    return static_cast<float>(static_cast<double>(_time) - cycles * _duration);
+}
+
+double TrackEntry::CyclesPassed(float _time, float _duration) {
+    const double cycles = static_cast<double>(_time) / _duration;
+    return cycles >= 0.0 && cycles < 0x1p62 ? static_cast<double>(static_cast<int64_t>(cycles))
+                                            : std::floor(cycles);
 }
 
 }  // namespace hk

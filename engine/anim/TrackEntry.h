@@ -39,6 +39,9 @@ public:
     float MixDuration() const { return mixDuration_; }
     // A time of zero or more wrapped into a cycle of a duration above zero: std::fmod's exact result.
     static float Wrap(float _time, float _duration);
+    // The cycle ends from the start up to a time of zero or more: floor(time / duration), without the
+    // library call while the count fits a whole number.
+    static double CyclesPassed(float _time, float _duration);
 
 private:
     friend class AnimationState;

@@ -225,22 +225,24 @@ void Runtime::RunStarts() {
     }
 }
 
+namespace {
+// Takes out the nulls destroyed components left in a list and renumbers each component's place in it.
+void CloseHoles(std::vector<Component*>& _list, bool& _hasHoles, size_t Component::*_index) {
+    if (!_hasHoles) return;
+    std::erase(_list, nullptr);
+    for (size_t i = 0; i < _list.size(); ++i) _list[i]->*_index = i;
+    _hasHoles = false;
+}
+}  // namespace
+
 void Runtime::RunUpdates() {
     const size_t count = updating_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = updating_[i];
         if (c && c->live_ && c->started_ && !c->destroyQueued_) c->Update();
     }
-    if (liveHasHoles_) {
-        std::erase(live_, nullptr);
-        for (size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
-        liveHasHoles_ = false;
-    }
-    if (updatingHasHoles_) {
-        std::erase(updating_, nullptr);
-        for (size_t i = 0; i < updating_.size(); ++i) updating_[i]->updateIndex_ = i;
-        updatingHasHoles_ = false;
-    }
+    CloseHoles(live_, liveHasHoles_, &Component::liveIndex_);
+    CloseHoles(updating_, updatingHasHoles_, &Component::updateIndex_);
 }
 
 void Runtime::StopUpdating(Component& _c) {
