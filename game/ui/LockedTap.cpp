@@ -36,9 +36,9 @@ void LockedTap::Update() {
     wobbleTime_ += GetTime().unscaledDeltaTime;
     if (!Wobbling()) return StopWobble();
     const float left = 1.0f - wobbleTime_ / kWobbleSeconds;
-    const float swing =
-        std::sin(2.0f * std::numbers::pi_v<float> * kWobbleSwings * wobbleTime_ / kWobbleSeconds);
-    Object().SetLocalRotation(restRotation_ + kWobbleDegrees * left * swing);
+    const float turn =
+        std::sin(2.0f * std::numbers::pi_v<float> * kWobbleTurns * wobbleTime_ / kWobbleSeconds);
+    Object().SetLocalRotation(restRotation_ + kWobbleDegrees * left * turn);
 }
 
 // Hidden mid-wobble, the thing comes back upright.

@@ -14,10 +14,10 @@ namespace herd {
 
 class LockedTap : public hk::Component, public hk::IPointerClickHandler {
 public:
-    // The wobble: a few swings to each side, dying away, in real time so a paused game still answers.
+    // The wobble: a few turns to each side, dying away, in real time so a paused game still answers.
     static constexpr float kWobbleSeconds = 0.45f;
     static constexpr float kWobbleDegrees = 8.0f;
-    static constexpr float kWobbleSwings = 3.0f;
+    static constexpr float kWobbleTurns = 3.0f;
 
     // Whether a tap finds the thing locked now; without one, only Answer makes it answer.
     std::function<bool()> locked;

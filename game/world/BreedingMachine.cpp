@@ -64,20 +64,10 @@ void BreedingMachine::BreedingHint::HideHint() {
 
 // Packing.
 
-std::string BreedingMachine::UnpackedKey() const { return GameData::UnpackedKey(Object().Name()); }
-
 void BreedingMachine::Start() {
     creatureAddedListener_ = creatureAdded.Add([this] { AddCreature(); });
     if (breedButton) breedClicked_ = breedButton->onClick.Add([this] { Breed(); });
-    if (giftBox)
-        if (auto* button = giftBox->GetComponent<hk::Button>())
-            giftBoxClicked_ = button->onClick.Add([this] { UnPack(); });
-
-    const std::string key = UnpackedKey();
-    if (!GameData::HasKey(key))
-        Pack();
-    else if (GameData::GetInt(key) == 1)
-        ShowUnpacked();
+    StartWrapping();
 
     // A stored position beyond the progression (a changed content file, a damaged save) is kept inside it.
     const int saved = GameData::BreedingPairNo();
@@ -86,23 +76,7 @@ void BreedingMachine::Start() {
     if (breedingNo != saved) GetLog().Warning(kPairNoOutOfRange + std::to_string(breedingNo));
 }
 
-void BreedingMachine::Pack() {
-    packed = true;
-    if (giftBox) giftBox->SetActive(true);
-    if (machine) machine->SetActive(false);
-}
-
-void BreedingMachine::ShowUnpacked() {
-    if (giftBox) giftBox->SetActive(false);
-    if (machine) machine->SetActive(true);
-    packed = false;
-}
-
-void BreedingMachine::UnPack() {
-    AudioManager& audio = AudioManager::Instance();
-    audio.PlaySound(audio.presentClaim);
-    ShowUnpacked();
-    GameData::SetInt(UnpackedKey(), 1);
+void BreedingMachine::OnUnpacked() {
     if (!GameData::CompleteTutorial()) ShowPairHint(0);
 }
 

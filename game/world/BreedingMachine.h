@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/world/BreedingPairs.h"
+#include "game/world/GiftWrapped.h"
 
 namespace hk {
 class Button;
@@ -27,7 +28,7 @@ namespace herd {
 
 class AdultCreature;
 
-class BreedingMachine : public hk::Component {
+class BreedingMachine : public hk::Component, public GiftWrapped {
 public:
     // Contacts tell the machine apart by this tag.
     static constexpr const char* kTag = "BreedingMachine";
@@ -77,18 +78,9 @@ public:
     hk::Ref<hk::SkeletonAnimator> anims;
     // Raised by the adult's side after it has put a creature into a seat.
     hk::Event<> creatureAdded;
-    bool packed = true;
-    // The gift box (its button unpacks the machine), and the visible machine, shown once unpacked.
-    hk::Ref<hk::GameObject> giftBox;
+    // The visible machine, shown once unpacked.
     hk::Ref<hk::GameObject> machine;
     BreedingHint hint;
-
-    // The saved key of the unpacked machine: its scene-object name followed by "Unpacked".
-    std::string UnpackedKey() const;
-    // Shows the gift box in place of the machine.
-    void Pack();
-    // The gift box was tapped: shows the machine for good, and the first pair's hint to a new player.
-    void UnPack();
 
     // Shows the hint with the pictures of pair _pair of the progression, when the list has one.
     void ShowPairHint(size_t _pair);
@@ -107,6 +99,10 @@ public:
 
 protected:
     void Start() override;
+    const hk::GameObject& WrappedObject() const override { return Object(); }
+    hk::GameObject* Contents() const override { return machine.Get(); }
+    // Unpacked, it shows a new player the first pair's hint.
+    void OnUnpacked() override;
 
 private:
     // The pair the progression expects now, or nullptr when there is none.
@@ -114,12 +110,10 @@ private:
     const BreedingPairs* ExpectedPair() const;
     // A kind is owned once: a pair whose egg the player already has does not breed again.
     static bool EggKindOwned(const BreedingPairs& _pair);
-    void ShowUnpacked();
     void UnAssignBoth();
 
     hk::Subscription creatureAddedListener_;
     hk::Subscription breedClicked_;
-    hk::Subscription giftBoxClicked_;
 };
 
 }  // namespace herd

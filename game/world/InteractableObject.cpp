@@ -7,8 +7,6 @@
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/TriggerBox.h"
-#include "engine/ui/Button.h"
-#include "game/core/GameData.h"
 #include "game/creatures/AdultCreature.h"
 #include "game/creatures/Food.h"
 #include "game/services/AudioManager.h"
@@ -36,39 +34,14 @@ constexpr std::array<TreadmillStep, InteractableObject::kMaxClicks + 1> kTreadmi
 
 }  // namespace
 
-std::string InteractableObject::UnpackedKey() const { return GameData::UnpackedKey(Object().Name()); }
-
 void InteractableObject::Start() {
     if (hk::SkeletonAnimator* animator = anims.Get())
         animationCompleted_ =
             animator->State().complete.Add([this](hk::TrackEntry& _e) { OnAnimationComplete(_e); });
-    if (giftBox)
-        if (auto* button = giftBox->GetComponent<hk::Button>())
-            giftBoxClicked_ = button->onClick.Add([this] { UnPack(); });
-
-    const std::string key = UnpackedKey();
-    if (!GameData::HasKey(key))
-        Pack();
-    else if (GameData::GetInt(key) == 1)
-        ShowUnpacked();
+    StartWrapping();
 }
 
-void InteractableObject::Pack() {
-    packed = true;
-    if (giftBox) giftBox->SetActive(true);
-    if (interactObj) interactObj->SetActive(false);
-}
-
-void InteractableObject::ShowUnpacked() {
-    if (giftBox) giftBox->SetActive(false);
-    if (interactObj) interactObj->SetActive(true);
-    packed = false;
-}
-
-void InteractableObject::UnPack() {
-    AudioManager::Instance().PlayPresentClaimed();
-    ShowUnpacked();
-    GameData::SetInt(UnpackedKey(), 1);
+void InteractableObject::OnUnpacked() {
     // The tutorial's steps check for themselves whether this is the moment they wait for.
     if (type == Type::Bath) TutorialManager::Instance().StepThree();
     if (type == Type::Bed) TutorialManager::Instance().StepSeven();

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvents.h"
+#include "game/world/GiftWrapped.h"
 
 namespace hk {
 class SkeletonAnimator;
@@ -32,7 +33,7 @@ class AdultCreature;
 class PlayObjectLooks;
 struct PlayObjectKind;
 
-class InteractableObject : public hk::Component, public hk::IPointerClickHandler {
+class InteractableObject : public hk::Component, public hk::IPointerClickHandler, public GiftWrapped {
 public:
     enum class Type {
         Bed = 0,
@@ -98,19 +99,10 @@ public:
     // The seated creature is placed under it at local position zero.
     hk::Ref<hk::GameObject> creatureAnchorPoint;
     hk::Ref<hk::SkeletonAnimator> anims;
-    bool packed = true;
-    // The gift box (its button unpacks the object) shown while packed, and the object itself.
-    hk::Ref<hk::GameObject> giftBox;
+    // The object itself, shown once unpacked.
     hk::Ref<hk::GameObject> interactObj;
     // Raised by the creature's side when it seats a creature on an object that runs the visit itself.
     hk::Event<> onCollide;
-
-    // The saved key of an unpacked object: its scene-object name followed by "Unpacked".
-    std::string UnpackedKey() const;
-    // Shows the gift box in place of the object.
-    void Pack();
-    // The gift box was tapped: shows the object for good.
-    void UnPack();
 
     // The kind this object was registered as.
     const PlayObjectKind& Kind() const;
@@ -157,15 +149,16 @@ public:
 
 protected:
     void Start() override;
+    const hk::GameObject& WrappedObject() const override { return Object(); }
+    hk::GameObject* Contents() const override { return interactObj.Get(); }
+    void OnUnpacked() override;
     // The adult now using the object (its first seat), if any.
     AdultCreature* Occupant() const;
 
 private:
-    void ShowUnpacked();
     void LogAnimation(std::string_view _what, const hk::TrackEntry& _entry);
 
     hk::Subscription animationCompleted_;
-    hk::Subscription giftBoxClicked_;
 };
 
 }  // namespace herd

@@ -119,7 +119,7 @@ TEST_F(LockedThings, TappingAgainDuringTheWobbleStartsItAgainAndItEndsUpright) {
     Tap(button);
     rt.RunSeconds(LockedTap::kWobbleSeconds * 0.5);
     Tap(button);
-    rt.RunSeconds(LockedTap::kWobbleSeconds / LockedTap::kWobbleSwings * 0.25);  // at its widest
+    rt.RunSeconds(LockedTap::kWobbleSeconds / LockedTap::kWobbleTurns * 0.25);  // at its widest
     hk::test::HeadlessShot(rt, "locked_wobble.png");
     const Wobble wobble = Watch(rt, button->Object(), 0.0f);
     EXPECT_GT(wobble.widest, kSeenDegrees);
