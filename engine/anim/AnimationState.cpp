@@ -111,7 +111,6 @@ std::shared_ptr<TrackEntry> AnimationState::SetEmptyAnimation(int _track, float 
     if (!ValidTrack(_track)) return nullptr;
     auto entry = std::make_shared<TrackEntry>(EmptyAnimation(), _track, false);
     entry->SetTrackEnd(_mixDuration);
-    entry->mixDuration_ = entry->trackEnd_;
     Replace(_track, entry);
     Drain();
     return entry;

@@ -36,7 +36,6 @@ public:
     // end once reached otherwise.
     float AnimationTime() const;
     float AnimationEnd() const { return animation_->duration; }
-    float MixDuration() const { return mixDuration_; }
     // A time of zero or more wrapped into a cycle of a duration above zero: std::fmod's exact result.
     static float Wrap(float _time, float _duration);
     // The cycle ends from the start up to a time of zero or more: floor(time / duration), without the
@@ -51,7 +50,6 @@ private:
     bool loop_;
     float trackTime_ = 0.0f;
     float trackEnd_ = std::numeric_limits<float>::max();
-    float mixDuration_ = 0.0f;
     // What the last update saw, to find the cycle ends passed since.
     float trackLast_ = 0.0f;
     float animationLast_ = -1.0f;

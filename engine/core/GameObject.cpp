@@ -36,12 +36,6 @@ void GameObject::SetActive(bool _active) {
     if (!was && now) runtime_->BringUp(*this);
 }
 
-GameObject* GameObject::FindChild(std::string_view _name) const {
-    for (auto& c : children_)
-        if (c->name_ == _name) return c.get();
-    return nullptr;
-}
-
 GameObject* GameObject::FindDescendant(std::string_view _name) {
     if (name_ == _name) return this;
     for (auto& c : children_)

@@ -54,8 +54,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
     size_t ChildCount() const { return children_.size(); }
     GameObject* Child(size_t _i) const { return _i < children_.size() ? children_[_i].get() : nullptr; }
-    GameObject* FindChild(std::string_view _name) const;  // direct children only
-    GameObject* FindDescendant(std::string_view _name);   // depth first, this object included
+    GameObject* FindDescendant(std::string_view _name);  // depth first, this object included
     size_t SiblingIndex() const;
     void SetSiblingIndex(size_t _index);
     // Draw in front of its siblings.

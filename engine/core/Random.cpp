@@ -17,11 +17,6 @@ int Random::Range(int _min, int _maxExclusive) {
 
 float Random::Range(float _min, float _max) {
     if (_max <= _min) return _min;
-    if (!floats_.empty()) {
-        const float v = floats_.front();
-        floats_.pop_front();
-        return std::clamp(v, _min, _max);
-    }
     std::uniform_real_distribution<float> d(_min, _max);
     return d(engine_);
 }

@@ -1,5 +1,5 @@
-// The one source of randomness. Tests can script the next draws; scripted values are returned as given
-// (clamped into the requested range) before the generator is used again.
+// The one source of randomness. Tests can script the next whole-number draws; scripted values are returned as
+// given (clamped into the requested range) before the generator is used again.
 #pragma once
 
 #include <cstdint>
@@ -20,13 +20,11 @@ public:
     float Value() { return Range(0.0f, 1.0f); }
 
     void ScriptInts(std::initializer_list<int> _values) { ints_.insert(ints_.end(), _values); }
-    void ScriptFloats(std::initializer_list<float> _values) { floats_.insert(floats_.end(), _values); }
-    bool HasScriptedDraws() const { return !ints_.empty() || !floats_.empty(); }
+    bool HasScriptedDraws() const { return !ints_.empty(); }
 
 private:
     std::mt19937_64 engine_;
     std::deque<int> ints_;
-    std::deque<float> floats_;
 };
 
 }  // namespace hk

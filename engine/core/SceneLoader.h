@@ -32,7 +32,6 @@ public:
         // 0 to kHeldProgress while building, 1 once the scene is active.
         float Progress() const;
         bool IsDone() const { return done_; }
-        bool AllowSceneActivation() const { return allowActivation_; }
         void SetAllowSceneActivation(bool _allow) { allowActivation_ = _allow; }
 
     private:

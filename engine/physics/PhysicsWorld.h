@@ -43,7 +43,6 @@ public:
 
     // Canvas units per second squared.
     Vec2 Gravity() const { return gravity_; }
-    void SetGravity(Vec2 _gravity) { gravity_ = _gravity; }
 
     void Step(float _dt);
     // The pairs of boxes touching after the last step.

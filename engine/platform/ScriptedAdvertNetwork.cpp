@@ -42,10 +42,6 @@ void ScriptedAdvertNetwork::Advert::FailLoading() {
     listeners.Raise(&RewardedAdvert::Listeners::failedToLoad, kScriptedError);
 }
 
-void ScriptedAdvertNetwork::Advert::FailShowing() {
-    listeners.Raise(&RewardedAdvert::Listeners::failedToShow, kScriptedError);
-}
-
 void ScriptedAdvertNetwork::Initialize(std::function<void()> _done) {
     ++initializations;
     initialized_ = std::move(_done);

@@ -23,7 +23,6 @@ public:
         void FinishLoading();
         void FailLoading();
         void RaiseOpening() { listeners.Raise(&RewardedAdvert::Listeners::opening); }
-        void FailShowing();
         void RaiseEarnedReward() { listeners.Raise(&RewardedAdvert::Listeners::earnedReward); }
         void RaiseClosed() { listeners.Raise(&RewardedAdvert::Listeners::closed); }
     };

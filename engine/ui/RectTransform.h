@@ -27,8 +27,6 @@ class RectTransform final : public Component {
 public:
     // The object's RectTransform, added if it has none.
     static RectTransform& On(GameObject& _object);
-    // The canvas on the same object, if any.
-    Canvas* OwnCanvas() const { return canvas_.Get(); }
     // Lays out every active and enabled RectTransform of the scene, parents before children, when
     // something that decides the layout has changed since the last time.
     static void LayoutScene(Runtime& _runtime);
