@@ -7,7 +7,6 @@
 #include "game/core/GameManager.h"
 #include "game/services/PWVibrator.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/MessageBoxPictures.h"
 
@@ -78,13 +77,10 @@ void VideoRewardHelper::OnVideoWatched() {
             // The egg has moved its own timer on before it calls here.
             GetLog().Write(kSkipAdLog);
             break;
-        case RewardType::coins30: {
-            GameManager& game = GameManager::Instance();
-            game.AddCoins(kRewardCoins);
-            if (MenuWorldView* world = MenuManager::Instance().worldViewMenu.Get()) world->UpdateCoins();
+        case RewardType::coins30:
+            GameManager::Instance().AddCoins(kRewardCoins);
             GetLog().Write(kCoinsLog);
             break;
-        }
         case RewardType::cloudJumpRevive:
             // The run is continued by Cloud Jumper's own success callback; the result panel goes here.
             MenuManager::Instance().HideTopMenu();

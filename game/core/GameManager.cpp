@@ -162,11 +162,13 @@ bool GameManager::CheckForCreatureType(Creature::Form _form) const {
 void GameManager::AddCoins(int _amount) {
     coins = SaturatingSum(coins, _amount);
     GameData::SetCoins(coins);
+    coinsChanged.Raise(coins);
 }
 
 void GameManager::RemoveCoins(int _amount) {
     coins = SaturatingSum(coins, -static_cast<long long>(_amount));
     GameData::SetCoins(coins);
+    coinsChanged.Raise(coins);
 }
 
 void GameManager::UnlockInteractableObject(int _objNo) {

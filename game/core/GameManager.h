@@ -57,6 +57,8 @@ public:
     hk::Event<Creature&> creatureAppeared;
     std::vector<hk::Ref<hk::GameObject>> activeTrash;
     int coins = 0;
+    // The coins went up or down; carries the new total.
+    hk::Event<int> coinsChanged;
     int playerAge = 0;
 
     // Places record _i in its saved form at its first spot, if the player owns it.

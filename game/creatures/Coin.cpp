@@ -6,8 +6,6 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AudioManager.h"
-#include "game/ui/MenuManager.h"
-#include "game/ui/MenuWorldView.h"
 
 namespace herd {
 
@@ -22,7 +20,6 @@ void Coin::OnClick() {
     AudioManager::Instance().PlayButtonClick();
     AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kCoinPickedUp);
     GameManager::Instance().AddCoins(1);
-    if (MenuWorldView* worldView = MenuManager::Instance().worldViewMenu.Get()) worldView->UpdateCoins();
     GetRuntime().Destroy(Object());
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Runtime.h"
 #include "game/ads/VideoRewardHelper.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -21,6 +22,9 @@ void MenuWorldView::Start() {
     Connect(creatureCollectionBtn, &MenuWorldView::CreatureCollectionOnClick);
     Connect(mainMenuBtn, &MenuWorldView::MainMenuOnClick);
     Connect(coinsBtn, &MenuWorldView::CoinsOnClick);
+    // A menu scene without the world has no coins to follow.
+    if (GameManager* game = GetRuntime().Managers().Find<GameManager>())
+        coinsChanged_ = game->coinsChanged.Add([this](int _coins) { UpdateCoins(_coins); });
 }
 
 void MenuWorldView::Show() {
@@ -32,7 +36,7 @@ void MenuWorldView::Show() {
     if (creatureCollectionBtn) creatureCollectionBtn->Object().SetActive(step > kShopAfterStep);
     if (minigamesBtn)
         minigamesBtn->Object().SetActive(GameData::CompleteTutorial() || step > kMinigamesAfterStep);
-    UpdateCoins();
+    UpdateCoins(game.coins);
     IMenu::Show();
 }
 
@@ -40,8 +44,6 @@ void MenuWorldView::ShowFood(Food::FoodType _type, bool _shown) {
     const hk::Ref<Food>& food = _type == Food::FoodType::Baby ? babyFood : adultFood;
     if (food) food->Object().SetActive(_shown);
 }
-
-void MenuWorldView::UpdateCoins() { UpdateCoins(GameManager::Instance().coins); }
 
 void MenuWorldView::UpdateCoins(int _coins) {
     if (coinsTxt) coinsTxt->text = std::to_string(_coins);

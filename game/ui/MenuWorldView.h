@@ -27,8 +27,7 @@ public:
     void Show() override;
     // The back key goes home to the main menu, as the home button does.
     void OnBackButtonPressed() override;
-    // The game manager's coins; whoever changes the coins calls it.
-    void UpdateCoins();
+    // Shows _coins on the counter; the view follows the game manager's coins by itself.
     void UpdateCoins(int _coins);
     // Shows or hides a food item; the creatures call it as they hatch and grow up.
     void ShowFood(Food::FoodType _type, bool _shown);
@@ -41,6 +40,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    hk::Subscription coinsChanged_;
 };
 
 }  // namespace herd

@@ -58,7 +58,6 @@ void TutorialManager::StepTwo() {
         game.UnlockInteractableObject(0);
         // Given only here, on the way from step one to two, so growing the first kind again gives nothing.
         game.AddCoins(kStepTwoCoins);
-        if (MenuWorldView* view = MenuManager::Instance().worldViewMenu.Get()) view->UpdateCoins();
         SetStep(2);
     }
     PlaceWorld(kBathViewX);

@@ -128,8 +128,8 @@ TEST_F(CreatureShop, BuyingAnyOtherEggLeavesTheTourAndTheShopAsTheyAre) {
     EXPECT_TRUE(Record(kSaleEgg).purchased);
     EXPECT_EQ(TutorialManager::Step(), 3);
     EXPECT_TRUE(shop->IsPanelShowing());
-    // The world view's count waits for the shop to close.
-    EXPECT_EQ(menus->worldViewMenu->coinsTxt->text, "1000");
+    // The world view's count under the shop follows the price at once.
+    EXPECT_EQ(menus->worldViewMenu->coinsTxt->text, std::to_string(1000 - Record(kSaleEgg).purchasePrice));
 }
 
 TEST_F(CreatureShop, OneCoinShortOnlySaysSo) {
