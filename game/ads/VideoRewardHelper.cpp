@@ -84,7 +84,7 @@ void VideoRewardHelper::OnVideoWatched() {
         case RewardType::cloudJumpRevive:
             // The run is continued by Cloud Jumper's own success callback; the result panel goes here.
             MenuManager::Instance().HideTopMenu();
-            GetLog().Write(kCloudJumpReviveLog);
+            GetLog().Write(kReviveLog);
             break;
     }
     Plumwick::Ads::AdManager& ads = Plumwick::Ads::AdsInstance();

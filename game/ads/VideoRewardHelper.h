@@ -23,7 +23,7 @@ public:
     static constexpr const char* kNoneLog = "PWADs: None";
     static constexpr const char* kSkipAdLog = "PWADs: SkipAd";
     static constexpr const char* kCoinsLog = "PWADs: Coins +30";
-    static constexpr const char* kCloudJumpReviveLog = "PWADs: Cloud Jump Revive";
+    static constexpr const char* kReviveLog = "PWADs: Cloud Jump Revive";
     static constexpr int kRewardCoins = 30;
     static constexpr float kRewardVibrationSeconds = 0.05f;
 

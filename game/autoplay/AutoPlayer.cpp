@@ -11,13 +11,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/ads/SliderAgePage.h"
-#include "game/autoplay/CloudJumperPlayer.h"
 #include "game/autoplay/TouchPoints.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/Preloader.h"
 #include "game/creatures/BabyCreature.h"
 #include "game/creatures/EggCreature.h"
+#include "game/minigames/MinigameModule.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuFactory.h"
@@ -143,23 +143,24 @@ void AutoPlayer::Start() {
         {kCloudJumperUnlocked, [] { return GameData::CloudJumperUnlocked(); },
          [this] { return UnpackPlayObject(1); }},
         {kCloudJumperLevelWon, [] { return GameData::CloudJumperLevel() > 0; },
-         [this] { return WinCloudJumperLevel(); }},
-        {kTourComplete, [] { return GameData::CompleteTutorial() && !CloudJumperPlayer::Playing(); },
-         [this] { return WinCloudJumperLevel(); }},
+         [this] { return WinMiniGame(GameManager::MiniGames::CloudJumper); }},
+        {kTourComplete,
+         [] { return GameData::CompleteTutorial() && !Playing(GameManager::MiniGames::CloudJumper); },
+         [this] { return WinMiniGame(GameManager::MiniGames::CloudJumper); }},
         {kCreatureThreeBred, [] { return FindCreature(3) != nullptr; }, [this] { return Breed(1); }},
         {kCreatureThreeGrown, [] { return Grown(3); }, [this] { return RaiseCreature(3); }},
         {kCreatureFourBred, [] { return FindCreature(4) != nullptr; }, [this] { return Breed(2); }},
         {kDanceBattleUnlocked, [] { return GameData::DanceBattleUnlocked(); },
          [this] { return RaiseCreature(4); }},
         {kDanceBattleWon, [] { return GameData::GetDanceBattleLevelStars(0) == DanceBattle::kStartLives; },
-         [this] { return WinDanceBattle(0); }},
+         [this] { return WinMiniGameUndisturbed(GameManager::MiniGames::DanceBattle, 0); }},
         {kBackFromDanceBattle,
          [] {
              const MenuManager& menus = MenuManager::Instance();
              return !GameManager::Instance().CurrentMiniGame() &&
                     menus.CurrentMenu() == static_cast<IMenu*>(menus.worldViewMenu.Get());
          },
-         [this] { return LeaveDanceBattle(); }},
+         [this] { return LeaveMiniGame(GameManager::MiniGames::DanceBattle); }},
     };
     AddPlayObjectGoals();
     lastProgress = GetTime().unscaledTime;
@@ -439,9 +440,38 @@ std::string AutoPlayer::CarryOnto(const hk::GameObject& _adult, std::function<hk
     return "carried " + _what;
 }
 
-std::string AutoPlayer::WinCloudJumperLevel() {
+class AutoPlayer::Finger final : public MinigameFinger {
+public:
+    explicit Finger(AutoPlayer& _player) : player(_player) {}
+    void Tap(hk::Vec2 _screen) override { player.Tap(_screen); }
+    bool TapShown(const hk::Button* _button) override { return player.TapShown(_button); }
+
+private:
+    AutoPlayer& player;
+};
+
+std::string AutoPlayer::WinMiniGame(GameManager::MiniGames _kind, int _level) {
+    Finger finger(*this);
+    std::string did = MinigameModules::Of(_kind).playToWin(finger, _level);
+    if (finger.hurry) hurry = true;
+    return did;
+}
+
+std::string AutoPlayer::WinMiniGameUndisturbed(GameManager::MiniGames _kind, int _level) {
     if (MessageBox::Instance().IsShowingDialog()) return AnswerMessageBox();
-    return CloudJumperPlayer::WinLevel([this](hk::Vec2 _screen) { Tap(_screen); }, hurry);
+    if (std::string closed = CloseShop(); !closed.empty()) return closed;
+    return WinMiniGame(_kind, _level);
+}
+
+std::string AutoPlayer::LeaveMiniGame(GameManager::MiniGames _kind) {
+    const MinigameModule& module = MinigameModules::Of(_kind);
+    if (!module.leave) return "the world view";
+    Finger finger(*this);
+    return module.leave(finger);
+}
+
+bool AutoPlayer::Playing(GameManager::MiniGames _kind) {
+    return GameManager::Instance().CurrentMiniGame() == _kind;
 }
 
 }  // namespace herd

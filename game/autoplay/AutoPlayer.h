@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
+#include "game/core/GameManager.h"
 #include "game/world/InteractableObject.h"
 
 namespace herd {
@@ -106,15 +107,20 @@ private:
     std::string BuyCreature(int _id);
     std::string Breed(int _pair);
     std::string AnswerMessageBox();
-    // Opens Cloud Jumper and plays the current level to a win, then goes back to the world through the
-    // result panel; one touch a call, so a goal can call it until what it needs is unlocked.
-    std::string WinCloudJumperLevel();
+    // The minigames, each played by its module's player: opened from the world view, _level played to a
+    // win and back to the world; one touch a call, so a goal can call it until what it needs is unlocked.
+    std::string WinMiniGame(GameManager::MiniGames _kind, int _level = 0);
+    // The same, once the message box is answered and the shop closed.
+    std::string WinMiniGameUndisturbed(GameManager::MiniGames _kind, int _level);
+    std::string LeaveMiniGame(GameManager::MiniGames _kind);
+    // Whether a run of _kind is being played or its result panel shows.
+    static bool Playing(GameManager::MiniGames _kind);
+    // The minigame whose won levels unlock the play objects.
+    static constexpr GameManager::MiniGames kRewardingGame = GameManager::MiniGames::CloudJumper;
     // Taps a button that is on screen and can be pressed; false when it cannot.
     bool TapShown(const hk::Button* _button);
-    // Dance Battle (AutoPlayerDanceBattle.cpp): opened from the world view, won by pressing the pads the
-    // rival lights, and left for the world.
-    std::string WinDanceBattle(int _level);
-    std::string LeaveDanceBattle();
+    // The finger a minigame's player touches with.
+    class Finger;
     // Play objects (AutoPlayerPlayObjects.cpp): the self-driving ones, each unwrapped and used in turn: an
     // adult carried onto it (onto every seat of a ride), the piano's keys tapped, the slingshot pulled.
     void AddPlayObjectGoals();

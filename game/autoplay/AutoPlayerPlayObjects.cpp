@@ -8,7 +8,6 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/ui/Button.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/autoplay/CloudJumperPlayer.h"
 #include "game/autoplay/TouchPoints.h"
 #include "game/core/GameManager.h"
 #include "game/creatures/AdultCreature.h"
@@ -61,13 +60,14 @@ AdultCreature* Roaming(const InteractableObject& _object) {
 }  // namespace
 
 void AutoPlayer::AddPlayObjectGoals() {
-    // Cloud Jumper's levels unlock the objects one by one; the bath and the bed come with the tour.
+    // The rewarding minigame's levels unlock the objects one by one; the bath and the bed come with the
+    // tour.
     for (const auto& object : GameManager::Instance().interactableObjects) {
         if (!object || object->Object().ActiveSelf()) continue;
         goals.push_back(
             {object->Object().Name() + kUnlockedSuffix,
-             [object] { return object && object->Object().ActiveSelf() && !CloudJumperPlayer::Playing(); },
-             [this] { return WinCloudJumperLevel(); }});
+             [object] { return object && object->Object().ActiveSelf() && !Playing(kRewardingGame); },
+             [this] { return WinMiniGame(kRewardingGame); }});
     }
     for (Type type : kSelfDriven)
         if (const PlayObjectKind* kind = PlayObjectKinds::Find(type))

@@ -1,13 +1,13 @@
 // What the content file says about the world: the creature kinds, the play objects and where they stand,
-// the breeding progression and the world's limits. Checked when it is read, so the game can rely on it.
+// the breeding progression, the world's limits and each minigame's levels. Checked when it is read, so the
+// game can rely on it.
 #pragma once
 
+#include <any>
 #include <string>
 #include <vector>
 
 #include "game/core/CreatureData.h"
-#include "game/minigames/cloud_jumper/CloudJumper.h"
-#include "game/minigames/dance_battle/DanceBattle.h"
 #include "game/world/BreedingPairs.h"
 #include "game/world/InteractableObject.h"
 
@@ -30,11 +30,16 @@ struct Content {
     std::vector<PlayObject> interactableObjects;  // the bath at 0, the bed at 1
     std::vector<BreedingPairs> breedingPairs;
     Machine breedingMachine;
-    std::vector<CloudJumper::Level> cloudJumperLevels;  // finite levels, then the endless one
     // Adults pick walking targets between these x.
     int xDistanceLeft = -7000;
     int xDistanceRight = 13215;
-    std::vector<DanceBattle::Level> danceBattleLevels;
+    // What each minigame read of its own list, by its GameManager::MiniGames value: its folder knows what.
+    std::vector<std::any> miniGames;
+
+    template <class T>
+    const T& MiniGame(size_t _index) const {
+        return std::any_cast<const T&>(miniGames.at(_index));
+    }
 };
 
 }  // namespace herd

@@ -6,8 +6,7 @@
 
 #include "engine/core/TextInput.h"
 #include "game/content/ContentField.h"
-#include "game/minigames/cloud_jumper/CloudJumperLevels.h"
-#include "game/minigames/dance_battle/DanceBattleLevels.h"
+#include "game/minigames/MinigameModule.h"
 #include "game/world/PlayObjectKind.h"
 #include "game/world/TutorialManager.h"
 
@@ -159,18 +158,20 @@ ContentLoader::Result ContentLoader::Parse(std::string_view _text, const std::st
     if (std::string error; !hk::ParseJson(_text, doc, error)) return {std::nullopt, _fileName + ": " + error};
     try {
         const Field root(&doc, "");
-        root.Object(
-            "an object with world, creatures, interactableObjects, breedingMachine, breedingPairs, "
-            "danceBattleLevels and " +
-            std::string(CloudJumperLevels::kField));
+        const auto modules = MinigameModules::All();
+        std::string expected =
+            "an object with world, creatures, interactableObjects, breedingMachine, breedingPairs";
+        for (size_t i = 0; i < modules.size(); ++i)
+            expected += std::string(i + 1 == modules.size() ? " and " : ", ") + modules[i]->contentField;
+        root.Object(expected);
         Content content;
         ReadWorld(root["world"], content);
         ReadCreatures(root["creatures"], content);
         ReadPlayObjects(root["interactableObjects"], content);
         ReadMachine(root["breedingMachine"], content);
         ReadBreedingPairs(root["breedingPairs"], content);
-        content.danceBattleLevels = DanceBattleLevels::Read(root[DanceBattleLevels::kKey]);
-        content.cloudJumperLevels = CloudJumperLevels::Read(root[CloudJumperLevels::kField], content);
+        for (const MinigameModule* module : modules)
+            content.miniGames.push_back(module->readContent(root[module->contentField], content));
         return {std::move(content), {}};
     } catch (const ContentField::Refusal& r) {
         return {std::nullopt, _fileName + ": " + r.path + ": expected " + r.expected + ", found " + r.found};

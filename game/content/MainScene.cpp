@@ -15,12 +15,8 @@
 #include "game/core/SaveKeeper.h"
 #include "game/creatures/AdultCreature.h"
 #include "game/creatures/CreaturePictures.h"
-#include "game/minigames/cloud_jumper/CloudJumper.h"
-#include "game/minigames/cloud_jumper/CloudJumperLayout.h"
-#include "game/minigames/cloud_jumper/CloudJumperScene.h"
-#include "game/minigames/cloud_jumper/MenuCloudJumpEnd.h"
-#include "game/minigames/dance_battle/DanceBattle.h"
-#include "game/minigames/dance_battle/DanceBattleStage.h"
+#include "game/minigames/Minigame.h"
+#include "game/minigames/MinigameModule.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsStartUp.h"
 #include "game/services/AudioManager.h"
@@ -107,8 +103,7 @@ struct Parts {
     hk::Ref<TutorialManager> tutorial;
     std::vector<hk::Ref<InteractableObject>> interactableObjects;
     hk::Ref<BreedingMachine> breedingMachine;
-    hk::Ref<CloudJumper> cloudJumper;
-    hk::Ref<DanceBattle> danceBattle;
+    std::vector<hk::Ref<Minigame>> miniGames;  // in MinigameModules' order
     hk::Ref<hk::GameObject> agePage;
 };
 
@@ -191,10 +186,10 @@ void BuildPlayObjects(hk::GameObject& _holder, const Content& _content, const Wo
 void BuildMiniGamesAndAgePage(hk::GameObject& _holder, const Content& _content, const CreatureLooks& _looks,
                               const Settings& _settings, Parts& _parts) {
     hk::Runtime& rt = _holder.GetRuntime();
-    _parts.cloudJumper = CloudJumperScene::Build(_holder, MainScene::kCloudJumperName,
-                                                 _content.cloudJumperLevels, _looks.adult);
-    _parts.danceBattle = DanceBattleStage::Build(_holder, MainScene::kDanceBattleName,
-                                                 _content.danceBattleLevels, _looks.adult);
+    const auto modules = MinigameModules::All();
+    for (size_t i = 0; i < modules.size(); ++i)
+        _parts.miniGames.emplace_back(
+            modules[i]->buildScene(_holder, _content.miniGames.at(i), _looks.adult));
     _parts.agePage = AgePageLayout::BuildSliderPage(rt, &_holder, _settings).Parent;
     AgePageLayout::BuildYearPage(rt, &_holder);
 }
@@ -270,10 +265,12 @@ void BuildManagers(hk::GameObject& _holder, const Content& _content,
     game.xDistanceLeft = _content.xDistanceLeft;
     game.xDistanceRight = _content.xDistanceRight;
     game.overWorld = _parts.overWorld;
-    game.cloudJumper = _parts.cloudJumper;
-    game.danceBattle = _parts.danceBattle;
-    game.RegisterMiniGame(GameManager::MiniGames::CloudJumper, *_parts.cloudJumper);
-    game.RegisterMiniGame(GameManager::MiniGames::DanceBattle, *_parts.danceBattle);
+    for (size_t i = 0; i < _parts.miniGames.size(); ++i) {
+        const GameManager::MiniGames kind = MinigameModules::KindAt(i);
+        game.RegisterMiniGame(kind, *_parts.miniGames[i]);
+        if (const MinigameModule& module = MinigameModules::Of(kind); module.join)
+            module.join(game, *_parts.miniGames[i]);
+    }
     game.agePage = _parts.agePage;
 
     BuildTutorial(_holder, _parts);
@@ -321,7 +318,8 @@ hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _cont
                 CreatureTilePictures::Register(_holder.GetRuntime().Pictures(), _looks->egg, _looks->adult);
                 MenuManager& menus =
                     MenuFactory::Build(_holder.GetRuntime(), &_holder, _content->creatures, *_settings);
-                CloudJumperLayout::AddEndCreature(*menus.cloudJumpEndMenu, _looks->adult);
+                for (const MinigameModule* module : MinigameModules::All())
+                    if (module->dressMenus) module->dressMenus(menus, _looks->adult);
                 OffscreenArrow::Build(*menus.worldViewMenu);
                 if (parts->tutorial) TiePopupFingers(*parts->tutorial, menus);
             },

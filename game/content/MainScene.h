@@ -1,6 +1,6 @@
 // Assembles the main scene from the content file: the world with its floor, the play objects and the
-// breeding machine (hidden until unlocked), the two minigames (hidden), the age page, the tutorial's
-// fingers, the managers, and the menus with the message box.
+// breeding machine (hidden until unlocked), every minigame module's part (hidden), the age page, the
+// tutorial's fingers, the managers, and the menus with the message box.
 #pragma once
 
 #include <memory>
@@ -22,8 +22,6 @@ public:
     static constexpr const char* kGiftBoxName = "GiftBox";
     static constexpr const char* kObjectName = "Object";
     static constexpr const char* kMachineName = "Machine";
-    static constexpr const char* kCloudJumperName = "CloudJumper";
-    static constexpr const char* kDanceBattleName = "DanceBattle";
     static constexpr const char* kGameManagerName = "GameManager";
     static constexpr const char* kTutorialManagerName = "TutorialManager";
     static constexpr const char* kAudioManagerName = "AudioManager";

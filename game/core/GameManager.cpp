@@ -195,11 +195,14 @@ void GameManager::UnlockBreedingMachine() {
 }
 
 void GameManager::RegisterMiniGame(MiniGames _kind, Minigame& _miniGame) {
-    miniGames_[static_cast<size_t>(_kind)] = _miniGame;
+    const auto index = static_cast<size_t>(_kind);
+    if (miniGames_.size() <= index) miniGames_.resize(index + 1);
+    miniGames_[index] = _miniGame;
 }
 
 Minigame* GameManager::MiniGame(MiniGames _kind) const {
-    return miniGames_[static_cast<size_t>(_kind)].Get();
+    const auto index = static_cast<size_t>(_kind);
+    return index < miniGames_.size() ? miniGames_[index].Get() : nullptr;
 }
 
 void GameManager::EnableMiniGame(MiniGames _miniGame, bool _active) {

@@ -3,7 +3,6 @@
 // from the saved progress.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +26,9 @@ class WorldController;
 
 class GameManager : public Singleton<GameManager> {
 public:
+    // The game's own minigames, in the order of MinigameModules' list (a module added there takes the next
+    // number).
     enum class MiniGames { CloudJumper = 0, DanceBattle = 1 };
-    static constexpr size_t kMiniGameCount = 2;
 
     // Eggs and babies closer than this on x to a new egg's spot make the spot taken.
     static constexpr float kSpawnClearance = 250.0f;
@@ -47,6 +47,7 @@ public:
     int xDistanceLeft = -7000;
     int xDistanceRight = 13215;
     hk::Ref<hk::GameObject> overWorld;
+    // Filled in by the two minigames when they register.
     hk::Ref<CloudJumper> cloudJumper;
     hk::Ref<DanceBattle> danceBattle;
     hk::Ref<hk::GameObject> agePage;
@@ -94,7 +95,7 @@ protected:
     void Update() override;
 
 private:
-    std::array<hk::Ref<Minigame>, kMiniGameCount> miniGames_;
+    std::vector<hk::Ref<Minigame>> miniGames_;
     std::optional<MiniGames> currentMiniGame_;
     bool sawPaused_ = false;
 

@@ -1,6 +1,7 @@
 // Every analytics event the game sends, by the name the analytics service knows it by. The creature
 // events carry a parameter named by the creature's ID ("3"), the play-object events one named by the
-// object's scene-object name.
+// object's scene-object name. Each minigame's own events are in its folder
+// (<Name>Events.h), in this namespace.
 #pragma once
 
 #include <string>
@@ -23,7 +24,6 @@ inline constexpr const char* kEggAdWatched = "Egg_Ad_Watched";
 inline constexpr const char* kEggFeedOne = "Egg_Feed_1";
 inline constexpr const char* kEggFeedTwo = "Egg_Feed_2";
 inline constexpr const char* kEggGrown = "Egg_Grown";
-inline constexpr const char* kDanceBattleUnlocked = "DanceBattle_Unlocked";
 inline constexpr const char* kCoinPickedUp = "Coin_Pickedup";
 inline constexpr const char* kRubbishPickedUp = "Rubbish_Pickedup";
 inline constexpr const char* kRightEnd = "Right_End";
@@ -31,21 +31,7 @@ inline constexpr const char* kLeftEnd = "Left_End";
 inline constexpr const char* kMinigamePressed = "Minigame_Pressed";
 inline constexpr const char* kCharacterPressed = "Character_Pressed";
 inline constexpr const char* kWatchAdCoins = "Watch_Ad_Coins";
-inline constexpr const char* kCloudJumperExit = "CloudJumper_Exit";
-inline constexpr const char* kCloudJumperLevelPrefix = "CloudJumper_Level";
-inline constexpr const char* kCloudJumperDeath = "CloudJumper_Death";
-inline constexpr const char* kDanceBattleExit = "DanceBattle_Exit";
-inline constexpr const char* kDanceBattleLose = "DanceBattle_Lose";
-inline constexpr const char* kDanceBattleLevelPrefix = "DanceBattle_Level";
 
-// "CloudJumper_Level4" for the saved level 4 after a win.
-inline std::string CloudJumperLevel(int _savedLevel) {
-    return kCloudJumperLevelPrefix + std::to_string(_savedLevel);
-}
-// "DanceBattle_Level2" for two completed levels.
-inline std::string DanceBattleLevel(int _levelsComplete) {
-    return kDanceBattleLevelPrefix + std::to_string(_levelsComplete);
-}
 // The parameter name of the creature events: the creature's ID in decimal.
 inline std::string CreatureParameter(int _id) { return std::to_string(_id); }
 

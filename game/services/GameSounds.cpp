@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/Synth.h"
+#include "game/minigames/MinigameModule.h"
 
 namespace herd {
 
@@ -13,13 +14,12 @@ using hk::Envelope;
 using hk::Pitch;
 using hk::Synth;
 using hk::Wave;
-
-constexpr Envelope kPluck{0.005f, 0.08f, 0.35f, 0.08f};
-constexpr Envelope kBlip{0.002f, 0.02f, 0.5f, 0.02f};
-constexpr Envelope kBell{0.002f, 0.3f, 0.0f, 0.1f};
-constexpr Envelope kSoft{0.03f, 0.1f, 0.7f, 0.15f};
-constexpr Envelope kPad{0.3f, 0.2f, 0.8f, 0.4f};
-constexpr Envelope kSwell{0.4f, 0.0f, 1.0f, 0.5f};
+constexpr Envelope kPluck = GameSounds::kPluck;
+constexpr Envelope kBlip = GameSounds::kBlip;
+constexpr Envelope kBell = GameSounds::kBell;
+constexpr Envelope kSoft = GameSounds::kSoft;
+constexpr Envelope kPad = GameSounds::kPad;
+constexpr Envelope kSwell = GameSounds::kSwell;
 
 hk::ClipPtr ButtonClick() {
     return Synth("buttonClick", 0.06f)
@@ -37,7 +37,7 @@ hk::ClipPtr Jump() {
 }
 
 // The end-of-level jingle: up the major chord, the last note held over the chord.
-hk::ClipPtr CloudJumpEnd() {
+hk::ClipPtr LevelEnd() {
     return Synth("cloudJumpEnd", 1.3f)
         .Sequence("C5 E5 G5 C6:6", 0.0f, 0.12f, Wave::Triangle, kPluck, 0.5f)
         .Chord({"C4", "E4", "G4"}, 0.36f, 0.9f, Wave::Sine, kSoft, 0.2f)
@@ -174,37 +174,6 @@ hk::ClipPtr MainTheme() {
     return s.Build();
 }
 
-// Four quick bars in G major with a kick on every beat and a hat between.
-hk::ClipPtr DanceBattleTheme() {
-    constexpr float kEighth = 0.2f;
-    Synth s("danceBattleTheme", 32 * kEighth, true);
-    s.Sequence("G5 G5 B5 D6 B5:2 G5:2  A5 A5 C6 E6 D6:2 B5:2  G5 B5 D6 B5 C6 B5 A5 G5  A5:2 B5:2 G5:4", 0.0f,
-               kEighth, Wave::Square, kPluck, 0.12f);
-    s.Sequence(
-        "G2 G3 G2 G3 G2 G3 G2 G3  A2 A3 A2 A3 A2 A3 A2 A3  G2 G3 G2 G3 C3 C4 C3 C4  D3 D4 D3 D4 G2 G3 G2 G3",
-        0.0f, kEighth, Wave::Triangle, kPluck, 0.3f);
-    for (int i = 0; i < 32; ++i) {
-        if (i % 2 == 0)
-            s.Tone(150.0f, i * kEighth, 0.12f, Wave::Sine, {0.001f, 0.05f, 0.3f, 0.05f}, 0.5f, 50.0f);
-        else
-            s.Noise(i * kEighth, 0.03f, kBlip, 0.12f, 0.0f, static_cast<uint32_t>(i + 31));
-    }
-    return s.Build();
-}
-
-// Four slow, airy bars in F major over held chords: F, C, B flat, C.
-hk::ClipPtr CloudJumpTheme() {
-    constexpr float kBeat = 0.55f;
-    Synth s("cloudJumpTheme", 16 * kBeat, true);
-    s.Sequence("A5 C6 A5 F5  G5:2 E5:2  F5 A5 C6 D6  C6:4", 0.0f, kBeat, Wave::Sine, kSoft, 0.3f);
-    s.Sequence("F2:4 C3:4 Bb2:4 C3:4", 0.0f, kBeat, Wave::Sine, kPad, 0.25f);
-    const std::array<std::vector<std::string_view>, 4> chords{
-        {{"F3", "A3", "C4"}, {"E3", "G3", "C4"}, {"F3", "Bb3", "D4"}, {"E3", "G3", "C4"}}};
-    for (size_t bar = 0; bar < chords.size(); ++bar)
-        s.Chord(chords[bar], bar * 4 * kBeat, 4 * kBeat, Wave::Triangle, kPad, 0.08f);
-    return s.Build();
-}
-
 }  // namespace
 
 namespace {
@@ -227,25 +196,31 @@ std::array<hk::ClipPtr, 7> PianoNotes() {
 }  // namespace
 
 const GameSounds& GameSounds::Get() {
-    static const GameSounds sounds{.buttonClick = ButtonClick(),
-                                   .jump = Jump(),
-                                   .presentClaim = PresentClaim(),
-                                   .cloudJumpEnd = CloudJumpEnd(),
-                                   .angry = Angry(),
-                                   .locked = Locked(),
-                                   .eating = Eating(),
-                                   .pickedUp1 = PickedUp1(),
-                                   .pickedUp2 = PickedUp2(),
-                                   .happy = Happy(),
-                                   .hatched = Hatched(),
-                                   .sleep = Sleep(),
-                                   .bathLoop = BathLoop(),
-                                   .bedLoop = BedLoop(),
-                                   .swingLoop = SwingLoop(),
-                                   .mainTheme = MainTheme(),
-                                   .danceBattleTheme = DanceBattleTheme(),
-                                   .cloudJumpTheme = CloudJumpTheme(),
-                                   .pianoNotes = PianoNotes()};
+    static const GameSounds sounds = [] {
+        GameSounds made{.buttonClick = ButtonClick(),
+                        .jump = Jump(),
+                        .presentClaim = PresentClaim(),
+                        .cloudJumpEnd = LevelEnd(),
+                        .angry = Angry(),
+                        .locked = Locked(),
+                        .eating = Eating(),
+                        .pickedUp1 = PickedUp1(),
+                        .pickedUp2 = PickedUp2(),
+                        .happy = Happy(),
+                        .hatched = Hatched(),
+                        .sleep = Sleep(),
+                        .bathLoop = BathLoop(),
+                        .bedLoop = BedLoop(),
+                        .swingLoop = SwingLoop(),
+                        .mainTheme = MainTheme(),
+                        .danceBattleTheme = nullptr,
+                        .cloudJumpTheme = nullptr,
+                        .pianoNotes = PianoNotes()};
+        // Each minigame makes its own themes.
+        for (const MinigameModule* module : MinigameModules::All())
+            if (module->makeSounds) module->makeSounds(made);
+        return made;
+    }();
     return sounds;
 }
 

@@ -5,15 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/ads/AdsLayout.h"
 #include "game/ads/PWConsentForm.h"
-#include "game/minigames/cloud_jumper/CloudJumperLayout.h"
-#include "game/minigames/cloud_jumper/MenuCloudJump.h"
-#include "game/minigames/cloud_jumper/MenuCloudJumpEnd.h"
-#include "game/minigames/dance_battle/DanceBattlePanels.h"
-#include "game/minigames/dance_battle/MenuDanceBattle.h"
-#include "game/minigames/dance_battle/MenuDanceBattleEnd.h"
-#include "game/minigames/dance_battle/MenuDanceBattleSelect.h"
-#include "game/minigames/dance_battle/MenuDanceCollectionPopup.h"
-#include "game/minigames/dance_battle/MenuFormationCollectionPopup.h"
+#include "game/minigames/MinigameModule.h"
 #include "game/ui/CollectionLayout.h"
 #include "game/ui/MainMenuLayout.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
@@ -44,12 +36,7 @@ constexpr Vec2 kPopupSize{1500.0f, 860.0f};
 
 template <class M>
 M& AddMenu(hk::GameObject& _canvas, const std::string& _name) {
-    hk::GameObject& holder = PanelBuilder::Fill(_canvas, _name);
-    M& menu = holder.AddComponent<M>();
-    hk::GameObject& panel = PanelBuilder::Fill(holder, _name + MenuFactory::kPanelSuffix);
-    panel.SetActive(false);
-    menu.panel = panel;
-    return menu;
+    return MenuFactory::AddMenu<M>(_canvas, _name);
 }
 
 // A pop-up menu: the world dimmed behind a card. What the card holds comes with each menu.
@@ -72,11 +59,8 @@ MenuManager& BuildMenus(hk::Runtime& _runtime, hk::GameObject* _parent,
     MenuWorldView& world = AddMenu<MenuWorldView>(canvasObject, "WorldView");
     WorldViewLayout::Build(world);
     manager.worldViewMenu = world;
-    manager.cloudJumpMenu = AddMenu<MenuCloudJump>(canvasObject, "CloudJump");
-    CloudJumperLayout::Build(*manager.cloudJumpMenu);
-    MenuDanceBattle& dance = AddMenu<MenuDanceBattle>(canvasObject, "DanceBattle");
-    DanceBattlePanels::BuildPlay(dance);
-    manager.danceBattleMenu = dance;
+    for (const MinigameModule* module : MinigameModules::All())
+        if (module->buildPlayMenus) module->buildPlayMenus(canvasObject, manager);
     MenuMain& main = AddMenu<MenuMain>(canvasObject, "MainMenu");
     MainMenuLayout::Build(main, _settings);
     manager.mainMenu = main;
@@ -90,14 +74,8 @@ MenuManager& BuildMenus(hk::Runtime& _runtime, hk::GameObject* _parent,
     manager.creatureCollectionMenu = shop;
     manager.danceCollectionMenu = dances;
     manager.formationCollectionMenu = formations;
-    MenuDanceBattleSelect& levels = AddMenu<MenuDanceBattleSelect>(canvasObject, "DanceBattleSelect");
-    DanceBattlePanels::BuildSelect(levels);
-    manager.danceBattleSelectMenu = levels;
-    manager.cloudJumpEndMenu = AddMenu<MenuCloudJumpEnd>(canvasObject, "CloudJumpEnd");
-    CloudJumperLayout::BuildEnd(*manager.cloudJumpEndMenu);
-    MenuDanceBattleEnd& result = AddMenu<MenuDanceBattleEnd>(canvasObject, "DanceBattleEnd");
-    DanceBattlePanels::BuildResult(result);
-    manager.danceBattleEndMenu = result;
+    for (const MinigameModule* module : MinigameModules::All())
+        if (module->buildOverMenus) module->buildOverMenus(canvasObject, manager);
     manager.consentMenu = AddPopup<Plumwick::PWConsentForm>(canvasObject, "ConsentForm");
     return manager;
 }
@@ -137,11 +115,23 @@ void BuildMessageBox(hk::Runtime& _runtime, hk::GameObject* _parent) {
 
 }  // namespace
 
+hk::GameObject& MenuFactory::Holder(hk::GameObject& _canvas, const std::string& _name) {
+    return PanelBuilder::Fill(_canvas, _name);
+}
+
+hk::GameObject& MenuFactory::HiddenPanel(hk::GameObject& _holder, const std::string& _name) {
+    hk::GameObject& panel = PanelBuilder::Fill(_holder, _name + kPanelSuffix);
+    panel.SetActive(false);
+    return panel;
+}
+
 MenuManager& MenuFactory::Build(hk::Runtime& _runtime, hk::GameObject* _parent,
                                 std::span<const CreatureData> _creatures, const Settings& _settings) {
     MessageBoxPictures::Register(_runtime.Pictures());
     MenuPictures::Register(_runtime.Pictures());
     PopupPictures::Register(_runtime.Pictures());
+    for (const MinigameModule* module : MinigameModules::All())
+        if (module->registerPictures) module->registerPictures(_runtime.Pictures());
     MenuManager& manager = BuildMenus(_runtime, _parent, _creatures, _settings);
     BuildMessageBox(_runtime, _parent);
     AdsLayout::Build(_runtime, _parent, _settings, manager);

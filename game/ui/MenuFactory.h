@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -31,6 +32,17 @@ public:
     // Under _parent (nullptr: at the top of the scene); registers the pictures the panels use. The shop
     // gets a tile for each of _creatures (at least ten), and the main menu's links open the web pages of
     // _settings.
+    // A menu _name on _canvas with its hidden panel "<_name>Panel", both filling the screen.
+    template <class M>
+    static M& AddMenu(hk::GameObject& _canvas, const std::string& _name) {
+        hk::GameObject& holder = Holder(_canvas, _name);
+        M& menu = holder.AddComponent<M>();
+        menu.panel = HiddenPanel(holder, _name);
+        return menu;
+    }
+    static hk::GameObject& Holder(hk::GameObject& _canvas, const std::string& _name);
+    static hk::GameObject& HiddenPanel(hk::GameObject& _holder, const std::string& _name);
+
     static MenuManager& Build(hk::Runtime& _runtime, hk::GameObject* _parent,
                               std::span<const CreatureData> _creatures = {}, const Settings& _settings = {});
 };

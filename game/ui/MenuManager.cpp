@@ -5,11 +5,6 @@
 #include "game/ads/ParentalGate.h"
 #include "game/ads/VideoRewardHelper.h"
 #include "game/core/GameManager.h"
-#include "game/minigames/cloud_jumper/MenuCloudJump.h"
-#include "game/minigames/cloud_jumper/MenuCloudJumpEnd.h"
-#include "game/minigames/dance_battle/MenuDanceBattle.h"
-#include "game/minigames/dance_battle/MenuDanceBattleEnd.h"
-#include "game/minigames/dance_battle/MenuDanceBattleSelect.h"
 #include "game/minigames/dance_battle/MenuDanceCollectionPopup.h"
 #include "game/minigames/dance_battle/MenuFormationCollectionPopup.h"
 #include "game/services/AudioManager.h"
@@ -37,20 +32,20 @@ void MenuManager::Update() {
     if (IMenu* menu = CurrentMenu()) menu->OnBackButtonPressed();
 }
 
-void MenuManager::PushMenu(IMenu* _menu, bool /*_animate*/) {
+void MenuManager::PushMenu(IMenu* _menu) {
     if (!_menu) return;
     if (IMenu* top = CurrentMenu()) top->Hide();
     menuStack_.emplace_back(_menu);
     _menu->Show();
 }
 
-void MenuManager::OverlayMenu(IMenu* _menu, bool /*_animate*/) {
+void MenuManager::OverlayMenu(IMenu* _menu) {
     if (!_menu) return;
     menuStack_.emplace_back(_menu);
     _menu->Show();
 }
 
-void MenuManager::StackMenu(IMenu* _menu, bool _andShow, bool /*_animate*/) {
+void MenuManager::StackMenu(IMenu* _menu, bool _andShow) {
     if (!_menu) return;
     menuStack_.emplace_back(_menu);
     if (_andShow) _menu->Show();
@@ -96,60 +91,43 @@ void MenuManager::ClearTo(IMenu* _base, bool _show) {
     for (auto it = open.rbegin(); it != open.rend(); ++it)
         if (PanelShowing(it->Get())) (*it)->Hide();
     if (_show)
-        PushMenu(_base, false);
+        PushMenu(_base);
     else
-        StackMenu(_base, false, false);
+        StackMenu(_base, false);
 }
 
-void MenuManager::DisplayMainMenu() { PushMenu(mainMenu.Get(), false); }
+void MenuManager::DisplayMainMenu() { PushMenu(mainMenu.Get()); }
 
 void MenuManager::DisplayWorldMenu() { ClearToWorld(true); }
 
 void MenuManager::DisplayCreatureCollection() {
     if (PanelShowing(danceCollectionMenu.Get()) || PanelShowing(formationCollectionMenu.Get())) HideTopMenu();
-    OverlayMenu(creatureCollectionMenu.Get(), false);
+    OverlayMenu(creatureCollectionMenu.Get());
 }
 
 void MenuManager::DisplayDanceCollection() {
     if (PanelShowing(creatureCollectionMenu.Get()) || PanelShowing(formationCollectionMenu.Get()))
         HideTopMenu();
-    OverlayMenu(danceCollectionMenu.Get(), false);
+    OverlayMenu(danceCollectionMenu.Get());
 }
 
 void MenuManager::DisplayFormationCollection() {
     if (PanelShowing(creatureCollectionMenu.Get()) || PanelShowing(danceCollectionMenu.Get())) HideTopMenu();
-    OverlayMenu(formationCollectionMenu.Get(), false);
+    OverlayMenu(formationCollectionMenu.Get());
 }
 
-void MenuManager::DisplayMiniGameSelect() { OverlayMenu(miniGameSelectMenu.Get(), false); }
+void MenuManager::DisplayMiniGameSelect() { OverlayMenu(miniGameSelectMenu.Get()); }
 
-void MenuManager::DisplayCloudJumpMinigame() {
+void MenuManager::DisplayMiniGame(GameManager::MiniGames _kind, IMenu* _play) {
     PopMenu(true);
-    GameManager::Instance().EnableMiniGame(GameManager::MiniGames::CloudJumper, true);
-    PushMenu(cloudJumpMenu.Get(), false);
+    GameManager::Instance().EnableMiniGame(_kind, true);
+    PushMenu(_play);
 }
 
-void MenuManager::DisplayCloudJumpEnd() {
+void MenuManager::DisplayMiniGameEnd(IMenu* _result) {
     AudioManager& audio = AudioManager::Instance();
     audio.PlayMusic(audio.mainTheme, true);
-    OverlayMenu(cloudJumpEndMenu.Get(), false);
-}
-
-void MenuManager::DisplayDanceBattleSelect() {
-    PopMenu(true);
-    OverlayMenu(danceBattleSelectMenu.Get(), false);
-}
-
-void MenuManager::DisplayDanceBattleMinigame() {
-    PopMenu(true);
-    GameManager::Instance().EnableMiniGame(GameManager::MiniGames::DanceBattle, true);
-    PushMenu(danceBattleMenu.Get(), false);
-}
-
-void MenuManager::DisplayDanceBattleEnd() {
-    AudioManager& audio = AudioManager::Instance();
-    audio.PlayMusic(audio.mainTheme, true);
-    OverlayMenu(danceBattleEndMenu.Get(), false);
+    OverlayMenu(_result);
 }
 
 void MenuManager::DisplayConsentForm() {

@@ -1,11 +1,12 @@
 // Keeps the open menus on a stack, top last, and opens, lays over, hides and closes them; one Display
-// operation per menu for the rest of the game to call. The back key goes to the menu on top. Panels
-// appear and disappear at once: the _animate flags are accepted for the callers' sake and do nothing.
+// operation per menu for the rest of the game to call (each minigame's are filled in by its module). The
+// back key goes to the menu on top. Panels appear and disappear at once.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/core/GameManager.h"
 #include "game/core/Singleton.h"
 #include "game/ui/IMenu.h"
 
@@ -31,7 +32,7 @@ class MenuManager : public Singleton<MenuManager> {
 public:
     using Stack = std::vector<hk::Ref<IMenu>>;
 
-    // Set on the scene.
+    // Set on the scene (the minigames' by their modules).
     hk::Ref<MenuMain> mainMenu;
     hk::Ref<MenuWorldView> worldViewMenu;
     hk::Ref<MenuCreatureCollectionPopup> creatureCollectionMenu;
@@ -47,15 +48,14 @@ public:
     hk::Ref<Plumwick::PWConsentForm> consentMenu;
 
     const Stack& MenuStack() const { return menuStack_; }
-    void SetMenuStack(Stack _stack) { menuStack_ = std::move(_stack); }
     // The menu the player is looking at; nullptr when the stack is empty or its top is gone.
     IMenu* CurrentMenu() const;
 
     // Hides the top, then opens _menu over it.
-    void PushMenu(IMenu* _menu, bool _animate = true);
+    void PushMenu(IMenu* _menu);
     // Opens _menu over the top, which stays visible beneath it.
-    void OverlayMenu(IMenu* _menu, bool _animate = true);
-    void StackMenu(IMenu* _menu, bool _andShow = false, bool _animate = true);
+    void OverlayMenu(IMenu* _menu);
+    void StackMenu(IMenu* _menu, bool _andShow = false);
     // Closes the top; shows the one beneath when asked, or falls back to the world when it is gone. A menu
     // alone on the stack stays.
     void PopMenu(bool _showMenuUnderneath = true);
@@ -74,6 +74,11 @@ public:
     void DisplayDanceCollection();
     void DisplayFormationCollection();
     void DisplayMiniGameSelect();
+    // Leaves the minigame select for _kind's run, its _play menu on top; and lays a run's _result over it
+    // with the world's tune.
+    void DisplayMiniGame(GameManager::MiniGames _kind, IMenu* _play);
+    void DisplayMiniGameEnd(IMenu* _result);
+    // The two minigames' own, defined by their modules.
     void DisplayCloudJumpMinigame();
     void DisplayCloudJumpEnd();
     void DisplayDanceBattleSelect();

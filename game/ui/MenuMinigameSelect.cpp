@@ -1,7 +1,7 @@
 #include "game/ui/MenuMinigameSelect.h"
 
 #include "game/core/GameData.h"
-#include "game/minigames/dance_battle/MenuDanceBattleSelect.h"
+#include "game/minigames/MinigameModule.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/LockedTap.h"
 #include "game/ui/MenuManager.h"
@@ -9,25 +9,30 @@
 
 namespace herd {
 
-namespace {
-void HideFinger(const hk::Ref<hk::GameObject>& _finger) {
-    if (_finger) _finger->SetActive(false);
+hk::Button* MenuMinigameSelect::GameButton(GameManager::MiniGames _kind) const {
+    const auto index = static_cast<size_t>(_kind);
+    return index < gameBtns.size() ? gameBtns[index].Get() : nullptr;
 }
-}  // namespace
 
 void MenuMinigameSelect::Start() {
     Connect(homeBtn, &MenuMinigameSelect::HomeOnClick);
-    Connect(cloudJumperBtn, &MenuMinigameSelect::CloudJumperOnClick);
-    Connect(danceBattleBtn, &MenuMinigameSelect::DanceBattleOnClick);
-    // A game still locked answers a tap with the locked sound and a wobble.
-    for (const hk::Ref<hk::Button>& game : {cloudJumperBtn, danceBattleBtn})
-        if (game) LockedTap::OnButton(*game);
+    for (size_t i = 0; i < gameBtns.size(); ++i) {
+        const GameManager::MiniGames kind = MinigameModules::KindAt(i);
+        Connect(gameBtns[i], [this, kind] { GameOnClick(kind); });
+        // A game still locked answers a tap with the locked sound and a wobble.
+        if (gameBtns[i]) LockedTap::OnButton(*gameBtns[i]);
+    }
 }
 
 void MenuMinigameSelect::Show() {
-    if (GameData::CompleteTutorial()) HideFinger(TutorialManager::Instance().minigameTapFinger);
-    if (cloudJumperBtn && GameData::CloudJumperUnlocked()) cloudJumperBtn->SetInteractable(true);
-    if (danceBattleBtn && GameData::DanceBattleUnlocked()) danceBattleBtn->SetInteractable(true);
+    if (GameData::CompleteTutorial()) {
+        const hk::Ref<hk::GameObject>& finger = TutorialManager::Instance().minigameTapFinger;
+        if (finger) finger->SetActive(false);
+    }
+    for (size_t i = 0; i < gameBtns.size(); ++i) {
+        const MinigameModule& module = MinigameModules::Of(MinigameModules::KindAt(i));
+        if (gameBtns[i] && (!module.unlocked || module.unlocked())) gameBtns[i]->SetInteractable(true);
+    }
     IMenu::Show();
 }
 
@@ -36,19 +41,9 @@ void MenuMinigameSelect::HomeOnClick() {
     MenuManager::Instance().ClearToWorld(true);
 }
 
-void MenuMinigameSelect::CloudJumperOnClick() {
+void MenuMinigameSelect::GameOnClick(GameManager::MiniGames _kind) {
     AudioManager::Instance().PlayButtonClick();
-    MenuManager::Instance().DisplayCloudJumpMinigame();
-}
-
-void MenuMinigameSelect::DanceBattleOnClick() {
-    AudioManager::Instance().PlayButtonClick();
-    MenuManager& menus = MenuManager::Instance();
-    menus.PopMenu(true);
-    menus.OverlayMenu(menus.danceBattleSelectMenu.Get(), false);
-    TutorialManager& tutorial = TutorialManager::Instance();
-    HideFinger(tutorial.minigameSelectButtonTapFinger);
-    HideFinger(tutorial.danceBattleTapFinger);
+    MinigameModules::Of(_kind).open(MenuManager::Instance());
 }
 
 }  // namespace herd

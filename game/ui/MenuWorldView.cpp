@@ -53,7 +53,7 @@ void MenuWorldView::MinigamesOnClick() {
     AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kMinigamePressed);
     AudioManager::Instance().PlayButtonClick();
     MenuManager& menus = MenuManager::Instance();
-    menus.OverlayMenu(menus.miniGameSelectMenu.Get(), false);
+    menus.OverlayMenu(menus.miniGameSelectMenu.Get());
 }
 
 void MenuWorldView::CreatureCollectionOnClick() {

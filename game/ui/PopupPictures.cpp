@@ -15,30 +15,6 @@ using P = PicturePainting;
 const Color kWhite = Color::Rgb(255, 255, 255);
 const Color kCloudShade = Color::Rgb(214, 230, 252);
 
-void PaintCloudJumper(hk::DrawList& _list, Vec2 _s) { P::JumpCloud(_list, {0.0f, 0.0f, _s.x, _s.y}); }
-
-// The four direction pads of the dance floor, each its own colour.
-void PaintDanceBattle(hk::DrawList& _list, Vec2 _s) {
-    const float w = _s.x, h = _s.y, r = 0.17f * w;
-    struct Pad {
-        Vec2 centre;
-        float turn;  // degrees, the arrow pointing up when 0
-        Color top, bottom;
-    };
-    const std::array<Pad, 4> pads{
-        Pad{{0.5f * w, 0.2f * h}, 0.0f, Color::Rgb(255, 110, 160), Color::Rgb(226, 60, 120)},
-        Pad{{0.8f * w, 0.5f * h}, 90.0f, Color::Rgb(120, 200, 255), Color::Rgb(50, 140, 230)},
-        Pad{{0.5f * w, 0.8f * h}, 180.0f, Color::Rgb(140, 230, 100), Color::Rgb(60, 180, 70)},
-        Pad{{0.2f * w, 0.5f * h}, 270.0f, Color::Rgb(255, 210, 80), Color::Rgb(240, 160, 30)}};
-    for (const Pad& pad : pads) {
-        P::OutlinedCircle(_list, pad.centre, r, 0.03f * w, P::kInk, pad.top, pad.bottom);
-        const hk::Affine turn = hk::Affine::Make(pad.centre, pad.turn, {1, 1});
-        const std::array<Vec2, 3> arrow{turn.Apply({0.0f, -0.6f * r}), turn.Apply({0.55f * r, 0.35f * r}),
-                                        turn.Apply({-0.55f * r, 0.35f * r})};
-        _list.AddPolygon(arrow, kWhite);
-    }
-}
-
 void PaintCreaturesTab(hk::DrawList& _list, Vec2 _s) {
     const float w = _s.x, h = _s.y;
     _list.AddEllipse({}, {0.5f * w, 0.52f * h}, {0.32f * w + 0.04f * w, 0.4f * h + 0.04f * w}, P::kInk,
@@ -116,8 +92,6 @@ void PaintRainbow(hk::DrawList& _list, Vec2 _s) {
 }  // namespace
 
 void PopupPictures::Register(hk::PictureLibrary& _pictures) {
-    _pictures.Register(kCloudJumper, kSize, PaintCloudJumper);
-    _pictures.Register(kDanceBattle, kSize, PaintDanceBattle);
     _pictures.Register(kCreaturesTab, kSize, PaintCreaturesTab);
     _pictures.Register(kDanceTab, kSize, PaintDanceTab);
     _pictures.Register(kFormationTab, kSize, PaintFormationTab);

@@ -1,6 +1,5 @@
-// The pictures of the pop-ups and the title, painted in code: the two minigames (a cloud with a jump
-// arrow, four dance pads), the collection tabs (an egg, dancing notes, a flock in formation), the adult
-// food (an apple) and the rainbow behind the game's name.
+// The pictures of the pop-ups and the title, painted in code: the collection tabs (an egg, dancing notes, a
+// flock in formation), the adult food (an apple) and the rainbow behind the game's name.
 #pragma once
 
 #include "engine/core/PictureLibrary.h"
@@ -9,8 +8,6 @@ namespace herd {
 
 class PopupPictures {
 public:
-    static constexpr const char* kCloudJumper = "PopupCloudJumper";
-    static constexpr const char* kDanceBattle = "PopupDanceBattle";
     static constexpr const char* kCreaturesTab = "PopupCreaturesTab";
     static constexpr const char* kDanceTab = "PopupDanceTab";
     static constexpr const char* kFormationTab = "PopupFormationTab";

@@ -1,8 +1,12 @@
 #include "game/ui/WorldViewLayout.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/physics/TriggerBox.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/CreaturePictures.h"
+#include "game/minigames/MinigameModule.h"
 #include "game/ui/MenuPictures.h"
 #include "game/ui/MenuStyle.h"
 #include "game/ui/MessageBoxPictures.h"
@@ -24,6 +28,12 @@ constexpr Vec2 kFoodSize{190.0f, 190.0f};
 // Food hangs from its top right corner, where it goes back to after every drag.
 constexpr Vec2 kFoodPivot{1.0f, 1.0f};
 constexpr float kFoodPictureShare = 0.8f;
+// The minigame select's entries: this big and this far apart, as long as they fit the card's width.
+constexpr Vec2 kGameSize{560.0f, 520.0f};
+constexpr float kGameApart = 640.0f;
+constexpr float kGameGap = 80.0f;
+constexpr float kGamesWidth = 1300.0f;
+constexpr const char* kGameButtonSuffix = "Button";
 
 // A food item in a soft bubble: what the player drags to a creature. Hidden until someone can eat it.
 hk::Ref<Food> AddFood(hk::GameObject& _panel, const char* _name, Vec2 _centre, Food::FoodType _type,
@@ -91,17 +101,19 @@ void WorldViewLayout::BuildMinigameSelect(MenuMinigameSelect& _menu) {
     hk::GameObject& panel = *_menu.panel;
     PanelBuilder::Backdrop(panel);
     hk::GameObject& card = PanelBuilder::Card(panel, {1400.0f, 820.0f});
-    const auto game = [&](const char* _name, float _x, const PanelBuilder::Gradient& _colors,
-                          const char* _picture) {
+    // Side by side across the card, each locked until its minigame is unlocked; two fill it, more share it.
+    const auto modules = MinigameModules::All();
+    const float count = static_cast<float>(modules.size());
+    const float apart = std::min(kGameApart, kGamesWidth / count);
+    const hk::Vec2 size{std::min(kGameSize.x, apart - kGameGap), kGameSize.y};
+    for (size_t i = 0; i < modules.size(); ++i) {
+        const float x = (static_cast<float>(i) - (count - 1.0f) * 0.5f) * apart;
         MultiImageButton& button =
-            PanelBuilder::PictureButton(card, _name, {_x, 60.0f}, {560.0f, 520.0f}, _colors, _picture);
-        // Locked until unlocked: Cloud Jumper late in the tour, Dance Battle when the right creature grows
-        // up.
+            PanelBuilder::PictureButton(card, std::string(modules[i]->name) + kGameButtonSuffix, {x, 60.0f},
+                                        size, modules[i]->selectColors, modules[i]->selectPicture);
         button.SetInteractable(false);
-        return hk::Ref<hk::Button>(button);
-    };
-    _menu.cloudJumperBtn = game("CloudJumperButton", -320.0f, S::kBlueButton, PopupPictures::kCloudJumper);
-    _menu.danceBattleBtn = game("DanceBattleButton", 320.0f, S::kPinkButton, PopupPictures::kDanceBattle);
+        _menu.gameBtns.emplace_back(button);
+    }
     _menu.homeBtn = PanelBuilder::PictureButton(card, "HomeButton", {0.0f, -300.0f}, {240.0f, 170.0f},
                                                 S::kQuietButton, MenuPictures::kHome);
 }

@@ -123,7 +123,7 @@ void TutorialManager::StepEight() {
         ShowFinger(minigameTapFinger, false);
         GameData::SetCompleteTutorial(true);
     }
-    PlaceWorld(kCloudJumperReturnViewX);
+    PlaceWorld(kMinigameReturnViewX);
 }
 
 }  // namespace herd

@@ -23,7 +23,7 @@ public:
     static constexpr float kBathViewX = 1732.0f;
     static constexpr float kHomeViewX = 0.0f;
     static constexpr float kBedViewX = -4164.0f;
-    static constexpr float kCloudJumperReturnViewX = -1973.0f;
+    static constexpr float kMinigameReturnViewX = -1973.0f;
     // The world finger hangs from its top centre under a play object's gift box.
     static constexpr hk::Vec2 kPlayObjectFingerPivot{0.5f, 1.0f};
 

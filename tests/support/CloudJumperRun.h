@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/autoplay/CloudJumperPlayer.h"
 #include "game/core/GameManager.h"
+#include "game/minigames/MinigameModule.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
+#include "game/minigames/cloud_jumper/CloudJumperPlayer.h"
 #include "game/minigames/cloud_jumper/CloudLayer.h"
 #include "game/minigames/cloud_jumper/MenuCloudJump.h"
 #include "game/minigames/cloud_jumper/MenuCloudJumpEnd.h"
@@ -22,6 +23,21 @@ namespace herd::test {
 
 class CloudJumperRun : public MainSceneRun {
 public:
+    // The tour's player touches with this run's finger.
+    class PlayerFinger final : public MinigameFinger {
+    public:
+        explicit PlayerFinger(CloudJumperRun& _run) : run(_run) {}
+        void Tap(hk::Vec2 _screen) override { run.finger.Tap(_screen); }
+        bool TapShown(const hk::Button* _button) override {
+            if (!_button || !_button->Object().ActiveInHierarchy() || !_button->Interactable()) return false;
+            run.finger.Tap(_button->Object());
+            return true;
+        }
+
+    private:
+        CloudJumperRun& run;
+    };
+
     // Builds the scene (unless a test opened it already), presses Play, and opens Cloud Jumper on the
     // saved level, on _levels when given.
     void OpenCloudJumper(std::vector<CloudJumper::Level> _levels = {}, bool _tourDone = true) {
@@ -36,7 +52,7 @@ public:
         cj = game->cloudJumper.Get();
         if (!_levels.empty()) cj->levelsData = std::move(_levels);
         Tap(menus->worldViewMenu->minigamesBtn.Get());
-        Tap(menus->miniGameSelectMenu->cloudJumperBtn.Get());
+        Tap(menus->miniGameSelectMenu->GameButton(GameManager::MiniGames::CloudJumper));
         ASSERT_EQ(game->CurrentMiniGame(), GameManager::MiniGames::CloudJumper);
         play = menus->cloudJumpMenu.Get();
         end = menus->cloudJumpEndMenu.Get();
@@ -63,8 +79,8 @@ public:
         const int target = cj->step + _landings;
         while (cj->step < target) {
             ASSERT_TRUE(cj->alive) << "fell after " << cj->step << " landings";
-            bool hurry = false;
-            CloudJumperPlayer::WinLevel([&](hk::Vec2 _at) { finger.Tap(_at); }, hurry);
+            PlayerFinger player(*this);
+            CloudJumperPlayer::WinLevel(player);
             ASSERT_TRUE(rt.RunUntil([&] { return !cj->jumping; }, 2.0));
         }
         ASSERT_TRUE(cj->alive);

@@ -35,7 +35,7 @@ public:
         Open();
         Tap(menus->mainMenu->playBtn.Get());
         Tap(menus->worldViewMenu->minigamesBtn.Get());
-        Tap(menus->miniGameSelectMenu->danceBattleBtn.Get());
+        Tap(menus->miniGameSelectMenu->GameButton(GameManager::MiniGames::DanceBattle));
         select = menus->danceBattleSelectMenu.Get();
         ASSERT_TRUE(select->IsPanelShowing());
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
+#include "game/minigames/cloud_jumper/CloudJumperEvents.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AudioManager.h"

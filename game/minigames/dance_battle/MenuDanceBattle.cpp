@@ -1,6 +1,7 @@
 #include "game/minigames/dance_battle/MenuDanceBattle.h"
 
 #include "game/core/GameManager.h"
+#include "game/minigames/dance_battle/DanceBattleEvents.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AudioManager.h"

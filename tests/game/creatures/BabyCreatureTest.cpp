@@ -7,6 +7,7 @@
 #include "game/creatures/AdultCreature.h"
 #include "game/creatures/CreaturePictures.h"
 #include "game/creatures/Food.h"
+#include "game/minigames/dance_battle/DanceBattleEvents.h"
 #include "tests/support/CreatureWorld.h"
 
 namespace herd {

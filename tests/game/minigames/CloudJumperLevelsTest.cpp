@@ -5,6 +5,8 @@
 #include <set>
 
 #include "game/content/ContentLoader.h"
+#include "game/core/GameManager.h"
+#include "game/minigames/cloud_jumper/CloudJumper.h"
 #include "tests/support/SpoiledContent.h"
 
 namespace herd {
@@ -18,7 +20,8 @@ TEST(CloudJumperLevels,
     const auto result = ContentLoader::Parse(test::ShippedContent().dump(), "content.json");
     ASSERT_TRUE(result.content) << result.error;
     const Content& c = *result.content;
-    const auto& levels = c.cloudJumperLevels;
+    const auto& levels =
+        c.MiniGame<std::vector<CloudJumper::Level>>(static_cast<size_t>(GameManager::MiniGames::CloudJumper));
     ASSERT_GE(levels.size(), 2u);
     EXPECT_TRUE(levels.back().isInfinite);
     EXPECT_EQ(levels.back().rewardType, Reward::None);

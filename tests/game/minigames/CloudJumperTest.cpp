@@ -8,6 +8,7 @@
 #include "engine/platform/ScriptedAdvertNetwork.h"
 #include "game/ads/AdManager.h"
 #include "game/minigames/cloud_jumper/Cloud.h"
+#include "game/minigames/cloud_jumper/CloudJumperEvents.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MessageBox.h"
@@ -340,7 +341,7 @@ TEST_F(CloudJumperGame, OnlyTheResultPanelOfTheFirstLevelFinishesTheTourAndItSav
     EXPECT_FALSE(GameData::CompleteTutorial());
     Tap(end->prizeBtn.Get());
     EXPECT_TRUE(GameData::CompleteTutorial());
-    EXPECT_EQ(game->worldController->Object().LocalPosition().x, TutorialManager::kCloudJumperReturnViewX);
+    EXPECT_EQ(game->worldController->Object().LocalPosition().x, TutorialManager::kMinigameReturnViewX);
 
     hk::PreferenceStore& store = rt.Platform().Store();
     EXPECT_EQ(store.GetInt(GameData::kCloudJumperLevelKey), 1);

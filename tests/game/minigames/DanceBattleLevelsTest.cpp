@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/content/ContentLoader.h"
+#include "game/core/GameManager.h"
+#include "game/minigames/dance_battle/DanceBattle.h"
 #include "tests/support/SpoiledContent.h"
 
 namespace herd {
@@ -14,7 +16,8 @@ using json = nlohmann::json;
 TEST(DanceBattleLevels, TwentyShippedLevelsGrowFromThreeStepsToAboutTwelveEachWithItsRewardAndDancers) {
     const auto result = ContentLoader::LoadFile(test::kShippedContent);
     ASSERT_TRUE(result.content) << result.error;
-    const auto& levels = result.content->danceBattleLevels;
+    const auto& levels = result.content->MiniGame<std::vector<DanceBattle::Level>>(
+        static_cast<size_t>(GameManager::MiniGames::DanceBattle));
     ASSERT_EQ(levels.size(), DanceBattle::kLevelCount);
     EXPECT_EQ(levels.front().steps.size(), 3u);
     EXPECT_GE(levels.back().steps.size(), 11u);

@@ -6,6 +6,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/EggCreature.h"
+#include "game/minigames/dance_battle/DanceBattleEvents.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AudioManager.h"
 #include "tests/support/DanceBattleRun.h"
@@ -61,7 +62,7 @@ TEST_F(LevelSelect, TheHomeButtonAndTheBackKeyCloseItOverTheWorld) {
     EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
 
     Tap(menus->worldViewMenu->minigamesBtn.Get());
-    Tap(menus->miniGameSelectMenu->danceBattleBtn.Get());
+    Tap(menus->miniGameSelectMenu->GameButton(GameManager::MiniGames::DanceBattle));
     ASSERT_TRUE(select->IsPanelShowing());
     PressBack();
     EXPECT_FALSE(select->IsPanelShowing());
@@ -118,7 +119,7 @@ TEST_F(ResultPanel, EveryWinPaysAgainAndPlayingAgainAfterALossStartsTheLevelAfre
 
     Tap(result->homeBtn.Get());
     Tap(menus->worldViewMenu->minigamesBtn.Get());
-    Tap(menus->miniGameSelectMenu->danceBattleBtn.Get());
+    Tap(menus->miniGameSelectMenu->GameButton(GameManager::MiniGames::DanceBattle));
     StartLevel(0);
     for (int w = 0; w < 4; ++w) Answer(WrongFor(Step(0)));
     Tap(result->restartBtn.Get());

@@ -7,6 +7,8 @@
 
 #include "engine/platform/FileAnalyticsClient.h"
 #include "engine/platform/MemoryAnalyticsClient.h"
+#include "game/minigames/cloud_jumper/CloudJumperEvents.h"
+#include "game/minigames/dance_battle/DanceBattleEvents.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsStartUp.h"

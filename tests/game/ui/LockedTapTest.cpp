@@ -54,9 +54,9 @@ struct LockedThings : test::MainSceneRun {
         Open();
         Tap(menus->mainMenu->playBtn.Get());
     }
-    hk::Button* MinigameButton(hk::Ref<hk::Button> MenuMinigameSelect::*_game) {
+    hk::Button* MinigameButton(GameManager::MiniGames _game) {
         Tap(menus->worldViewMenu->minigamesBtn.Get());
-        return ((*menus->miniGameSelectMenu).*_game).Get();
+        return menus->miniGameSelectMenu->GameButton(_game);
     }
     hk::Button* ShopTile(int _id) {
         Tap(menus->worldViewMenu->creatureCollectionBtn.Get());
@@ -78,11 +78,11 @@ struct LockedTapOnAThing : LockedThings, ::testing::WithParamInterface<Tapped> {
 
 const Tapped kTapped[] = {
     {"LockedDanceBattle",
-     [](LockedThings& _s) { return _s.MinigameButton(&MenuMinigameSelect::danceBattleBtn); }, true},
+     [](LockedThings& _s) { return _s.MinigameButton(GameManager::MiniGames::DanceBattle); }, true},
     {"LockedDanceBattleWithSoundsOff",
-     [](LockedThings& _s) { return _s.MinigameButton(&MenuMinigameSelect::danceBattleBtn); }, true, true},
+     [](LockedThings& _s) { return _s.MinigameButton(GameManager::MiniGames::DanceBattle); }, true, true},
     {"OpenCloudJumper",
-     [](LockedThings& _s) { return _s.MinigameButton(&MenuMinigameSelect::cloudJumperBtn); }, false},
+     [](LockedThings& _s) { return _s.MinigameButton(GameManager::MiniGames::CloudJumper); }, false},
     {"BredOnlyEgg", [](LockedThings& _s) { return _s.ShopTile(2); }, true},
     {"EggForSale", [](LockedThings& _s) { return _s.ShopTile(5); }, false},
     {"OwnedCreature", [](LockedThings& _s) { return _s.ShopTile(0); }, false},
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(EachThing, LockedTapOnAThing, ::testing::ValuesIn(kTapp
 
 TEST_F(LockedThings, TappingAgainDuringTheWobbleStartsItAgainAndItEndsUpright) {
     OpenWorld(false);
-    hk::Button* button = MinigameButton(&MenuMinigameSelect::danceBattleBtn);
+    hk::Button* button = MinigameButton(GameManager::MiniGames::DanceBattle);
     Tap(button);
     rt.RunSeconds(LockedTap::kWobbleSeconds * 0.5);
     Tap(button);

@@ -29,10 +29,10 @@ TEST_F(MinigameSelect, AGameOnceUnlockedStaysPlayableAndALockedOneCannotBePresse
     TutorialManager::SetStep(7);
     GameData::SetCloudJumperUnlocked(true);
     OpenSelect();
-    EXPECT_TRUE(select->cloudJumperBtn->Interactable());
-    EXPECT_FALSE(select->danceBattleBtn->Interactable());
+    EXPECT_TRUE(select->GameButton(GameManager::MiniGames::CloudJumper)->Interactable());
+    EXPECT_FALSE(select->GameButton(GameManager::MiniGames::DanceBattle)->Interactable());
     // A locked entry takes the tap and does nothing.
-    Tap(select->danceBattleBtn.Get());
+    Tap(select->GameButton(GameManager::MiniGames::DanceBattle));
     EXPECT_EQ(Stack(), (std::vector<IMenu*>{menus->worldViewMenu.Get(), select}));
 
     // Whatever the saved flags say later, nothing here locks a game again.
@@ -41,8 +41,8 @@ TEST_F(MinigameSelect, AGameOnceUnlockedStaysPlayableAndALockedOneCannotBePresse
     Tap(select->homeBtn.Get());
     EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
     OpenSelect();
-    EXPECT_TRUE(select->cloudJumperBtn->Interactable());
-    EXPECT_TRUE(select->danceBattleBtn->Interactable());
+    EXPECT_TRUE(select->GameButton(GameManager::MiniGames::CloudJumper)->Interactable());
+    EXPECT_TRUE(select->GameButton(GameManager::MiniGames::DanceBattle)->Interactable());
 }
 
 TEST_F(MinigameSelect, DanceBattleOpensItsLevelsOverTheWorldAndPutsTheFingersAway) {
@@ -53,7 +53,7 @@ TEST_F(MinigameSelect, DanceBattleOpensItsLevelsOverTheWorldAndPutsTheFingersAwa
     tutorial.minigameSelectButtonTapFinger->SetActive(true);
     tutorial.danceBattleTapFinger->SetActive(true);
 
-    Tap(select->danceBattleBtn.Get());
+    Tap(select->GameButton(GameManager::MiniGames::DanceBattle));
     EXPECT_EQ(Stack(), (std::vector<IMenu*>{menus->worldViewMenu.Get(), menus->danceBattleSelectMenu.Get()}));
     EXPECT_FALSE(select->IsPanelShowing());
     EXPECT_TRUE(menus->worldViewMenu->IsPanelShowing());
@@ -65,7 +65,7 @@ TEST_F(MinigameSelect, CloudJumperHidesTheWorldForItsPlayPanel) {
     TutorialManager::SetStep(7);
     GameData::SetCloudJumperUnlocked(true);
     OpenSelect();
-    Tap(select->cloudJumperBtn.Get());
+    Tap(select->GameButton(GameManager::MiniGames::CloudJumper));
     EXPECT_EQ(Stack(), (std::vector<IMenu*>{menus->worldViewMenu.Get(), menus->cloudJumpMenu.Get()}));
     EXPECT_FALSE(GameManager::Instance().overWorld->ActiveSelf());
     EXPECT_FALSE(menus->worldViewMenu->IsPanelShowing());

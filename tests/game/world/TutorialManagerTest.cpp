@@ -112,7 +112,7 @@ TEST_F(Tutorial, TheWholeTourInOrder) {
     EXPECT_EQ(Stored("CompleteTutorial"), 1);
     EXPECT_FALSE(Shown(tutorial->minigameSelectButtonTapFinger));
     EXPECT_FALSE(Shown(tutorial->minigameTapFinger));
-    EXPECT_FLOAT_EQ(SettledWorldX(), TutorialManager::kCloudJumperReturnViewX);
+    EXPECT_FLOAT_EQ(SettledWorldX(), TutorialManager::kMinigameReturnViewX);
     EXPECT_EQ(game->coins, TutorialManager::kStepTwoCoins);
 }
 
@@ -154,7 +154,7 @@ TEST_F(Tutorial, OutOfOrderStepsOnlyRunTheirUnguardedActions) {
              EXPECT_TRUE(_t.Shown(_t.tutorial->minigameTapFinger));
          },
          [](Tutorial& _t) { EXPECT_EQ(_t.Stored("CloudJumperUnlocked"), 0); }},
-        {"eight", &TutorialManager::StepEight, 6, worldAt(TutorialManager::kCloudJumperReturnViewX),
+        {"eight", &TutorialManager::StepEight, 6, worldAt(TutorialManager::kMinigameReturnViewX),
          [](Tutorial& _t) { EXPECT_EQ(_t.Stored("CompleteTutorial"), 0); }},
     };
     for (const Case& c : cases) {
@@ -172,7 +172,7 @@ TEST_F(Tutorial, ReturningFromTheFirstCloudJumperLevelLongAfterTheTourStillSetsT
     TutorialManager::SetStep(7);
     GameData::SetCompleteTutorial(true);
     tutorial->StepEight();
-    EXPECT_FLOAT_EQ(SettledWorldX(), TutorialManager::kCloudJumperReturnViewX);
+    EXPECT_FLOAT_EQ(SettledWorldX(), TutorialManager::kMinigameReturnViewX);
     EXPECT_EQ(TutorialManager::Step(), 7);
 }
 

@@ -1,4 +1,4 @@
-#include "game/autoplay/CloudJumperPlayer.h"
+#include "game/minigames/cloud_jumper/CloudJumperPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
+#include "game/minigames/MinigameModule.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
 #include "game/minigames/cloud_jumper/CloudLayer.h"
 #include "game/minigames/cloud_jumper/MenuCloudJump.h"
@@ -26,12 +27,6 @@ constexpr float kRowTolerance = 50.0f;
 
 bool Shown(const hk::Ref<hk::Button>& _button) {
     return _button && _button->Object().ActiveInHierarchy() && _button->Interactable();
-}
-
-hk::Vec2 ScreenOf(const hk::Button& _button) {
-    if (const auto* rect = _button.Object().GetComponent<hk::RectTransform>())
-        return hk::SceneToScreen(rect->WorldCenter());
-    return hk::SceneToScreen(_button.Object().WorldPosition());
 }
 
 // What the player sees of a cloud: whether the creature could stand on it, and whether it would rather not.
@@ -103,22 +98,17 @@ int ChooseJump(const std::vector<Row>& _rows, int _column) {
 
 }  // namespace
 
-bool CloudJumperPlayer::Playing() {
-    return GameManager::Instance().CurrentMiniGame() == GameManager::MiniGames::CloudJumper;
-}
-
-std::string CloudJumperPlayer::WinLevel(const Tap& _tap, bool& _hurry) {
+std::string CloudJumperPlayer::WinLevel(MinigameFinger& _finger) {
     MenuManager& menus = MenuManager::Instance();
-    if (!Playing()) {
+    if (GameManager::Instance().CurrentMiniGame() != GameManager::MiniGames::CloudJumper) {
         const MenuMinigameSelect* select = menus.miniGameSelectMenu.Get();
         if (select && select->IsPanelShowing()) {
-            if (!Shown(select->cloudJumperBtn)) return "Cloud Jumper to be playable on the minigame select";
-            _tap(ScreenOf(*select->cloudJumperBtn));
+            if (!_finger.TapShown(select->GameButton(GameManager::MiniGames::CloudJumper)))
+                return "Cloud Jumper to be playable on the minigame select";
             return "pressed Cloud Jumper";
         }
         const MenuWorldView* view = menus.worldViewMenu.Get();
-        if (!view || !Shown(view->minigamesBtn)) return "the world view's minigames button";
-        _tap(ScreenOf(*view->minigamesBtn));
+        if (!view || !_finger.TapShown(view->minigamesBtn.Get())) return "the world view's minigames button";
         return "opened the minigame select";
     }
 
@@ -126,12 +116,11 @@ std::string CloudJumperPlayer::WinLevel(const Tap& _tap, bool& _hurry) {
     const MenuCloudJumpEnd* end = menus.cloudJumpEndMenu.Get();
     if (end && end->IsPanelShowing()) {
         // Won or fallen, the way on is the world: a fall is tried again from there.
-        if (!Shown(end->homeBtn)) return "the result panel's home button";
-        _tap(ScreenOf(*end->homeBtn));
+        if (!_finger.TapShown(end->homeBtn.Get())) return "the result panel's home button";
         return game.alive ? "won the level; back to the world" : "fell; back to the world to try again";
     }
     if (game.jumping || game.RunOver()) {
-        _hurry = true;
+        _finger.hurry = true;
         return "the creature to land";
     }
     const MenuCloudJump* panel = menus.cloudJumpMenu.Get();
@@ -142,8 +131,8 @@ std::string CloudJumperPlayer::WinLevel(const Tap& _tap, bool& _hurry) {
     // The first jump goes straight up whichever button is pressed.
     // With no way on in sight the creature jumps anyway, falls, and the level is tried again.
     const int way = game.step == 0 ? 1 : ChooseJump(rows, column);
-    _tap(ScreenOf(way < 0 ? *panel->leftBtn : *panel->rightBtn));
-    _hurry = true;
+    _finger.TapShown(way < 0 ? panel->leftBtn.Get() : panel->rightBtn.Get());
+    _finger.hurry = true;
     return way < 0 ? "jumped left" : "jumped right";
 }
 

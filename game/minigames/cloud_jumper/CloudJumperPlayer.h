@@ -3,24 +3,19 @@
 // back to the world through the result panel. After a fall it goes home and tries again.
 #pragma once
 
-#include <functional>
 #include <string>
-
-#include "engine/core/Math.h"
 
 namespace herd {
 
+class MinigameFinger;
+
 class CloudJumperPlayer {
 public:
-    using Tap = std::function<void(hk::Vec2)>;
-
     // Plays the current level until it is won, one touch a call, from wherever the game stands: the
     // world, the minigame select, a run or its result panel; a won run's panel is left for the world.
-    // Says what it did or waits for. _hurry is set when the next look should come at once (a creature
-    // on a crumbling cloud cannot wait).
-    static std::string WinLevel(const Tap& _tap, bool& _hurry);
-    // Whether a run of Cloud Jumper is being played or its result panel shows.
-    static bool Playing();
+    // Says what it did or waits for. The finger hurries when the next look should come at once (a
+    // creature on a crumbling cloud cannot wait).
+    static std::string WinLevel(MinigameFinger& _finger);
 };
 
 }  // namespace herd

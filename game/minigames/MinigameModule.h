@@ -1,0 +1,99 @@
+// What a minigame brings to the game, in one place: the content it reads, the pictures and sounds it
+// makes, its part of the main scene, its menus, its entry on the minigame select, the events it listens
+// to and how the self-playing tour plays it. The game builds every minigame in MinigameModules' list
+// through this and names none of them; a new minigame is its folder and one line in that list.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "game/core/GameManager.h"
+#include "game/ui/PanelBuilder.h"
+
+namespace hk {
+class Button;
+class GameObject;
+class PictureLibrary;
+class SkeletonData;
+}  // namespace hk
+
+namespace herd {
+
+class ContentField;
+class MenuManager;
+class Minigame;
+struct Content;
+struct GameSounds;
+
+// The self-playing tour's finger, as a minigame's player uses it.
+class MinigameFinger {
+public:
+    virtual ~MinigameFinger() = default;
+    virtual void Tap(hk::Vec2 _screen) = 0;
+    // Taps a button that is on screen and can be pressed; false when it cannot.
+    virtual bool TapShown(const hk::Button* _button) = 0;
+    // Set when the next look should come at once instead of after a pause.
+    bool hurry = false;
+};
+
+struct MinigameModule {
+    using Skeleton = std::shared_ptr<const hk::SkeletonData>;
+
+    // Its root object in the main scene, and its entry on the minigame select ("<name>Button").
+    const char* name = "";
+    // Its list in the content file, read after the play objects into Content::miniGames.
+    const char* contentField = "";
+    std::function<std::any(const ContentField& _field, const Content& _content)> readContent;
+    // Paints its pictures (the minigame select's entry among them) into the menus' library.
+    std::function<void(hk::PictureLibrary& _pictures)> registerPictures;
+    // Makes its clips in the game's sounds.
+    std::function<void(GameSounds& _sounds)> makeSounds;
+    // Builds its root object, hidden, under _holder, from what it read of the content; _adult is the
+    // grown creature's skeleton.
+    std::function<Minigame&(hk::GameObject& _holder, const std::any& _content, Skeleton _adult)> buildScene;
+    // The game manager has just registered it under _kind: it fills the manager's forwards and subscribes
+    // to the events it listens to.
+    std::function<void(GameManager& _game, Minigame& _minigame)> join;
+    // Its menus on the menu canvas: those it plays in (drawn beneath the main menu), and those laid over
+    // the world view (above the collection pop-ups).
+    std::function<void(hk::GameObject& _canvas, MenuManager& _menus)> buildPlayMenus;
+    std::function<void(hk::GameObject& _canvas, MenuManager& _menus)> buildOverMenus;
+    // Once the menus stand: what they show of the creatures.
+    std::function<void(MenuManager& _menus, Skeleton _adult)> dressMenus;
+    // Its entry on the minigame select: picture, colours, whether it can be pressed, what pressing does.
+    const char* selectPicture = "";
+    PanelBuilder::Gradient selectColors{};
+    std::function<bool()> unlocked;
+    std::function<void(MenuManager& _menus)> open;
+    // The tour: one touch towards winning _level (and back to the world), one touch towards the world.
+    std::function<std::string(MinigameFinger& _finger, int _level)> playToWin;
+    std::function<std::string(MinigameFinger& _finger)> leave;
+};
+
+// The game's minigames, in their GameManager::MiniGames order, then any added while a test runs.
+class MinigameModules {
+public:
+    static std::span<const MinigameModule* const> All();
+    static const MinigameModule& Of(GameManager::MiniGames _kind);
+    static GameManager::MiniGames KindAt(size_t _index) {
+        return static_cast<GameManager::MiniGames>(_index);
+    }
+
+    // A module added after the game's own, for as long as the handle lives; the next main scene built
+    // has it.
+    class Added {
+    public:
+        explicit Added(GameManager::MiniGames _kind) : kind(_kind) {}
+        Added(const Added&) = delete;
+        Added& operator=(const Added&) = delete;
+        ~Added();
+        const GameManager::MiniGames kind;
+    };
+    [[nodiscard]] static Added Add(const MinigameModule& _module);
+};
+
+}  // namespace herd
