@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/Random.h"
+#include "engine/core/Template.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -55,18 +56,21 @@ void Runtime::Clear() {
     destroyComponents_.clear();
 }
 
-GameObject& Runtime::CreateObject(std::string _name, GameObject* _parent) {
-    auto o = std::make_unique<GameObject>(*this, std::move(_name));
-    GameObject& ref = *o;
+GameObject& Runtime::Attach(std::unique_ptr<GameObject> _object, GameObject* _parent) {
+    GameObject& ref = *_object;
     if (_parent) {
         ref.parent_ = _parent;
-        _parent->children_.push_back(std::move(o));
+        _parent->children_.push_back(std::move(_object));
     } else {
         ref.isRoot_ = true;
-        roots_.push_back(std::move(o));
+        roots_.push_back(std::move(_object));
     }
     drawOrder_.Changed();
     return ref;
+}
+
+GameObject& Runtime::CreateObject(std::string _name, GameObject* _parent) {
+    return Attach(std::make_unique<GameObject>(*this, std::move(_name)), _parent);
 }
 
 GameObject& Runtime::Instantiate(const Template& _template, GameObject* _parent,
@@ -74,17 +78,9 @@ GameObject& Runtime::Instantiate(const Template& _template, GameObject* _parent,
     // Built detached from the scene so that nothing is created or enabled until the presets are in.
     Use use(*this);
     auto o = std::make_unique<GameObject>(*this, _template.name);
-    GameObject& ref = *o;
-    if (_template.build) _template.build(ref);
-    if (_init) _init(ref);
-    if (_parent) {
-        ref.parent_ = _parent;
-        _parent->children_.push_back(std::move(o));
-    } else {
-        ref.isRoot_ = true;
-        roots_.push_back(std::move(o));
-    }
-    drawOrder_.Changed();
+    if (_template.build) _template.build(*o);
+    if (_init) _init(*o);
+    GameObject& ref = Attach(std::move(o), _parent);
     ref.MoveWorld();  // built without a parent
     if (ref.ActiveInHierarchy()) BringUp(ref);
     return ref;

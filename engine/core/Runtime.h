@@ -25,7 +25,6 @@
 #include "engine/core/PictureLibrary.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneLoader.h"
-#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Services.h"
@@ -37,6 +36,7 @@
 namespace hk {
 
 class Random;
+struct Template;
 
 class Runtime {
 public:
@@ -141,6 +141,8 @@ private:
     friend class GameObject;
     friend class Component;
 
+    // Hands a new object to its parent (nullptr: the scene's roots), last among its siblings.
+    GameObject& Attach(std::unique_ptr<GameObject> _object, GameObject* _parent);
     void BringUp(GameObject& _o);
     void BringDown(GameObject& _o);
     void EnableComponent(Component& _c);

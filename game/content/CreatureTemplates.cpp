@@ -13,6 +13,7 @@
 #include "game/creatures/BabyCreature.h"
 #include "game/creatures/CreaturePictures.h"
 #include "game/creatures/EggCreature.h"
+#include "game/ui/PicturePainting.h"
 
 namespace herd {
 
@@ -38,7 +39,7 @@ const Vec2 kTimerBarSize{150.0f, 18.0f};
 // Both icons are drawn about two wide to three high; the gossip emoji are round.
 const Vec2 kIconSize{68.0f, 96.0f};
 const Vec2 kEmojiSize{90.0f, 90.0f};
-constexpr Color kTimerTextColor = Color::Rgb(92, 70, 120);
+constexpr Color kTimerTextColor = PicturePainting::kInk;
 constexpr Color kBarBack = Color::Rgb(222, 214, 238);
 constexpr Color kBarFill = Color::Rgb(255, 150, 200);
 constexpr Color kBarFillBottom = Color::Rgb(240, 100, 170);

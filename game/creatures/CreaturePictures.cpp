@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "game/ui/PicturePainting.h"
+
 namespace herd {
 
 namespace {
@@ -11,7 +13,8 @@ using hk::Color;
 using hk::Rect;
 using hk::Vec2;
 
-constexpr Color kOutline = Color::Rgb(92, 70, 120);
+using P = PicturePainting;
+
 constexpr Color kBubbleTop = Color::Rgb(255, 255, 255);
 constexpr Color kBubbleBottom = Color::Rgb(236, 232, 248);
 constexpr float kLine = 6.0f;  // outline width, in picture pixels
@@ -24,8 +27,8 @@ void PaintBubble(hk::DrawList& _list, Vec2 _size) {
     // The outline is the same shapes drawn larger underneath.
     const std::array<Vec2, 3> tailOuter{Vec2{cx - tailW - kLine, bodyH - radius * 0.5f},
                                         Vec2{cx + tailW + kLine, bodyH - radius * 0.5f}, Vec2{cx, _size.y}};
-    _list.AddPolygon(tailOuter, kOutline);
-    _list.AddRoundedRect({}, Rect{0, 0, _size.x, bodyH}, radius, kOutline, kOutline);
+    _list.AddPolygon(tailOuter, P::kInk);
+    _list.AddRoundedRect({}, Rect{0, 0, _size.x, bodyH}, radius, P::kInk, P::kInk);
     _list.AddRoundedRect({}, Rect{kLine, kLine, _size.x - 2 * kLine, bodyH - 2 * kLine}, radius - kLine,
                          kBubbleTop, kBubbleBottom);
     const std::array<Vec2, 3> tailInner{Vec2{cx - tailW, bodyH - kLine - radius * 0.5f},
@@ -46,23 +49,20 @@ void PaintBottle(hk::DrawList& _list, Vec2 _size) {
     const Color milk = Color::Rgb(255, 255, 252);
     const Color milkShade = Color::Rgb(238, 236, 226);
     const Color heart = Color::Rgb(255, 110, 160);
-    const auto outlined = [&](Rect _r, float _radius, Color _top, Color _bottom) {
-        _list.AddRoundedRect({}, Rect{_r.x - kLine, _r.y - kLine, _r.w + 2 * kLine, _r.h + 2 * kLine},
-                             _radius + kLine, kOutline, kOutline);
-        _list.AddRoundedRect({}, _r, _radius, _top, _bottom);
-    };
     // The teat: a small tip on a dome.
-    _list.AddEllipse({}, {w * 0.5f, h * 0.07f}, {w * 0.07f + kLine, h * 0.05f + kLine}, kOutline, kOutline);
+    _list.AddEllipse({}, {w * 0.5f, h * 0.07f}, {w * 0.07f + kLine, h * 0.05f + kLine}, P::kInk, P::kInk);
     _list.AddEllipse({}, {w * 0.5f, h * 0.07f}, {w * 0.07f, h * 0.05f}, teat, teatShade);
-    _list.AddEllipse({}, {w * 0.5f, h * 0.2f}, {w * 0.17f + kLine, h * 0.1f + kLine}, kOutline, kOutline);
+    _list.AddEllipse({}, {w * 0.5f, h * 0.2f}, {w * 0.17f + kLine, h * 0.1f + kLine}, P::kInk, P::kInk);
     _list.AddEllipse({}, {w * 0.5f, h * 0.2f}, {w * 0.17f, h * 0.1f}, teat, teatShade);
-    outlined({w * 0.22f, h * 0.38f, w * 0.56f, h * 0.58f}, w * 0.14f, glass, glass);
+    P::OutlinedBox(_list, {w * 0.22f, h * 0.38f, w * 0.56f, h * 0.58f}, w * 0.14f, kLine, P::kInk, glass,
+                   glass);
     _list.AddRoundedRect({}, Rect{w * 0.22f, h * 0.56f, w * 0.56f, h * 0.4f}, w * 0.14f, milk, milkShade);
-    outlined({w * 0.18f, h * 0.26f, w * 0.64f, h * 0.12f}, h * 0.03f, ring, ringShade);
+    P::OutlinedBox(_list, {w * 0.18f, h * 0.26f, w * 0.64f, h * 0.12f}, h * 0.03f, kLine, P::kInk, ring,
+                   ringShade);
     // Marks up the side of the glass.
     for (float y : {0.5f, 0.62f, 0.74f})
-        _list.AddRoundedRect({}, Rect{w * 0.26f, h * y, w * 0.1f, kLine * 0.8f}, kLine * 0.4f, kOutline,
-                             kOutline);
+        _list.AddRoundedRect({}, Rect{w * 0.26f, h * y, w * 0.1f, kLine * 0.8f}, kLine * 0.4f, P::kInk,
+                             P::kInk);
     // A heart: two round lobes over a point.
     const float hx = w * 0.56f, hy = h * 0.72f, r = w * 0.075f;
     _list.AddEllipse({}, {hx - r * 0.9f, hy}, {r, r}, heart, heart);
@@ -85,7 +85,7 @@ void PaintGrowArrow(hk::DrawList& _list, Vec2 _size) {
         _list.AddRoundedRect({}, Rect{w * 0.3f - _grow, h * 0.45f, w * 0.4f + 2 * _grow, h * 0.51f + _grow},
                              w * 0.08f, Color::Lerp(_top, _bottom, 0.5f), _bottom);
     };
-    arrow(kLine, kOutline, kOutline);
+    arrow(kLine, P::kInk, P::kInk);
     arrow(0.0f, top, bottom);
     const Color spark = Color::Rgb(255, 225, 77);
     const std::array<Vec2, 4> star{Vec2{w * 0.86f, h * 0.66f}, Vec2{w * 0.92f, h * 0.76f},
@@ -106,11 +106,11 @@ void PaintAppleCore(hk::DrawList& _list, Vec2 _size) {
                          stalk, stalk);
     _list.AddEllipse({}, {w * 0.66f, h * 0.1f}, {w * 0.14f, h * 0.06f}, leaf, leaf);
     for (auto [y, ry] : {std::pair{h * 0.27f, h * 0.11f}, std::pair{h * 0.84f, h * 0.13f}}) {
-        _list.AddEllipse({}, {w * 0.5f, y}, {w * 0.42f + kLine, ry + kLine}, kOutline, kOutline);
+        _list.AddEllipse({}, {w * 0.5f, y}, {w * 0.42f + kLine, ry + kLine}, P::kInk, P::kInk);
         _list.AddEllipse({}, {w * 0.5f, y}, {w * 0.42f, ry}, skin, skinShade);
     }
     _list.AddRoundedRect({}, Rect{w * 0.28f - kLine, h * 0.28f, w * 0.44f + 2 * kLine, h * 0.56f}, w * 0.16f,
-                         kOutline, kOutline);
+                         P::kInk, P::kInk);
     _list.AddRoundedRect({}, Rect{w * 0.28f, h * 0.3f, w * 0.44f, h * 0.52f}, w * 0.14f, flesh, fleshShade);
     for (float y : {0.48f, 0.62f})
         _list.AddEllipse({}, {w * 0.5f, h * y}, {w * 0.04f, h * 0.03f}, stalk, stalk);
@@ -131,7 +131,7 @@ void PaintBananaPeel(hk::DrawList& _list, Vec2 _size) {
     const Vec2 middle{w * 0.5f, h * 0.62f};
     const std::array<Vec2, 3> ends{Vec2{w * 0.08f, h * 0.9f}, Vec2{w * 0.5f, h * 0.08f},
                                    Vec2{w * 0.92f, h * 0.9f}};
-    for (Vec2 end : ends) flap(middle, end, w * 0.1f + kLine, kOutline, kOutline);
+    for (Vec2 end : ends) flap(middle, end, w * 0.1f + kLine, P::kInk, P::kInk);
     for (Vec2 end : ends) flap(middle, end, w * 0.1f, peel, peelShade);
     _list.AddEllipse({}, middle, {w * 0.16f, h * 0.1f}, peel, peelShade);
     _list.AddEllipse({}, {middle.x, middle.y + h * 0.06f}, {w * 0.07f, h * 0.05f}, tip, tip);

@@ -13,8 +13,8 @@ using hk::Affine;
 using hk::Color;
 using hk::Rect;
 using hk::Vec2;
+using P = PicturePainting;
 
-constexpr Color kOutline = Color::Rgb(92, 70, 120);
 constexpr Color kShine = Color::Rgb(255, 255, 255, 170);
 constexpr float kLine = 6.0f;  // outline width, in picture pixels
 
@@ -22,7 +22,7 @@ constexpr float kLine = 6.0f;  // outline width, in picture pixels
 void Ellipse(hk::DrawList& _list, Vec2 _center, Vec2 _radii, float _degrees, Color _top, Color _bottom,
              float _grow = 0.0f) {
     const Affine at = Affine::Make(_center, _degrees, {1.0f, 1.0f});
-    if (_grow > 0.0f) _list.AddEllipse(at, {}, {_radii.x + _grow, _radii.y + _grow}, kOutline, kOutline);
+    if (_grow > 0.0f) _list.AddEllipse(at, {}, {_radii.x + _grow, _radii.y + _grow}, P::kInk, P::kInk);
     _list.AddEllipse(at, {}, _radii, _top, _bottom);
 }
 
@@ -48,18 +48,18 @@ void PaintTrashBag(hk::DrawList& _list, Vec2 _size) {
     Ellipse(_list, {w * 0.62f, h * 0.14f}, {w * 0.12f, h * 0.07f}, -35.0f, bag, bag, kLine);
     const std::array<Vec2, 4> neckOuter{Vec2{w * 0.42f - kLine, h * 0.2f}, Vec2{w * 0.58f + kLine, h * 0.2f},
                                         Vec2{w * 0.7f + kLine, h * 0.42f}, Vec2{w * 0.3f - kLine, h * 0.42f}};
-    _list.AddPolygon(neckOuter, kOutline);
+    _list.AddPolygon(neckOuter, P::kInk);
     const std::array<Vec2, 4> neck{Vec2{w * 0.42f, h * 0.2f}, Vec2{w * 0.58f, h * 0.2f},
                                    Vec2{w * 0.7f, h * 0.44f}, Vec2{w * 0.3f, h * 0.44f}};
     PicturePainting::OutlinedBox(_list, Rect{w * 0.1f, h * 0.36f, w * 0.8f, h * 0.58f}, w * 0.3f, kLine,
-                                 kOutline, bag, bagShade);
+                                 P::kInk, bag, bagShade);
     // The neck shades into the body below it.
     _list.AddPolygon(neck, bag, Color::Lerp(bag, bagShade, 0.14f));
     // Creases running down from the knot.
     PicturePainting::Stroke(_list, {w * 0.45f, h * 0.32f}, {w * 0.36f, h * 0.58f}, kLine * 0.8f, fold, fold);
     PicturePainting::Stroke(_list, {w * 0.55f, h * 0.32f}, {w * 0.64f, h * 0.58f}, kLine * 0.8f, fold, fold);
     PicturePainting::OutlinedBox(_list, Rect{w * 0.38f, h * 0.2f, w * 0.24f, h * 0.07f}, h * 0.03f, kLine,
-                                 kOutline, band, band);
+                                 P::kInk, band, band);
     Ellipse(_list, {w * 0.28f, h * 0.64f}, {w * 0.05f, h * 0.14f}, 14.0f, kShine, kShine);
 }
 
@@ -74,7 +74,7 @@ void PaintCoin(hk::DrawList& _list, Vec2 _size) {
     const Color faceLight = Color::Rgb(255, 214, 84);
     const Color starDark = Color::Rgb(196, 120, 20);
     const Color starLight = Color::Rgb(255, 248, 196);
-    PicturePainting::OutlinedCircle(_list, c, r - kLine, kLine, kOutline, rim, rimShade);
+    PicturePainting::OutlinedCircle(_list, c, r - kLine, kLine, P::kInk, rim, rimShade);
     // The face shades the other way from the rim, so it looks pressed in.
     PicturePainting::Circle(_list, c, r * 0.72f, face, faceLight);
     PicturePainting::Star(_list, {c.x, c.y + r * 0.03f}, r * 0.5f, r * 0.21f, starDark);

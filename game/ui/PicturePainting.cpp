@@ -1,7 +1,11 @@
 #include "game/ui/PicturePainting.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+
+#include "engine/anim/Skeleton.h"
 
 namespace herd {
 
@@ -59,12 +63,11 @@ void PicturePainting::Cloud(hk::DrawList& _list, hk::Vec2 _centre, float _width,
 }
 
 void PicturePainting::JumpCloud(hk::DrawList& _list, hk::Rect _box) {
-    const hk::Color ink = hk::Color::Rgb(92, 70, 120);
     const hk::Color white = hk::Color::Rgb(255, 255, 255);
     const hk::Color shade = hk::Color::Rgb(214, 230, 252);
     const hk::Color top = hk::Color::Rgb(255, 170, 60), bottom = hk::Color::Rgb(240, 110, 40);
     const auto at = [&](float _x, float _y) { return hk::Vec2{_box.x + _x * _box.w, _box.y + _y * _box.h}; };
-    Cloud(_list, at(0.5f, 0.74f), 0.96f * _box.w, ink, ink);
+    Cloud(_list, at(0.5f, 0.74f), 0.96f * _box.w, kInk, kInk);
     Cloud(_list, at(0.5f, 0.74f), 0.9f * _box.w, white, shade);
     const std::array<hk::Vec2, 3> head{at(0.5f, 0.04f), at(0.78f, 0.32f), at(0.22f, 0.32f)};
     _list.AddPolygon(head, top, bottom);
@@ -98,6 +101,36 @@ void PicturePainting::OutlinedBox(hk::DrawList& _list, hk::Rect _box, float _rad
                           _box.h + 2.0f * _outline};
     _list.AddRoundedRect({}, around, _radius + _outline, _outlineColor, _outlineColor);
     _list.AddRoundedRect({}, _box, _radius, _top, _bottom);
+}
+
+void PicturePainting::SkeletonAtRest(hk::DrawList& _list, hk::Vec2 _size,
+                                     const std::shared_ptr<const hk::SkeletonData>& _data,
+                                     const std::string& _skin, FigureScale _scale) {
+    hk::Skeleton skeleton(_data);
+    skeleton.SetSkin(_skin);
+    skeleton.SetToSetupPose();
+    skeleton.UpdateWorldTransforms();
+
+    // Drawn once upside right (skeletons are y up) to find how far the shapes reach.
+    const hk::Affine flip{1, 0, 0, -1, 0, 0};
+    hk::DrawList trial;
+    skeleton.Draw(trial, flip);
+    float left = std::numeric_limits<float>::max(), top = left;
+    float right = std::numeric_limits<float>::lowest(), bottom = right;
+    for (const auto& command : trial.Commands())
+        for (const hk::Vec2 p : trial.Points(command)) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+    if (!(right > left) || !(bottom > top)) return;
+
+    const float scale = _scale(_size, {right - left, bottom - top});
+    const hk::Vec2 centre{(left + right) * 0.5f, (top + bottom) * 0.5f};
+    const hk::Affine fit{
+        scale, 0, 0, scale, _size.x * 0.5f - centre.x * scale, _size.y * 0.5f - centre.y * scale};
+    skeleton.Draw(_list, fit * flip);
 }
 
 }  // namespace herd

@@ -2,7 +2,14 @@
 // rings and parts of rings, circles and stars. Every outline handed to the draw list is convex.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/core/DrawList.h"
+
+namespace hk {
+struct SkeletonData;
+}
 
 namespace herd {
 
@@ -34,6 +41,14 @@ public:
                                hk::Color _outlineColor, hk::Color _top, hk::Color _bottom);
     static void OutlinedBox(hk::DrawList& _list, hk::Rect _box, float _radius, float _outline,
                             hk::Color _outlineColor, hk::Color _top, hk::Color _bottom);
+    // How much larger than its own size a figure is drawn in a picture: from the picture's size and the
+    // size the figure covers at scale 1.
+    using FigureScale = float (*)(hk::Vec2 _picture, hk::Vec2 _figure);
+    // A skeleton at rest (its setup pose) in a skin, centred in a picture of _size at the scale _scale
+    // gives, without stretching.
+    static void SkeletonAtRest(hk::DrawList& _list, hk::Vec2 _size,
+                               const std::shared_ptr<const hk::SkeletonData>& _data, const std::string& _skin,
+                               FigureScale _scale);
 };
 
 }  // namespace herd

@@ -15,10 +15,9 @@ using hk::Vec2;
 using Paint = PicturePainting;
 
 constexpr Vec2 kSize{120.0f, 120.0f};
-constexpr Color kOutline = Color::Rgb(92, 70, 120);
 constexpr Color kShine = Color::Rgb(255, 255, 255, 190);
-constexpr Color kInk = Color::Rgb(70, 46, 60);
-constexpr float kLine = 5.0f;  // outline width, in picture pixels
+constexpr Color kFaceInk = Color::Rgb(70, 46, 60);  // eyes and mouths
+constexpr float kLine = 5.0f;                       // outline width, in picture pixels
 constexpr float kPi = 3.14159265358979f;
 
 Vec2 OnCircle(Vec2 _centre, float _radius, float _degrees) {
@@ -46,9 +45,9 @@ void Tilted(hk::DrawList& _list, Vec2 _centre, Vec2 _radii, float _degrees, Colo
 // Two eyes and a smile, for the faces.
 void Face(hk::DrawList& _list, Vec2 _c, float _r) {
     for (float side : {-1.0f, 1.0f})
-        _list.AddEllipse({}, {_c.x + side * _r * 0.34f, _c.y - _r * 0.18f}, {_r * 0.1f, _r * 0.16f}, kInk,
-                         kInk);
-    Curve(_list, {_c.x, _c.y + _r * 0.02f}, _r * 0.5f, _r * 0.12f, 30.0f, 150.0f, kInk);
+        _list.AddEllipse({}, {_c.x + side * _r * 0.34f, _c.y - _r * 0.18f}, {_r * 0.1f, _r * 0.16f}, kFaceInk,
+                         kFaceInk);
+    Curve(_list, {_c.x, _c.y + _r * 0.02f}, _r * 0.5f, _r * 0.12f, 30.0f, 150.0f, kFaceInk);
     const Color cheek = Color::Rgb(255, 120, 140, 120);
     for (float side : {-1.0f, 1.0f})
         _list.AddEllipse({}, {_c.x + side * _r * 0.58f, _c.y + _r * 0.22f}, {_r * 0.14f, _r * 0.09f}, cheek,
@@ -67,7 +66,7 @@ void PaintHeart(hk::DrawList& _list, Vec2 _s) {
                                         Vec2{w * 0.5f, h * 0.9f + _grow * 1.4f}};
         _list.AddPolygon(point, Color::Lerp(_top, _bottom, 0.4f), _bottom);
     };
-    heart(kLine, kOutline, kOutline);
+    heart(kLine, Paint::kInk, Paint::kInk);
     heart(0.0f, top, bottom);
     Tilted(_list, {w * 0.28f, h * 0.32f}, {w * 0.07f, h * 0.1f}, 35.0f, kShine, kShine);
 }
@@ -75,7 +74,7 @@ void PaintHeart(hk::DrawList& _list, Vec2 _s) {
 void PaintStar(hk::DrawList& _list, Vec2 _s) {
     const Vec2 c{_s.x * 0.5f, _s.y * 0.54f};
     const float r = _s.x * 0.47f;
-    Paint::Star(_list, c, r + kLine * 1.6f, r * 0.45f + kLine, kOutline);
+    Paint::Star(_list, c, r + kLine * 1.6f, r * 0.45f + kLine, Paint::kInk);
     Paint::Star(_list, c, r, r * 0.45f, Color::Rgb(255, 214, 60));
     Tilted(_list, {c.x - r * 0.2f, c.y - r * 0.12f}, {r * 0.09f, r * 0.18f}, 30.0f, kShine, kShine);
 }
@@ -83,7 +82,8 @@ void PaintStar(hk::DrawList& _list, Vec2 _s) {
 void PaintSmile(hk::DrawList& _list, Vec2 _s) {
     const Vec2 c{_s.x * 0.5f, _s.y * 0.5f};
     const float r = _s.x * 0.5f - kLine;
-    Paint::OutlinedCircle(_list, c, r, kLine, kOutline, Color::Rgb(255, 230, 90), Color::Rgb(250, 180, 40));
+    Paint::OutlinedCircle(_list, c, r, kLine, Paint::kInk, Color::Rgb(255, 230, 90),
+                          Color::Rgb(250, 180, 40));
     Face(_list, c, r);
 }
 
@@ -102,7 +102,7 @@ void PaintMusic(hk::DrawList& _list, Vec2 _s) {
         }
         Paint::Stroke(_list, tops[0], tops[1], beam + 2 * _grow, _top, _top);
     };
-    notes(kLine, kOutline, kOutline);
+    notes(kLine, Paint::kInk, Paint::kInk);
     notes(0.0f, ink, inkShade);
 }
 
@@ -111,10 +111,10 @@ void PaintFlower(hk::DrawList& _list, Vec2 _s) {
     const float petal = _s.x * 0.17f, reach = _s.x * 0.29f;
     const Color top = Color::Rgb(255, 160, 210), bottom = Color::Rgb(240, 90, 160);
     for (int i = 0; i < 5; ++i)
-        Paint::Circle(_list, OnCircle(c, reach, -90.0f + 72.0f * i), petal + kLine, kOutline, kOutline);
+        Paint::Circle(_list, OnCircle(c, reach, -90.0f + 72.0f * i), petal + kLine, Paint::kInk, Paint::kInk);
     for (int i = 0; i < 5; ++i)
         Paint::Circle(_list, OnCircle(c, reach, -90.0f + 72.0f * i), petal, top, bottom);
-    Paint::OutlinedCircle(_list, c, _s.x * 0.15f, kLine, kOutline, Color::Rgb(255, 236, 110),
+    Paint::OutlinedCircle(_list, c, _s.x * 0.15f, kLine, Paint::kInk, Color::Rgb(255, 236, 110),
                           Color::Rgb(255, 190, 50));
 }
 
@@ -126,7 +126,7 @@ void PaintRainbow(hk::DrawList& _list, Vec2 _s) {
                                Color::Rgb(90, 170, 255), Color::Rgb(170, 110, 240)};
     const float band = w * 0.055f, outer = w * 0.42f;
     const float inner = outer - band * static_cast<float>(std::size(bands));
-    Curve(_list, c, (outer + inner) * 0.5f, outer - inner + 2 * kLine, 180.0f, 360.0f, kOutline);
+    Curve(_list, c, (outer + inner) * 0.5f, outer - inner + 2 * kLine, 180.0f, 360.0f, Paint::kInk);
     // Outside in, each band a little wider than its place, so the next one covers the join.
     for (size_t i = 0; i < std::size(bands); ++i)
         Curve(_list, c, outer - band * (static_cast<float>(i) + 0.5f), band * 1.3f, 180.0f, 360.0f, bands[i]);
@@ -134,7 +134,7 @@ void PaintRainbow(hk::DrawList& _list, Vec2 _s) {
     for (float x : {w * 0.17f, w * 0.83f}) {
         for (Vec2 puff : {Vec2{x - w * 0.08f, c.y + h * 0.02f}, Vec2{x + w * 0.08f, c.y + h * 0.02f},
                           Vec2{x, c.y - h * 0.04f}})
-            Paint::Circle(_list, puff, w * 0.1f + kLine, kOutline, kOutline);
+            Paint::Circle(_list, puff, w * 0.1f + kLine, Paint::kInk, Paint::kInk);
         for (Vec2 puff : {Vec2{x - w * 0.08f, c.y + h * 0.02f}, Vec2{x + w * 0.08f, c.y + h * 0.02f},
                           Vec2{x, c.y - h * 0.04f}})
             Paint::Circle(_list, puff, w * 0.1f, Color::Rgb(255, 255, 255), Color::Rgb(226, 236, 250));
@@ -151,7 +151,8 @@ void PaintSun(hk::DrawList& _list, Vec2 _s) {
                                         OnCircle(c, r * 1.05f, a + 16.0f)};
         _list.AddPolygon(point, ray);
     }
-    Paint::OutlinedCircle(_list, c, r, kLine, kOutline, Color::Rgb(255, 236, 100), Color::Rgb(255, 190, 50));
+    Paint::OutlinedCircle(_list, c, r, kLine, Paint::kInk, Color::Rgb(255, 236, 100),
+                          Color::Rgb(255, 190, 50));
     Face(_list, c, r);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/PicturePainting.h"
 
 namespace herd {
 
@@ -14,7 +15,6 @@ using hk::Color;
 using hk::Rect;
 using hk::Vec2;
 
-constexpr Color kOutline = Color::Rgb(92, 70, 120);
 constexpr Color kSkinTop = Color::Rgb(255, 226, 196);
 constexpr Color kSkinBottom = Color::Rgb(246, 190, 160);
 constexpr Color kCuffTop = Color::Rgb(130, 210, 255);
@@ -24,9 +24,7 @@ constexpr float kLine = 6.0f;
 
 // A round-cornered piece drawn over a slightly larger one in the outline colour.
 void Outlined(hk::DrawList& _list, Rect _r, float _radius, Color _top, Color _bottom) {
-    _list.AddRoundedRect({}, Rect{_r.x - kLine, _r.y - kLine, _r.w + 2 * kLine, _r.h + 2 * kLine},
-                         _radius + kLine, kOutline, kOutline);
-    _list.AddRoundedRect({}, _r, _radius, _top, _bottom);
+    PicturePainting::OutlinedBox(_list, _r, _radius, kLine, PicturePainting::kInk, _top, _bottom);
 }
 
 // The hand points up: the index finger's tip is the top centre of the picture, the fist below it, the
@@ -43,7 +41,7 @@ void PaintHand(hk::DrawList& _list, Vec2 _size) {
     _list.AddRoundedRect({}, Rect{fingerX, kLine, fingerW, h * 0.5f}, fingerW * 0.5f, kSkinTop, kSkinTop);
     for (float y : {0.5f, 0.6f})
         _list.AddRoundedRect({}, Rect{fist.x + fist.w * 0.45f, h * y, fist.w * 0.5f, kLine * 0.8f},
-                             kLine * 0.4f, kOutline, kOutline);
+                             kLine * 0.4f, PicturePainting::kInk, PicturePainting::kInk);
     Outlined(_list, {w * 0.06f, h * 0.46f, w * 0.3f, h * 0.16f}, h * 0.08f, kSkinTop, kSkinBottom);
     _list.AddEllipse({}, {w * 0.5f, kLine + fingerW * 0.42f}, {fingerW * 0.28f, fingerW * 0.22f}, kNail,
                      kNail);

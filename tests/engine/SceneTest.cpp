@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/Template.h"
 #include "tests/support/TestRuntime.h"
 
 namespace hk {
