@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -124,7 +125,7 @@ private:
     // Play objects (AutoPlayerPlayObjects.cpp): the self-driving ones, each unwrapped and used in turn: an
     // adult carried onto it (onto every seat of a ride), the piano's keys tapped, the slingshot pulled.
     void AddPlayObjectGoals();
-    std::string UsePlayObject(InteractableObject::Type _type);
+    std::string UsePlayObject(std::string_view _kind);
     // Whether the object is seen in use now.
     bool InUse(InteractableObject& _object);
     // Picks up the adult and carries it onto a target, by way of the screen's edge when it is off screen.
@@ -143,7 +144,7 @@ private:
     // Set by a step whose next look must come at once instead of after thinkSeconds.
     bool hurry = false;
     // The play-object kinds seen in use, and a slingshot pulled with a rider in it.
-    std::set<InteractableObject::Type> used;
+    std::set<std::string_view> used;
     bool slingshotPulled = false;
     size_t nextKey = 0;
 };

@@ -22,26 +22,25 @@ namespace herd {
 
 namespace {
 
-using Type = InteractableObject::Type;
+using Kind = std::string_view;
 using State = Creature::State;
 
 // The objects that run their own visits, in the order the tour uses them.
-constexpr std::array<Type, 7> kSelfDriven{Type::BallPool, Type::BubbleMachine, Type::SkippingRope,
-                                          Type::Seesaw,   Type::FerrisWheel,   Type::RainbowPiano,
-                                          Type::Slingshot};
+constexpr std::array<Kind, 7> kSelfDriven{"BallPool",    "BubbleMachine", "SkippingRope", "Seesaw",
+                                          "FerrisWheel", "RainbowPiano",  "Slingshot"};
 // The slingshot's cup is pulled down and to the left by this much on the screen.
 constexpr hk::Vec2 kPull{-200.0f, 120.0f};
 
-InteractableObject* ObjectOf(Type _type) {
+InteractableObject* ObjectOf(Kind _kind) {
     for (const auto& o : GameManager::Instance().interactableObjects)
-        if (o && o->type == _type) return o.Get();
+        if (o && o->Kind().name == _kind) return o.Get();
     return nullptr;
 }
 
 // The adult sitting in or standing on the object in its state of use.
 AdultCreature* Rider(const InteractableObject& _object) {
     AdultCreature* adult = _object.collidedObj ? _object.collidedObj->GetComponent<AdultCreature>() : nullptr;
-    return adult && adult->state == _object.Kind().useState ? adult : nullptr;
+    return adult && adult->playObject.Get() == &_object ? adult : nullptr;
 }
 
 // A roaming adult to carry, the nearest to the object.
@@ -69,7 +68,7 @@ void AutoPlayer::AddPlayObjectGoals() {
              [object] { return object && object->Object().ActiveSelf() && !Playing(kRewardingGame); },
              [this] { return WinMiniGame(kRewardingGame); }});
     }
-    for (Type type : kSelfDriven)
+    for (Kind type : kSelfDriven)
         if (const PlayObjectKind* kind = PlayObjectKinds::Find(type))
             goals.push_back({std::string(kind->name) + kUsedSuffix,
                              [this, type] { return used.contains(type); },
@@ -83,15 +82,15 @@ bool AutoPlayer::InUse(InteractableObject& _object) {
         auto entry = piano->anims ? piano->anims->State().Current(0) : nullptr;
         return Rider(*piano) && entry && entry->AnimationName().ends_with("_on");
     }
-    if (_object.type == Type::Slingshot) return slingshotPulled && !Rider(_object);
+    if (dynamic_cast<Slingshot*>(&_object)) return slingshotPulled && !Rider(_object);
     return Rider(_object) != nullptr;
 }
 
-std::string AutoPlayer::UsePlayObject(Type _type) {
+std::string AutoPlayer::UsePlayObject(Kind _type) {
     if (MessageBox::Instance().IsShowingDialog()) return AnswerMessageBox();
     if (std::string closed = CloseShop(); !closed.empty()) return closed;
     InteractableObject* object = ObjectOf(_type);
-    if (!object) return "the play object " + std::to_string(static_cast<int>(_type));
+    if (!object) return "the play object " + std::string(_type);
     const std::string name = object->Object().Name();
     if (object->packed) {
         const auto& all = GameManager::Instance().interactableObjects;

@@ -16,7 +16,7 @@ namespace herd {
 struct Content {
     struct PlayObject {
         std::string name;  // the scene-object name, which the saved keys are built from
-        InteractableObject::Type type = InteractableObject::Type::Bed;
+        std::string type;  // the kind's name (PlayObjectKinds)
         int interactionTime = 0;
         float x = 0.0f;  // along the world floor
     };

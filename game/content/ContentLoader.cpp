@@ -78,14 +78,14 @@ void ReadCreatures(const Field& _list, Content& _out) {
 }
 
 // The play-object kinds are the registered ones.
-InteractableObject::Type ReadKind(const Field& _type) {
+std::string ReadKind(const Field& _type) {
     std::string expected = "a kind of play object, one of";
-    const auto kinds = PlayObjectKinds::All();
+    const auto& kinds = PlayObjectKinds::All();
     for (size_t i = 0; i < kinds.size(); ++i)
         expected += std::string(i == 0 ? " " : i + 1 == kinds.size() ? " or " : ", ") + kinds[i].name;
     const PlayObjectKind* kind = PlayObjectKinds::Find(_type.Text(expected));
     if (!kind) _type.Refuse(expected);
-    return kind->type;
+    return kind->name;
 }
 
 void ReadPlayObjects(const Field& _list, Content& _out) {
@@ -105,9 +105,9 @@ void ReadPlayObjects(const Field& _list, Content& _out) {
         _out.interactableObjects.push_back(std::move(obj));
     }
     // The tutorial opens play object 0 as the bath and 1 as the bed.
-    if (_out.interactableObjects[0].type != InteractableObject::Type::Bath)
+    if (_out.interactableObjects[0].type != "Bath")
         _list.At(0)["type"].Refuse("Bath (play object 0 is the bath)");
-    if (_out.interactableObjects[1].type != InteractableObject::Type::Bed)
+    if (_out.interactableObjects[1].type != "Bed")
         _list.At(1)["type"].Refuse("Bed (play object 1 is the bed)");
 }
 

@@ -21,7 +21,6 @@ namespace {
 using hk::Color;
 using hk::GameObject;
 using hk::Vec2;
-using Type = InteractableObject::Type;
 
 // The swipe area reaches this far past what either end of the world shows, and covers any screen's height.
 constexpr float kSwipeMargin = 2000.0f;
@@ -121,9 +120,8 @@ InteractableObject& WorldBuilder::BuildPlayObject(GameObject& _floor, const Cont
     o.SetLocalPosition({_entry.x, 0.0f});
     AddTrigger(o, InteractableObject::kTag, kind.box);
     InteractableObject& obj = kind.add(o);
-    obj.type = _entry.type;
+    obj.kind = &kind;
     obj.interactionTime = _entry.interactionTime;
-    obj.usesPointerClick = _entry.type == Type::Treadmill;
     obj.giftBox = AddGiftBox(o, _looks);
 
     GameObject& shown = rt.CreateObject(MainScene::kObjectName, &o);

@@ -1,5 +1,5 @@
 // What the adult does in each state: walking between random spots, sleeping in the bed, eating, and the
-// timed uses of the play objects that it runs itself.
+// timed uses of the play objects that it runs itself (the kinds' use data).
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -19,6 +19,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/world/GossipManager.h"
 #include "game/world/InteractableObject.h"
+#include "game/world/PlayObjectKind.h"
 
 namespace herd {
 
@@ -43,27 +44,6 @@ void AdultCreature::SeatUnder(hk::GameObject& _anchor) {
     Object().SetLocalPosition({});
     Object().SetLocalRotation(0.0f);
     SetTouchable(false);
-}
-
-bool AdultCreature::InObjectState() const {
-    switch (state) {
-        case State::Sleeping:
-        case State::Bathing:
-        case State::Breeding:
-        case State::Bubble:
-        case State::Swing:
-        case State::BallCapsule:
-        case State::Skipping:
-        case State::Seesaw:
-        case State::FerrisWheel:
-        case State::Treadmill:
-        case State::Piano:
-        case State::Slingshot:
-        case State::BallPool:
-            return true;
-        default:
-            return false;
-    }
 }
 
 void AdultCreature::StandOnFloor() {
@@ -157,7 +137,8 @@ hk::Routine AdultCreature::Sleep() {
     }
     StandOnFloor();
     if (InteractableObject* bed = interactableObject.Get())
-        bed->SetAnimationState(InteractableObject::AnimationStates::BedIdle, true, 1.0f);
+        if (const auto& use = bed->Kind().use)
+            bed->SetAnimationState(use->endAnimation, use->endLoop, use->endTimeScale);
     if (sleepTimer) sleepTimer->SetActive(false);
     SetStatus(State::FreeRoam);
     SetTouchable(true);
@@ -196,17 +177,25 @@ void AdultCreature::StartGossip() {
 
 // Timed uses of play objects.
 
-void AdultCreature::StartInteraction(std::string_view _creatureAnim, std::string_view _interactableAnim,
-                                     std::string_view _interactableIdleAnim, bool _interactableLoop,
-                                     float _interactableTimeScale) {
+void AdultCreature::StartUse() {
+    const InteractableObject* used = playObject.Get();
+    if (used && used->SeatsRiders()) {
+        SetAnimationState(AnimationStates::Happy, true, 1.0f);
+        return;
+    }
+    if (used && used->Kind().use) return StartInteraction(used->Kind());
+    StartInteraction();
+}
+
+void AdultCreature::StartInteraction(const PlayObjectKind& _kind) {
     InteractableObject* object = interactableObject.Get();
     if (!object) return;
+    const PlayObjectKind::Use& use = *_kind.use;
     SeatOn(*object);
     Object().SetLocalScale({1.0f, 1.0f});
-    object->SetAnimationState(_interactableAnim, true, 1.0f);
-    SetAnimationState(_creatureAnim, true, 1.0f);
-    interacting =
-        StartRoutine(Interact(std::string(_interactableIdleAnim), _interactableLoop, _interactableTimeScale));
+    object->SetAnimationState(use.objectAnimation, true, 1.0f);
+    SetAnimationState(use.riderAnimation, true, 1.0f);
+    interacting = StartRoutine(Interact(use.endAnimation, use.endLoop, use.endTimeScale));
 }
 
 hk::Routine AdultCreature::Interact(std::string _animState, bool _animLoop, float _animTimeScale) {

@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/core/GameManager.h"
-#include "game/services/AudioManager.h"
 #include "game/world/InteractableObject.h"
 
 namespace herd {
@@ -29,6 +28,7 @@ void AdultCreature::OnEnable() {
 void AdultCreature::OnDisable() { statusListener_.Reset(); }
 
 void AdultCreature::SetStatus(State _state) {
+    if (_state != State::Playing && _state != State::Sleeping) playObject.Reset();
     state = _state;
     // Only a carried adult acts on what it keeps touching; a crowd left alone touches itself thousands of
     // times a step.
@@ -56,9 +56,7 @@ void AdultCreature::CancelAllActions() {
 
 void AdultCreature::StatusChangeListener(State _state) {
     CancelAllActions();
-    AudioManager& audio = AudioManager::Instance();
     using Anim = AnimationStates;
-    using ObjectAnim = InteractableObject::AnimationStates;
     switch (_state) {
         case State::Idle:
         case State::Dragged:
@@ -69,7 +67,7 @@ void AdultCreature::StatusChangeListener(State _state) {
             StartMove();
             break;
         case State::Sleeping:
-            audio.PlayBedAudio();
+            if (InteractableObject* bed = playObject.Get()) bed->PlayAudio();
             StartSleep();
             break;
         case State::Gossiping:
@@ -79,33 +77,12 @@ void AdultCreature::StatusChangeListener(State _state) {
         case State::Falling:
             falling = StartRoutine(Falling());
             break;
-        case State::Bathing:
-            audio.PlayBathAudio();
-            StartInteraction(Anim::Happy, ObjectAnim::BathWash, ObjectAnim::BathIdle, true, 1.0f);
-            break;
         case State::Feeding:
             Feed();
             break;
-        case State::Bubble:
-        case State::Skipping:
-        case State::Piano:
-        case State::Slingshot:
-        case State::BallPool:
-            StartInteraction();
-            break;
-        case State::Swing:
-            audio.PlaySwingAudio();
-            StartInteraction(Anim::Happy, ObjectAnim::Swing, ObjectAnim::Swing, false, 0.0f);
-            break;
-        case State::BallCapsule:
-            StartInteraction(Anim::Jump, ObjectAnim::BallCapStart, ObjectAnim::BallCapEnd, false, 1.0f);
-            break;
-        case State::Seesaw:
-        case State::FerrisWheel:
-            SetAnimationState(Anim::Happy, true, 1.0f);
-            break;
-        case State::Treadmill:
-            StartInteraction(Anim::Walk, ObjectAnim::TreadmillLvl1, ObjectAnim::TreadmillIdle, true, 1.0f);
+        case State::Playing:
+            if (InteractableObject* object = playObject.Get()) object->PlayAudio();
+            StartUse();
             break;
     }
 }
@@ -113,6 +90,11 @@ void AdultCreature::StatusChangeListener(State _state) {
 // The object decides what its use is: a state of the adult's own, or a seat of a ride.
 void AdultCreature::InteractWithObject() {
     if (InteractableObject* object = interactableObject.Get()) object->Welcome(*this);
+}
+
+void AdultCreature::Use(InteractableObject& _object, State _state) {
+    playObject = _object;
+    SetStatus(_state);
 }
 
 void AdultCreature::OnAnimationComplete(hk::TrackEntry& _entry) {

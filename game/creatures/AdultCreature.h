@@ -29,6 +29,7 @@ class Text;
 namespace herd {
 
 class InteractableObject;
+struct PlayObjectKind;
 
 class AdultCreature : public Creature {
 public:
@@ -115,6 +116,9 @@ public:
     GossipStats gossipStats;
     // The play object the adult has taken, or none.
     hk::Ref<InteractableObject> interactableObject;
+    // The play object the adult is using now (in it, on it, asleep in it), or none: set as the use begins
+    // and cleared as the adult goes into a state that is no use of an object.
+    hk::Ref<InteractableObject> playObject;
     // Set on the template: what the adult may drop after a meal, and its sleep countdown.
     std::vector<hk::Template> trash;
     hk::Ref<hk::GameObject> sleepTimer;
@@ -141,6 +145,8 @@ public:
     void StopGossip();
     // Uses the play object the adult has taken, by its kind.
     void InteractWithObject();
+    // The object starts the adult's use of it: Playing (or the bed's Sleeping), with the object's own use.
+    void Use(InteractableObject& _object, State _state = State::Playing);
     void GenerateTrash();
     // Another adult is met while this one is free to gossip.
     bool CheckStateForCollision(const hk::GameObject& _other) const;
@@ -156,8 +162,8 @@ public:
     void EndVisit();
     // Let go in mid-air: it falls to the floor drifting to the side of _xVelocity.
     void Fling(float _xVelocity);
-    // In a state that a play object's visit or use holds it in.
-    bool InObjectState() const;
+    // Held by a play object's visit or use, or by the breeding machine.
+    bool InObjectState() const { return playObject || state == State::Breeding; }
 
     // The finger: down, moves, up.
     void DragStart(const hk::PointerEventData& _event);
@@ -188,9 +194,10 @@ private:
     void Feed();
     hk::Routine Feeding();
     void StartGossip();
-    void StartInteraction(std::string_view _creatureAnim, std::string_view _interactableAnim,
-                          std::string_view _interactableIdleAnim, bool _interactableLoop = true,
-                          float _interactableTimeScale = 1.0f);
+    // What Playing starts: the object's seats, its timed use, or the visit it runs.
+    void StartUse();
+    // The kind's timed use.
+    void StartInteraction(const PlayObjectKind& _kind);
     void StartInteraction();
     hk::Routine Interact(std::string _animState, bool _animLoop, float _animTimeScale);
     hk::Routine DecreaseHappiness();

@@ -22,6 +22,7 @@
 #include "game/ui/LockedTap.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
+#include "game/world/PlayObjectKind.h"
 #include "game/world/WorldController.h"
 
 namespace herd {
@@ -44,7 +45,8 @@ hk::Vec2 AdultCreature::OnScreen(hk::Vec2 _scene) const {
 void AdultCreature::DragStart(const hk::PointerEventData& /*_event*/) {
     GetLog().Write(kDraggingLog);
     // During the other uses the adult is untouchable and hears no touches at all.
-    if (state == State::Sleeping || state == State::Gossiping || state == State::Piano) return;
+    if (state == State::Sleeping || state == State::Gossiping) return;
+    if (const InteractableObject* used = playObject.Get(); used && used->Kind().keepsRider) return;
     PlayPickedUp();
     SetStatus(State::Dragged);
     // Until the next physics step reports what it touches, a play object the adult holds is what it is
@@ -61,7 +63,7 @@ void AdultCreature::SetDragPosition(const hk::PointerEventData& _event) {
     position = Object().LocalPosition();
 }
 
-// Only a carried adult is let go: the release of a refused pickup (sleeping, gossiping, at the piano)
+// Only a carried adult is let go: the release of a refused pickup (sleeping, gossiping, kept by its object)
 // must not send the adult falling out of what it is doing.
 void AdultCreature::DragEnded() {
     if (state != State::Dragged) return;
@@ -203,7 +205,7 @@ void AdultCreature::TakeObject(InteractableObject& _object) {
     interactableObject = _object;
     // A carried adult uses the object when it is let go over it.
     if (state == State::Dragged) return;
-    if (_object.type == InteractableObject::Type::Bed) {
+    if (_object.UsedWithoutRoll()) {
         InteractWithObject();
         return;
     }

@@ -43,19 +43,10 @@ public:
         Gossiping = 3,
         Dragged = 4,
         Falling = 5,
-        Bathing = 6,
         Breeding = 7,
         Feeding = 8,
-        Bubble = 9,
-        Swing = 10,
-        BallCapsule = 11,
-        Skipping = 12,
-        Seesaw = 13,
-        FerrisWheel = 14,
-        Treadmill = 15,
-        Piano = 16,
-        Slingshot = 17,
-        BallPool = 18,
+        // Using a play object other than the bed: what it does is the object's (AdultCreature::playObject).
+        Playing = 9,
     };
 
     // The animation handlers' log lines, each followed by the animation's name.

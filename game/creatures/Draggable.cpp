@@ -2,6 +2,8 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/AdultCreature.h"
+#include "game/world/InteractableObject.h"
+#include "game/world/PlayObjectKind.h"
 
 namespace herd {
 
@@ -30,7 +32,7 @@ void Draggable::SnapBack() {
 void Draggable::OnTriggerExit(hk::TriggerBox& _other) {
     if (&_other != thisCollider.Get()) return;
     const auto* adult = _other.Object().GetComponent<AdultCreature>();
-    if (adult && adult->state == Creature::State::FerrisWheel) return;
+    if (adult && adult->playObject && adult->playObject->Kind().carriesRiderRound) return;
     ClearCollision();
 }
 

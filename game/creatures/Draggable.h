@@ -27,8 +27,8 @@ public:
     void OnBeginDrag(const hk::PointerEventData& _event) override;
     void OnDrag(const hk::PointerEventData& _event) override;
     void OnEndDrag(const hk::PointerEventData& _event) override;
-    // Leaving the recorded creature clears the record, except for an adult riding the ferris wheel,
-    // whose seat carries it out of the item's box and back.
+    // Leaving the recorded creature clears the record, except for an adult on a ride whose seat carries
+    // it out of the item's box and back.
     void OnTriggerExit(hk::TriggerBox& _other) override;
 
 protected:

@@ -33,9 +33,6 @@ void AudioManager::Awake() {
     Fill(sleep, sounds.sleep);
     if (!musicSource) musicSource = MakePlayer(kMusicName, nullptr, true);
     if (!sfxSource) sfxSource = MakePlayer(kSFXName, nullptr, false);
-    if (!bathAudio) bathAudio = MakePlayer(kBathName, sounds.bathLoop, true);
-    if (!bedAudio) bedAudio = MakePlayer(kBedName, sounds.bedLoop, true);
-    if (!swingAudio) swingAudio = MakePlayer(kSwingName, sounds.swingLoop, true);
     if (!pianoAudio) pianoAudio = MakePlayer(kPianoName, nullptr, false);
 }
 
@@ -55,7 +52,21 @@ void AudioManager::Start() {
 void AudioManager::GatherOwnPlayers() {
     if (gathered_) return;
     gathered_ = true;
-    for (const Player& p : {sfxSource, bathAudio, bedAudio, swingAudio, pianoAudio}) sfxAudios.push_back(p);
+    for (const Player& p : {sfxSource, pianoAudio}) sfxAudios.push_back(p);
+}
+
+AudioManager::Player AudioManager::Loop(std::string_view _owner, const Clip& _clip) {
+    if (Player made = FindLoop(_owner)) return made;
+    Player player = MakePlayer((std::string(_owner) + kLoopSuffix).c_str(), _clip, true);
+    loops_.emplace_back(_owner, player);
+    AddSFXAudio(player);
+    return player;
+}
+
+AudioManager::Player AudioManager::FindLoop(std::string_view _owner) const {
+    for (const auto& [owner, player] : loops_)
+        if (owner == _owner) return player;
+    return nullptr;
 }
 
 void AudioManager::AddSFXAudio(Player _source) {

@@ -1,8 +1,11 @@
-// Owns the game's music player, the shared sound-effect player and the bath, bed and swing loops, holds
+// Owns the game's music player, the shared sound-effect player and the play objects' loops, holds
 // every clip the game names, and keeps the two mute switches in step with the saved settings. Muting only
 // turns volumes down: what plays goes on playing silently and is heard again when unmuted.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioPlayer.h"
@@ -20,12 +23,11 @@ public:
     // Names of the players the manager makes for itself when the scene gives it none.
     static constexpr const char* kMusicName = "Music";
     static constexpr const char* kSFXName = "SFX";
-    static constexpr const char* kBathName = "BathAudio";
-    static constexpr const char* kBedName = "BedAudio";
-    static constexpr const char* kSwingName = "SwingAudio";
     static constexpr const char* kPianoName = "PianoAudio";
+    // A loop's player is named after its owner: "BathAudio".
+    static constexpr const char* kLoopSuffix = "Audio";
 
-    Player musicSource, sfxSource, bathAudio, bedAudio, swingAudio, pianoAudio;
+    Player musicSource, sfxSource, pianoAudio;
     // Every player the sound-effect switch covers; creatures append their own.
     std::vector<Player> sfxAudios;
 
@@ -57,12 +59,13 @@ public:
     void PlayAngry() { PlaySound(angry); }
     void PlayLocked() { PlaySound(locked); }
 
-    void PlayBathAudio() { Play(bathAudio); }
-    void PlayBedAudio() { Play(bedAudio); }
-    void PlaySwingAudio() { Play(swingAudio); }
-    void StopBathAudio() { Stop(bathAudio); }
-    void StopBedAudio() { Stop(bedAudio); }
-    void StopSwingAudio() { Stop(swingAudio); }
+    // The looping player of _owner (a kind of play object), made the first time with _clip; the
+    // sound-effect switch covers it.
+    Player Loop(std::string_view _owner, const Clip& _clip);
+    // Null until the owner's loop was first played.
+    Player FindLoop(std::string_view _owner) const;
+    void PlayLoop(std::string_view _owner, const Clip& _clip) { Play(Loop(_owner, _clip)); }
+    void StopLoop(std::string_view _owner) { Stop(FindLoop(_owner)); }
 
 protected:
     // Fills in whatever the scene left unset: the clips, and players as children of this object.
@@ -79,6 +82,7 @@ private:
     Player MakePlayer(const char* _name, const Clip& _clip, bool _loop);
 
     bool gathered_ = false;
+    std::vector<std::pair<std::string, Player>> loops_;
     hk::RoutineHandle quietAfterClick_;
 };
 

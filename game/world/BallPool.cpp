@@ -11,9 +11,7 @@ namespace herd {
 
 PlayObjectKind BallPool::Kind() {
     PlayObjectKind kind;
-    kind.type = Type::BallPool;
     kind.name = "BallPool";
-    kind.useState = Creature::State::BallPool;
     kind.look = kLook;
     kind.frontLook = kFrontLook;
     kind.box = {640.0f, 360.0f};

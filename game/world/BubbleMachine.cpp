@@ -17,9 +17,7 @@ namespace herd {
 
 PlayObjectKind BubbleMachine::Kind() {
     PlayObjectKind kind;
-    kind.type = Type::BubbleMachine;
     kind.name = "BubbleMachine";
-    kind.useState = Creature::State::Bubble;
     kind.look = kLook;
     kind.partLooks = {kBubbleLook};
     kind.box = {420.0f, 420.0f};

@@ -8,13 +8,12 @@ namespace herd {
 
 PlayObjectKind FerrisWheel::Kind() {
     PlayObjectKind kind;
-    kind.type = Type::FerrisWheel;
     kind.name = "FerrisWheel";
-    kind.useState = Creature::State::FerrisWheel;
     kind.look = kLook;
     kind.box = {820.0f, 800.0f};
     kind.anchorBone = kCabinBones[0];
     kind.add = &PlayObjectKind::Add<FerrisWheel>;
+    kind.carriesRiderRound = true;
     return kind;
 }
 

@@ -21,7 +21,6 @@ public:
 
 protected:
     void OnFull() override { SetAnimationState(AnimationStates::FerrisWheel, true, 1.0f); }
-    Creature::State RiderState() const override { return Creature::State::FerrisWheel; }
 };
 
 }  // namespace herd

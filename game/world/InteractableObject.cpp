@@ -1,6 +1,5 @@
 #include "game/world/InteractableObject.h"
 
-#include <array>
 #include <cassert>
 
 #include "engine/anim/BoneFollower.h"
@@ -11,57 +10,29 @@
 #include "game/creatures/Food.h"
 #include "game/services/AudioManager.h"
 #include "game/world/PlayObjectKind.h"
-#include "game/world/TutorialManager.h"
 
 namespace herd {
-
-namespace {
-
-// The occupant's walk follows the belt: a tap on step n shows the next belt animation and walks at
-// that speed. The count runs round from the fastest step to the slowest.
-struct TreadmillStep {
-    const char* belt;
-    float walkSpeed;
-};
-constexpr std::array<TreadmillStep, InteractableObject::kMaxClicks + 1> kTreadmillSteps{{
-    {InteractableObject::AnimationStates::TreadmillLvl2, 2.0f},
-    {InteractableObject::AnimationStates::TreadmillLvl3, 3.0f},
-    {InteractableObject::AnimationStates::TreadmillLvl4, 4.0f},
-    {InteractableObject::AnimationStates::TreadmillLvl5, 5.0f},
-    {InteractableObject::AnimationStates::TreadmillLvl6, 6.0f},
-    {InteractableObject::AnimationStates::TreadmillLvl1, 1.0f},
-}};
-
-}  // namespace
 
 void InteractableObject::Start() {
     if (hk::SkeletonAnimator* animator = anims.Get())
         animationCompleted_ =
             animator->State().complete.Add([this](hk::TrackEntry& _e) { OnAnimationComplete(_e); });
     StartWrapping();
+    // The loop's player is there from the start, so the sound switch covers it before it first plays.
+    if (Kind().loopSound) AudioManager::Instance().Loop(Kind().name, Kind().loopSound());
 }
 
 void InteractableObject::OnUnpacked() {
-    // The tutorial's steps check for themselves whether this is the moment they wait for.
-    if (type == Type::Bath) TutorialManager::Instance().StepThree();
-    if (type == Type::Bed) TutorialManager::Instance().StepSeven();
+    if (Kind().unpacked) Kind().unpacked();
 }
 
 const PlayObjectKind& InteractableObject::Kind() const {
-    const PlayObjectKind* kind = PlayObjectKinds::Find(type);
-    assert(kind && "every play-object type is registered in PlayObjectKinds");
-    static const PlayObjectKind kUnregistered;
-    return kind ? *kind : kUnregistered;
+    assert(kind && "the world builder gives every play object its kind");
+    static const PlayObjectKind kUnbuilt;
+    return kind ? *kind : kUnbuilt;
 }
 
-bool InteractableObject::Accepts(const AdultCreature& _adult) const {
-    return Accepts() && (type != Type::Bed || _adult.canSleep);
-}
-
-void InteractableObject::Welcome(AdultCreature& _adult) {
-    if (type == Type::Bed && !_adult.canSleep) return;
-    _adult.SetStatus(Kind().useState);
-}
+void InteractableObject::Welcome(AdultCreature& _adult) { _adult.Use(*this); }
 
 void InteractableObject::PinToBone(hk::GameObject& _o, hk::SkeletonAnimator& _animator, const char* _bone) {
     auto& follower = _o.AddComponent<hk::BoneFollower>();
@@ -92,20 +63,12 @@ void InteractableObject::Vacate() {
     StopAudio();
 }
 
+void InteractableObject::PlayAudio() {
+    if (Kind().loopSound) AudioManager::Instance().PlayLoop(Kind().name, Kind().loopSound());
+}
+
 void InteractableObject::StopAudio() {
-    switch (type) {
-        case Type::Bed:
-            AudioManager::Instance().StopBedAudio();
-            break;
-        case Type::Bath:
-            AudioManager::Instance().StopBathAudio();
-            break;
-        case Type::Swing:
-            AudioManager::Instance().StopSwingAudio();
-            break;
-        default:
-            break;
-    }
+    if (Kind().loopSound) AudioManager::Instance().StopLoop(Kind().name);
 }
 
 void InteractableObject::OnTriggerExit(hk::TriggerBox& _other) {
@@ -156,28 +119,30 @@ void InteractableObject::OnAnimationDispose(hk::TrackEntry& _entry) {
     LogAnimation(kAnimationDisposeLog, _entry);
 }
 
-// The ball capsule opens once, then its balls keep bouncing until the use ends.
+// A use's first animation may hand over to a looping one once it completes.
 void InteractableObject::OnAnimationComplete(hk::TrackEntry& _entry) {
-    if (_entry.AnimationName() == AnimationStates::BallCapStart && anims)
-        SetAnimationState(*anims, AnimationStates::BallCapIdle, true, 1.0f);
+    if (const auto& use = Kind().use;
+        use && use->thenAnimation && _entry.AnimationName() == use->objectAnimation)
+        SetAnimationState(use->thenAnimation, true, 1.0f);
     LogAnimation(kAnimationCompleteLog, _entry);
 }
 
 // Taps.
 
 void InteractableObject::OnPointerClick(const hk::PointerEventData& /*_event*/) {
-    if (usesPointerClick && collided) PointerClick();
+    if (collided) PointerClick();
 }
 
+// The rider's walk follows the belt: a tap shows the next step's animation and walks at its speed.
 void InteractableObject::PointerClick() {
-    if (type != Type::Treadmill) return;
-    if (clicks < 0 || clicks > kMaxClicks) clicks = 0;
-    const TreadmillStep& step = kTreadmillSteps[static_cast<size_t>(clicks)];
-    SetAnimationState(step.belt, true, 1.0f);
-    if (collidedObj)
-        if (auto* occupant = collidedObj->GetComponent<AdultCreature>())
-            occupant->SetAnimationState(AdultCreature::AnimationStates::Walk, true, step.walkSpeed);
-    clicks = clicks == kMaxClicks ? 0 : clicks + 1;
+    const auto& steps = Kind().tapSteps;
+    if (steps.empty() || !Kind().use) return;
+    if (clicks < 0 || static_cast<size_t>(clicks) >= steps.size()) clicks = 0;
+    const PlayObjectKind::TapStep& step = steps[static_cast<size_t>(clicks)];
+    SetAnimationState(step.animation, true, 1.0f);
+    if (AdultCreature* occupant = Occupant())
+        occupant->SetAnimationState(Kind().use->riderAnimation, true, step.riderSpeed);
+    clicks = (clicks + 1) % static_cast<int>(steps.size());
 }
 
 }  // namespace herd

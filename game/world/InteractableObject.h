@@ -1,13 +1,13 @@
-// A play object in the world (bed, bath, swing, ...). It starts locked (its object hidden), is unlocked
-// into a gift box, and is unpacked for good by a tap on the box. Once unpacked it seats one creature at
-// a time: the bed, bath, swing, ball capsule and treadmill are used by the creature's own timed use,
-// the other kinds run their visits themselves (their subclasses).
+// A play object in the world. It starts locked (its object hidden), is unlocked into a gift box, and is
+// unpacked for good by a tap on the box. Once unpacked it seats one creature at a time: the kinds without
+// a class of their own are used by the creature's own timed use, the others run their visits themselves
+// (their subclasses).
 //
 // The use contract, object side. An adult may take the object while Accepts(adult) holds; it takes it
 // with Occupy(), and Welcome() starts the use: the adult's own timed use under creatureAnchorPoint, or a
 // visit the object drives itself (DrivesVisit). A timed use ends with FinishUse(release animation); a
 // creature that leaves the object's trigger area frees it as well. Each kind is registered once
-// (PlayObjectKinds) with its looks, layout and state.
+// (PlayObjectKinds) with its looks, layout and use.
 #pragma once
 
 #include <string>
@@ -35,30 +35,8 @@ struct PlayObjectKind;
 
 class InteractableObject : public hk::Component, public hk::IPointerClickHandler, public GiftWrapped {
 public:
-    enum class Type {
-        Bed = 0,
-        Bath = 1,
-        BubbleMachine = 2,
-        Swing = 3,
-        BallCapsule = 4,
-        SkippingRope = 5,
-        Seesaw = 6,
-        FerrisWheel = 7,
-        Treadmill = 8,
-        RainbowPiano = 9,
-        Slingshot = 10,
-        BallPool = 11,
-    };
-
-    // The objects' animation names; several share a text.
+    // The animation names of the kinds with a class; several share a text.
     struct AnimationStates {
-        static constexpr const char* BathWash = "bath";
-        static constexpr const char* BathIdle = "idle";
-        static constexpr const char* BedIdle = "Bounce";
-        static constexpr const char* Swing = "Swing";
-        static constexpr const char* BallCapStart = "start";
-        static constexpr const char* BallCapIdle = "idle";
-        static constexpr const char* BallCapEnd = "end";
         static constexpr const char* SkippingStart = "Start";
         static constexpr const char* Skipping = "Skip";
         static constexpr const char* SeesawStart = "right_start";
@@ -66,13 +44,6 @@ public:
         static constexpr const char* FerrisWheelIdle = "idle";
         static constexpr const char* FerrisWheel = "start";
         static constexpr const char* FerrisWheelEnd = "end";
-        static constexpr const char* TreadmillIdle = "idle";
-        static constexpr const char* TreadmillLvl1 = "LV1";
-        static constexpr const char* TreadmillLvl2 = "LV2";
-        static constexpr const char* TreadmillLvl3 = "LV3";
-        static constexpr const char* TreadmillLvl4 = "LV4";
-        static constexpr const char* TreadmillLvl5 = "LV5";
-        static constexpr const char* TreadmillLvl6 = "LV6";
     };
 
     // Contacts tell play objects apart by this tag.
@@ -83,14 +54,10 @@ public:
     static constexpr std::string_view kAnimationEndLog = "Animation End: ";
     static constexpr std::string_view kAnimationDisposeLog = "Animation Dispose: ";
     static constexpr std::string_view kAnimationCompleteLog = "Animation Complete: ";
-    // The treadmill's fastest speed step; a tap beyond it starts again at the slowest.
-    static constexpr int kMaxClicks = 5;
-
-    // Taps on the object are handled (the treadmill's).
-    bool usesPointerClick = false;
-    // The treadmill's speed step, 0 to kMaxClicks.
+    // The kind this object was built as; the world builder sets it.
+    const PlayObjectKind* kind = nullptr;
+    // The next of the kind's tap steps.
     int clicks = 0;
-    Type type = Type::Bed;
     // The creature occupying the object, and whether one does.
     hk::Ref<hk::GameObject> collidedObj;
     bool collided = false;
@@ -104,18 +71,22 @@ public:
     // Raised by the creature's side when it seats a creature on an object that runs the visit itself.
     hk::Event<> onCollide;
 
-    // The kind this object was registered as.
+    // The kind this object was built as.
     const PlayObjectKind& Kind() const;
 
     // The use contract.
     bool Accepts() const { return !packed && !collidedObj && !collided; }
-    // Whether this adult may take the object now (the bed only a tired one).
-    virtual bool Accepts(const AdultCreature& _adult) const;
+    // Whether this adult may take the object now.
+    virtual bool Accepts(const AdultCreature& /*_adult*/) const { return Accepts(); }
     virtual void Occupy(hk::GameObject& _creature);
+    // A roaming adult that takes the object uses it without rolling for it first.
+    virtual bool UsedWithoutRoll() const { return false; }
     // The adult that took the object starts using it: dropped on it, or a roaming adult's roll passed.
     virtual void Welcome(AdultCreature& _adult);
     // The object runs a seated adult's visit itself and releases it at the end.
     virtual bool DrivesVisit() const { return false; }
+    // The object seats its riders itself (a ride's seats), rather than under its anchor.
+    virtual bool SeatsRiders() const { return false; }
     // An animation of the adult using the object completed.
     virtual void OnOccupantAnimationComplete(AdultCreature& /*_adult*/, hk::TrackEntry& /*_entry*/) {}
     // Puts _o on a bone of the skeleton and keeps it there as the skeleton plays.
@@ -125,8 +96,10 @@ public:
     // Ends a timed use: the running animation finishes at once, the release animation plays, and the
     // object is free again.
     void FinishUse(std::string_view _releaseState, bool _loop, float _timeScale);
-    // Frees the object: no occupant, the treadmill's tap count back at the start, its sound stopped.
+    // Frees the object: no occupant, the tap steps back at the start, its sound stopped.
     void Vacate();
+    // The kind's loop while the object is in use.
+    void PlayAudio();
     void StopAudio();
 
     void SetAnimationState(std::string_view _state, bool _loop = true, float _timeScale = 1.0f);
@@ -136,7 +109,7 @@ public:
     void PlayEmptyAnimation(float _timeScale = 0.0f);
 
     void OnPointerClick(const hk::PointerEventData& _event) override;
-    // The treadmill's speed step; other kinds ignore taps.
+    // The next of the kind's tap steps; kinds without any ignore taps.
     void PointerClick();
 
     void OnTriggerExit(hk::TriggerBox& _other) override;
@@ -151,6 +124,7 @@ protected:
     void Start() override;
     const hk::GameObject& WrappedObject() const override { return Object(); }
     hk::GameObject* Contents() const override { return interactObj.Get(); }
+    // Whatever waits for the kind to be opened hears of it.
     void OnUnpacked() override;
     // The adult now using the object (its first seat), if any.
     AdultCreature* Occupant() const;

@@ -24,13 +24,13 @@ constexpr const char* kKeyName = "Key";
 
 PlayObjectKind RainbowPiano::Kind() {
     PlayObjectKind kind;
-    kind.type = Type::RainbowPiano;
     kind.name = "RainbowPiano";
-    kind.useState = Creature::State::Piano;
     kind.look = kLook;
     kind.box = {980.0f, 340.0f};
     kind.anchor = {0.0f, 175.0f};
     kind.add = &PlayObjectKind::Add<RainbowPiano>;
+    // Its player stays to play on.
+    kind.keepsRider = true;
     return kind;
 }
 
@@ -70,7 +70,7 @@ void RainbowPiano::Start() {
 
 AdultCreature* RainbowPiano::Player() const {
     AdultCreature* rider = Occupant();
-    return rider && rider->state == Creature::State::Piano ? rider : nullptr;
+    return rider && rider->playObject.Get() == this ? rider : nullptr;
 }
 
 void RainbowPiano::StartInteraction() {

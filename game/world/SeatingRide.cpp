@@ -36,7 +36,7 @@ void SeatingRide::AddCreature(hk::GameObject& _creature) {
             collidedObj = _creature;
             collided = true;
         }
-        adult->SetStatus(RiderState());
+        adult->Use(*this);
         if (adult->anims) adult->anims->Object().SetLocalScale(seat->facing);
         adult->SeatUnder(seat->anchor ? *seat->anchor : Object());
         OnSeated(index);

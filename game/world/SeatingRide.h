@@ -35,6 +35,7 @@ public:
     void Occupy(hk::GameObject& /*_creature*/) override {}
     void Welcome(AdultCreature& _adult) override;
     bool DrivesVisit() const override { return true; }
+    bool SeatsRiders() const override { return true; }
 
     // Seats the creature on the first free seat; with every seat taken, seats nobody.
     void AddCreature(hk::GameObject& _creature);
@@ -53,8 +54,6 @@ protected:
     virtual void OnSeated(size_t /*_index*/) {}
     // Every seat is taken: the ride begins.
     virtual void OnFull() = 0;
-    // The state riders of this ride are in.
-    virtual Creature::State RiderState() const = 0;
 
 private:
     hk::Subscription collide_;

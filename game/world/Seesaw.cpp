@@ -7,9 +7,7 @@ namespace herd {
 
 PlayObjectKind Seesaw::Kind() {
     PlayObjectKind kind;
-    kind.type = Type::Seesaw;
     kind.name = "Seesaw";
-    kind.useState = Creature::State::Seesaw;
     kind.look = kLook;
     kind.box = {760.0f, 360.0f};
     kind.anchorBone = kSeat1Bone;

@@ -26,7 +26,6 @@ protected:
     void OnEnable() override;
     void OnSeated(size_t _index) override;
     void OnFull() override { StartSeesaw(); }
-    Creature::State RiderState() const override { return Creature::State::Seesaw; }
 
 private:
     hk::Routine PlaySeesaw();

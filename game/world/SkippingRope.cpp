@@ -8,9 +8,7 @@ namespace herd {
 
 PlayObjectKind SkippingRope::Kind() {
     PlayObjectKind kind;
-    kind.type = Type::SkippingRope;
     kind.name = "SkippingRope";
-    kind.useState = Creature::State::Skipping;
     kind.look = kLook;
     kind.box = {560.0f, 420.0f};
     kind.anchor = {0.0f, 30.0f};
@@ -44,7 +42,7 @@ void SkippingRope::OnAnimationComplete(hk::TrackEntry& _entry) {
 
 // Only a jumper counts: an adult that took the rope without a roll to use it walks on by.
 void SkippingRope::OnOccupantAnimationComplete(AdultCreature& _adult, hk::TrackEntry& _entry) {
-    if (_adult.state != Creature::State::Skipping) return;
+    if (_adult.playObject.Get() != this) return;
     ++jumps;
     if (_entry.AnimationName() == AdultCreature::AnimationStates::Dance7 && jumps < jumpsToDo)
         SetAnimationState(AnimationStates::Skipping, false, 1.0f);

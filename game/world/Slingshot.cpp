@@ -8,9 +8,7 @@ namespace herd {
 
 PlayObjectKind Slingshot::Kind() {
     PlayObjectKind kind;
-    kind.type = Type::Slingshot;
     kind.name = "Slingshot";
-    kind.useState = Creature::State::Slingshot;
     kind.look = kLook;
     kind.partLooks = {kCupLook};
     kind.box = {520.0f, 560.0f};

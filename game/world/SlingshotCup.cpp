@@ -34,7 +34,7 @@ void SlingshotCup::OnPointerDown(const hk::PointerEventData& _event) {
     // Only an adult seated in the cup is flung; one that took the slingshot and walked on is not.
     if (parent && parent->collidedObj)
         if (AdultCreature* adult = parent->collidedObj->GetComponent<AdultCreature>();
-            adult && adult->state == Creature::State::Slingshot)
+            adult && adult->playObject.Get() == parent.Get())
             collidedObj = *adult;
 }
 

@@ -51,7 +51,7 @@ struct AdultWorldPlay : test::AdultWorld {
 
     void ExpectWhole(const AdultCreature& _adult) {
         SCOPED_TRACE(_adult.Object().Name());
-        const InteractableObject& bed = Object(Type::Bed);
+        const InteractableObject& bed = Object("Bed");
         const bool asleep = _adult.state == State::Sleeping;
         const State state = _adult.state;
         EXPECT_TRUE(state == State::FreeRoam || state == State::Sleeping || state == State::Gossiping ||
@@ -112,7 +112,7 @@ TEST_F(AdultWorldPlay, FiveAdultsLiveTenMinutesAndTheWorldStaysWhole) {
 
 TEST_F(AdultWorldPlay, OneAsleepInTheBedAndTwoGossiping) {
     Open({{{3400.0f, 0.0f}, {3900.0f, 0.0f}, {4700.0f, 0.0f}}, {"Bed"}});
-    InteractableObject& bed = Object(Type::Bed);
+    InteractableObject& bed = Object("Bed");
     const float bedX = bed.Object().LocalPosition().x;
     PanTo(bedX);
     for (AdultCreature* a : {&Adult(1), &Adult(2)}) a->SetStatus(State::Idle);  // they stand and wait

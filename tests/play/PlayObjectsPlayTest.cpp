@@ -22,12 +22,12 @@ namespace {
 struct PlayObjectsPlay : test::PlayObjectWorld {
     static constexpr int kAdults = 8;
 
-    SlingshotCup& Cup() { return *dynamic_cast<Slingshot&>(Object(Type::Slingshot)).cup; }
-    RainbowPiano& Piano() { return dynamic_cast<RainbowPiano&>(Object(Type::RainbowPiano)); }
+    SlingshotCup& Cup() { return *dynamic_cast<Slingshot&>(Object("Slingshot")).cup; }
+    RainbowPiano& Piano() { return dynamic_cast<RainbowPiano&>(Object("RainbowPiano")); }
     SeatingRide& Ride(Type _type) { return dynamic_cast<SeatingRide&>(Object(_type)); }
     // A finger pulls the slingshot's cup down and to one side and holds it there.
     void PullCup(float _side) {
-        PanTo(XOf(Object(Type::Slingshot)));
+        PanTo(XOf(Object("Slingshot")));
         rt.RunFrames(1);
         const hk::Vec2 at = hk::test::ScreenOf(Cup().Object());
         finger.Down(at);
@@ -52,34 +52,34 @@ TEST_F(PlayObjectsPlay, EachObjectInUse) {
         rt.RunFrames(1);
         hk::test::HeadlessShot(rt, _file);
     };
-    DropOn(Adult(0), Object(Type::BallPool));
+    DropOn(Adult(0), Object("BallPool"));
     rt.RunSeconds(1.5);
-    shot(Type::BallPool, "ball_pool_in_use.png");
-    DropOn(Adult(1), Object(Type::SkippingRope));
+    shot("BallPool", "ball_pool_in_use.png");
+    DropOn(Adult(1), Object("SkippingRope"));
     rt.RunSeconds(0.4);
-    shot(Type::SkippingRope, "skipping_rope_in_use.png");
-    DropOn(Adult(2), Object(Type::BubbleMachine));
+    shot("SkippingRope", "skipping_rope_in_use.png");
+    DropOn(Adult(2), Object("BubbleMachine"));
     ASSERT_TRUE(rt.RunUntil(
-        [&] { return Adult(2).Object().Parent() != Object(Type::BubbleMachine).creatureAnchorPoint.Get(); },
+        [&] { return Adult(2).Object().Parent() != Object("BubbleMachine").creatureAnchorPoint.Get(); },
         5.0));
     rt.RunSeconds(1.2);
-    shot(Type::BubbleMachine, "bubble_machine_in_use.png");
-    DropOn(Adult(3), Object(Type::Seesaw), 120.0f);
-    DropOn(Adult(4), Object(Type::Seesaw), 120.0f);
+    shot("BubbleMachine", "bubble_machine_in_use.png");
+    DropOn(Adult(3), Object("Seesaw"), 120.0f);
+    DropOn(Adult(4), Object("Seesaw"), 120.0f);
     rt.RunSeconds(0.5);
-    shot(Type::Seesaw, "seesaw_in_use.png");
-    for (int i : {5, 6, 7}) DropOn(Adult(i), Object(Type::FerrisWheel), 120.0f);
+    shot("Seesaw", "seesaw_in_use.png");
+    for (int i : {5, 6, 7}) DropOn(Adult(i), Object("FerrisWheel"), 120.0f);
     rt.RunSeconds(1.5);
-    shot(Type::FerrisWheel, "ferris_wheel_in_use.png");
+    shot("FerrisWheel", "ferris_wheel_in_use.png");
     ASSERT_TRUE(rt.RunUntil([&] { return Adult(0).state == State::FreeRoam; }, 15.0));
     DropOn(Adult(0), Piano());
     TapKey(4);
     rt.RunSeconds(0.3);
     TapKey(1);
     rt.RunSeconds(0.15);
-    shot(Type::RainbowPiano, "rainbow_piano_in_use.png");
+    shot("RainbowPiano", "rainbow_piano_in_use.png");
     ASSERT_TRUE(rt.RunUntil([&] { return Adult(1).state == State::FreeRoam; }, 15.0));
-    DropOn(Adult(1), Object(Type::Slingshot));
+    DropOn(Adult(1), Object("Slingshot"));
     PullCup(-200.0f);
     hk::test::HeadlessShot(rt, "slingshot_pulled.png");
     finger.Up();
@@ -90,30 +90,34 @@ TEST_F(PlayObjectsPlay, EachObjectInUse) {
 TEST_F(PlayObjectsPlay, EightAdultsLiveTwentyMinutesUsingEveryObjectAndNoneIsLeftInOne) {
     OpenWithObjects(kAdults);
     rt.GetRandom().Seed(15);
-    const std::vector<Type> rotation = {Type::BallPool,     Type::BubbleMachine, Type::Seesaw,
-                                        Type::RainbowPiano, Type::FerrisWheel,   Type::SkippingRope,
-                                        Type::Slingshot};
+    const std::vector<Type> rotation = {"BallPool",    "BubbleMachine", "Seesaw",   "RainbowPiano",
+                                        "FerrisWheel", "SkippingRope",  "Slingshot"};
     // The longest any one visit or use may hold an adult, the player doing their part: a lone rider is
     // joined at the next turn, a rider in the slingshot is flung, the piano is left alone after a tune.
-    const std::map<State, double> longest = {
-        {State::Sleeping, 110.0},   {State::Bathing, 12.0},   {State::Swing, 14.0},
-        {State::BallCapsule, 12.0}, {State::Treadmill, 16.0}, {State::Bubble, 12.0},
-        {State::BallPool, 14.0},    {State::Piano, 20.0},     {State::Skipping, 20.0},
-        {State::Slingshot, 25.0},   {State::Seesaw, 60.0},    {State::FerrisWheel, 90.0},
-        {State::Breeding, 1.0},
+    // Keyed by what holds the adult: the kind of the object it uses, or the breeding machine.
+    const std::map<std::string, double> longest = {
+        {"Bed", 110.0},         {"Bath", 12.0},          {"Swing", 14.0},    {"BallCapsule", 12.0},
+        {"Treadmill", 16.0},    {"BubbleMachine", 12.0}, {"BallPool", 14.0}, {"RainbowPiano", 20.0},
+        {"SkippingRope", 20.0}, {"Slingshot", 25.0},     {"Seesaw", 60.0},   {"FerrisWheel", 90.0},
+        {"Breeding", 1.0},
     };
-    std::set<State> used;
+    const auto heldBy = [](const AdultCreature& _a) -> std::string {
+        if (_a.playObject) return _a.playObject->Kind().name;
+        return _a.state == State::Breeding ? "Breeding" : "";
+    };
+    std::set<std::string> used;
     const AdultCreature* serenaded = nullptr;
-    std::map<int, std::pair<State, double>> since;
+    std::map<int, std::pair<std::string, double>> since;
     constexpr double kTurn = 8.0;
     const int turns = static_cast<int>(20.0 * 60.0 / kTurn);
     for (int turn = 0; turn < turns; ++turn) {
         // The player's turn: a waiting ride first, else the next object in the rotation.
         Type target = rotation[static_cast<size_t>(turn) % rotation.size()];
-        for (Type ride : {Type::Seesaw, Type::FerrisWheel})
+        for (Type ride : {"Seesaw", "FerrisWheel"})
             if (Ride(ride).Riders() > 0 && Ride(ride).FreeSeat()) target = ride;
-        if (Object(Type::Slingshot).collidedObj && Cup().parent &&
-            Object(Type::Slingshot).collidedObj->GetComponent<AdultCreature>()->state == State::Slingshot) {
+        if (Object("Slingshot").collidedObj && Cup().parent &&
+            Object("Slingshot").collidedObj->GetComponent<AdultCreature>()->playObject ==
+                &Object("Slingshot")) {
             PullCup(turn % 2 ? 180.0f : -180.0f);
             finger.Up();
         } else if (AdultCreature* adult = Roaming()) {
@@ -126,7 +130,7 @@ TEST_F(PlayObjectsPlay, EightAdultsLiveTwentyMinutesUsingEveryObjectAndNoneIsLef
         // A short tune for each new pianist.
         if (AdultCreature* pianist =
                 Piano().collidedObj ? Piano().collidedObj->GetComponent<AdultCreature>() : nullptr;
-            pianist && pianist->state == State::Piano && serenaded != pianist) {
+            pianist && pianist->playObject == &Piano() && serenaded != pianist) {
             for (size_t key : {0u, 2u, 4u}) TapKey(key);
             serenaded = pianist;
         }
@@ -136,12 +140,11 @@ TEST_F(PlayObjectsPlay, EightAdultsLiveTwentyMinutesUsingEveryObjectAndNoneIsLef
             const double now = rt.GetTime().time;
             for (int i = 0; i < kAdults; ++i) {
                 const AdultCreature& a = Adult(i);
-                auto& [state, from] = since[i];
-                if (state != a.state) state = a.state, from = now;
-                if (const auto bound = longest.find(a.state); bound != longest.end()) {
-                    used.insert(a.state);
-                    ASSERT_LE(now - from, bound->second)
-                        << "adult " << i << " state " << static_cast<int>(a.state);
+                auto& [holder, from] = since[i];
+                if (holder != heldBy(a)) holder = heldBy(a), from = now;
+                if (const auto bound = longest.find(holder); bound != longest.end()) {
+                    used.insert(holder);
+                    ASSERT_LE(now - from, bound->second) << "adult " << i << " held by " << holder;
                 } else if (a.state == State::FreeRoam || a.state == State::Idle) {
                     const hk::Vec2 at = a.Object().LocalPosition();
                     ASSERT_EQ(a.Object().Parent(), &Floor()) << i;
@@ -154,9 +157,7 @@ TEST_F(PlayObjectsPlay, EightAdultsLiveTwentyMinutesUsingEveryObjectAndNoneIsLef
             }
         }
     }
-    for (State s : {State::Bubble, State::BallPool, State::Piano, State::Skipping, State::Slingshot,
-                    State::Seesaw, State::FerrisWheel})
-        EXPECT_TRUE(used.contains(s)) << static_cast<int>(s);
+    for (Type kind : rotation) EXPECT_TRUE(used.contains(std::string(kind))) << kind;
 }
 
 }  // namespace

@@ -147,8 +147,7 @@ TEST_F(WorldPlay, TheExpectedPairBroughtToTheMachineBreedsTheNextEggAtTheBreedBu
 // Each of the five objects the adults use themselves seats one adult on its anchor, plays its use, and
 // is free again once the use ends.
 TEST_F(WorldPlay, EachPlayObjectSeatsOneAdultAtATimeAndIsFreeAgainAfterTheUse) {
-    using Type = InteractableObject::Type;
-    using Anim = InteractableObject::AnimationStates;
+    using Type = std::string_view;  // a play-object kind's name
     using AdultAnim = AdultCreature::AnimationStates;
     struct Use {
         const char* object;
@@ -158,11 +157,11 @@ TEST_F(WorldPlay, EachPlayObjectSeatsOneAdultAtATimeAndIsFreeAgainAfterTheUse) {
         const char* releaseAnimation;
     };
     const Use uses[] = {
-        {"Bed", Type::Bed, nullptr, AdultAnim::Sleep, Anim::BedIdle},
-        {"Bath", Type::Bath, Anim::BathWash, AdultAnim::Happy, Anim::BathIdle},
-        {"Swing", Type::Swing, Anim::Swing, AdultAnim::Happy, Anim::Swing},
-        {"BallCapsule", Type::BallCapsule, Anim::BallCapStart, AdultAnim::Jump, Anim::BallCapEnd},
-        {"Treadmill", Type::Treadmill, Anim::TreadmillLvl1, AdultAnim::Walk, Anim::TreadmillIdle},
+        {"Bed", "Bed", nullptr, AdultAnim::Sleep, "Bounce"},
+        {"Bath", "Bath", "bath", AdultAnim::Happy, "idle"},
+        {"Swing", "Swing", "Swing", AdultAnim::Happy, "Swing"},
+        {"BallCapsule", "BallCapsule", "start", AdultAnim::Jump, "end"},
+        {"Treadmill", "Treadmill", "LV1", AdultAnim::Walk, "idle"},
     };
     for (size_t i = 0; i < std::size(uses); ++i) {
         Save()
@@ -178,7 +177,7 @@ TEST_F(WorldPlay, EachPlayObjectSeatsOneAdultAtATimeAndIsFreeAgainAfterTheUse) {
         const Use& use = uses[i];
         SCOPED_TRACE(use.object);
         InteractableObject& obj = Object(use.object);
-        ASSERT_EQ(obj.type, use.type);
+        ASSERT_EQ(use.type, obj.Kind().name);
         ASSERT_TRUE(obj.Accepts());
         ASSERT_TRUE(obj.anims);
         auto& adult = dynamic_cast<AdultCreature&>(*game.activeCreatures[i]);
@@ -199,7 +198,7 @@ TEST_F(WorldPlay, EachPlayObjectSeatsOneAdultAtATimeAndIsFreeAgainAfterTheUse) {
         hk::test::HeadlessShot(rt, (std::string("use_") + use.object + ".png").c_str());
     }
     // The ball capsule has opened and its balls bounce round the jumper.
-    EXPECT_EQ(Object("BallCapsule").anims->State().Current(0)->AnimationName(), Anim::BallCapIdle);
+    EXPECT_EQ(Object("BallCapsule").anims->State().Current(0)->AnimationName(), "idle");
     for (const Use& use : uses) {
         InteractableObject& obj = Object(use.object);
         obj.FinishUse(use.releaseAnimation, true, 1.0f);

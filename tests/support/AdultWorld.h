@@ -31,7 +31,7 @@ namespace herd::test {
 class AdultWorld : public ::testing::Test {
 public:
     using State = Creature::State;
-    using Type = InteractableObject::Type;
+    using Type = std::string_view;  // a play-object kind's name
 
     // What the saved game holds before the scene opens.
     struct Save {
@@ -70,8 +70,8 @@ public:
     }
     InteractableObject& Object(Type _type) const {
         for (const auto& o : game->interactableObjects)
-            if (o && o->type == _type) return *o;
-        ADD_FAILURE() << "no play object of type " << static_cast<int>(_type);
+            if (o && o->Kind().name == _type) return *o;
+        ADD_FAILURE() << "no play object of kind " << _type;
         std::abort();
     }
     BreedingMachine& Machine() const { return *game->breedingMachine; }

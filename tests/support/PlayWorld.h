@@ -35,10 +35,10 @@ public:
     }
 
     // A locked play object on the floor, listed with the game manager as the scene lists it.
-    InteractableObject& Place(InteractableObject::Type _type, const std::string& _name, float _x = 0.0f,
+    InteractableObject& Place(std::string_view _kind, const std::string& _name, float _x = 0.0f,
                               int _interactionTime = 5) {
         InteractableObject& obj = WorldBuilder::BuildPlayObject(
-            *game->floor, {_name, _type, _interactionTime, _x}, *ShippedWorldLooks());
+            *game->floor, {_name, std::string(_kind), _interactionTime, _x}, *ShippedWorldLooks());
         game->interactableObjects.emplace_back(obj);
         return obj;
     }

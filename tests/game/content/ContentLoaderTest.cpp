@@ -34,7 +34,7 @@ TEST(Content, TheShippedFileHoldsWhatTheTourNeeds) {
     EXPECT_LE(c.creatures[1].purchasePrice, 15);
 
     ASSERT_EQ(c.interactableObjects.size(), 12u);
-    std::set<InteractableObject::Type> types;
+    std::set<std::string> types;
     for (const auto& o : c.interactableObjects) {
         types.insert(o.type);
         EXPECT_GE(o.x, c.xDistanceLeft);

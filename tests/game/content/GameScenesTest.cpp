@@ -47,7 +47,7 @@ TEST_F(Opening, AFreshInstallOpensOnTheLoadingSceneAndGoesOnToTheWorld) {
     ASSERT_EQ(game.creatures.size(), 10u);
     for (const CreatureData& record : game.creatures) EXPECT_TRUE(record.levels.egg) << record.ID;
     ASSERT_EQ(game.interactableObjects.size(), 12u);
-    EXPECT_EQ(game.interactableObjects[0]->type, InteractableObject::Type::Bath);
+    EXPECT_STREQ(game.interactableObjects[0]->Kind().name, "Bath");
     EXPECT_EQ(game.interactableObjects[1]->Object().Name(), "Bed");
     for (const auto& obj : game.interactableObjects) {
         EXPECT_FALSE(obj->Object().ActiveSelf()) << obj->Object().Name();

@@ -18,6 +18,7 @@
 #include "game/services/AudioManager.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
+#include "game/world/PlayObjectKind.h"
 #include "game/world/TutorialManager.h"
 #include "tests/support/SavedGame.h"
 #include "tests/support/TestRuntime.h"
@@ -69,6 +70,7 @@ struct Launch : ::testing::Test {
         for (const char* name : {"Bath", "Bed", "Swing"}) {
             auto& o = Hidden(name, &world);
             auto& obj = o.AddComponent<InteractableObject>();
+            obj.kind = PlayObjectKinds::Find(name);
             obj.giftBox = rt.CreateObject("GiftBox", &o);
             obj.interactObj = rt.CreateObject("Object", &o);
             obj.packed = false;
@@ -340,7 +342,7 @@ TEST_F(Launch, TheSavedMuteSwitchesAreAppliedAtLaunch) {
         const bool sfxMuted = c.sfx == 1, musicMuted = c.music == 1;
         AudioManager& audio = AudioManager::Instance();
         EXPECT_EQ(audio.sfxSource->Volume(), sfxMuted ? 0.0f : 1.0f) << c.sfx;
-        EXPECT_EQ(audio.bathAudio->Volume(), sfxMuted ? 0.0f : 1.0f) << c.sfx;
+        EXPECT_EQ(audio.Loop("Bath", nullptr)->Volume(), sfxMuted ? 0.0f : 1.0f) << c.sfx;
         EXPECT_EQ(audio.musicSource->Volume(), musicMuted ? 0.0f : 1.0f) << c.music;
         EXPECT_EQ(rt.Platform().Store().GetInt("SFXMuted"), sfxMuted ? 1 : 0);
         EXPECT_EQ(rt.Platform().Store().GetInt("MusicMuted"), musicMuted ? 1 : 0);

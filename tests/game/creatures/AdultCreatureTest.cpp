@@ -134,7 +134,7 @@ TEST_F(AdultLife, AMealFillsHappinessAndLeavesTrashOnlyTenSecondsAfterStartingOr
 TEST_F(AdultLife, ATiredAdultSleepsInTheBedUntilHappyWithItsCountdownShowing) {
     Open({{{3000.0f, 0.0f}}, {"Bed"}});
     AdultCreature& adult = Adult(0);
-    InteractableObject& bed = Object(Type::Bed);
+    InteractableObject& bed = Object("Bed");
     const hk::Vec2 bedSpot = bed.Object().LocalPosition();
 
     // Not tired: it walks through the bed.
@@ -169,25 +169,22 @@ TEST_F(AdultLife, ATiredAdultSleepsInTheBedUntilHappyWithItsCountdownShowing) {
     EXPECT_TRUE(adult.anims->raycastTarget);
     EXPECT_EQ(adult.Object().Parent(), &Floor());
     EXPECT_NEAR(adult.Object().LocalPosition().y, 0.0f, 1.0f);
-    EXPECT_EQ(Playing(bed.anims.Get()), ObjectAnim::BedIdle);
+    EXPECT_EQ(Playing(bed.anims.Get()), "Bounce");
 }
 
 TEST_F(AdultLife, TimedUsesSeatItUntouchableAndAddFiveHappinessASecondWithoutLimit) {
     struct Case {
         Type type;
         const char* name;
-        State state;
         const char* creatureAnim;
         const char* objectAnim;
         const char* releaseAnim;
     };
     const Case cases[] = {
-        {Type::Bath, "Bath", State::Bathing, Anim::Happy, ObjectAnim::BathWash, ObjectAnim::BathIdle},
-        {Type::Swing, "Swing", State::Swing, Anim::Happy, ObjectAnim::Swing, ObjectAnim::Swing},
-        {Type::BallCapsule, "BallCapsule", State::BallCapsule, Anim::Jump, ObjectAnim::BallCapStart,
-         ObjectAnim::BallCapEnd},
-        {Type::Treadmill, "Treadmill", State::Treadmill, Anim::Walk, ObjectAnim::TreadmillLvl1,
-         ObjectAnim::TreadmillIdle},
+        {"Bath", "Bath", Anim::Happy, "bath", "idle"},
+        {"Swing", "Swing", Anim::Happy, "Swing", "Swing"},
+        {"BallCapsule", "BallCapsule", Anim::Jump, "start", "end"},
+        {"Treadmill", "Treadmill", Anim::Walk, "LV1", "idle"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,7 +199,8 @@ TEST_F(AdultLife, TimedUsesSeatItUntouchableAndAddFiveHappinessASecondWithoutLim
         rt.RunFrames(1);
 
         Drop(adult, spot + hk::Vec2{0.0f, 60.0f});
-        ASSERT_EQ(adult.state, c.state);
+        ASSERT_EQ(adult.state, State::Playing);
+        ASSERT_EQ(adult.playObject.Get(), &object);
         EXPECT_EQ(adult.Object().Parent(), object.creatureAnchorPoint.Get());
         EXPECT_EQ(adult.Object().LocalPosition(), hk::Vec2());
         EXPECT_FALSE(adult.anims->raycastTarget);
@@ -210,7 +208,7 @@ TEST_F(AdultLife, TimedUsesSeatItUntouchableAndAddFiveHappinessASecondWithoutLim
         EXPECT_EQ(Playing(object.anims.Get()), c.objectAnim);
         EXPECT_EQ(object.collidedObj.Get(), &adult.Object());
 
-        ASSERT_TRUE(rt.RunUntil([&] { return adult.state != c.state; }, 6.0));
+        ASSERT_TRUE(rt.RunUntil([&] { return adult.state != State::Playing; }, 6.0));
         EXPECT_EQ(adult.state, State::FreeRoam);
         // Full when it was put on, and 25 more after 5 seconds: there is no upper end.
         EXPECT_FLOAT_EQ(adult.happiness, 125.0f);

@@ -105,13 +105,15 @@ TEST_F(Handling, AReleaseAfterARefusedPickupLeavesTheAdultAsItWas) {
     Open({{{0.0f, 0.0f}}, {}});
     AdultCreature& adult = Adult(0);
     adult.happiness = 50.0f;  // so that it has sleeping to do
-    for (State refused : {State::Piano, State::Sleeping, State::Gossiping}) {
+    for (State refused : {State::Playing, State::Sleeping, State::Gossiping}) {
         SCOPED_TRACE(static_cast<int>(refused));
-        // A visit to the piano needs a piano to run it; the state alone is what refuses the pickup.
-        if (refused == State::Piano)
+        // At the piano: a visit needs the piano to run it; the object it plays is what refuses the pickup.
+        if (refused == State::Playing) {
+            adult.playObject = Object("RainbowPiano");
             adult.state = refused;
-        else
+        } else {
             adult.SetStatus(refused);
+        }
         adult.DragStart({});
         EXPECT_EQ(adult.state, refused);
         adult.DragEnded();
@@ -196,7 +198,7 @@ TEST_F(Handling, APlayObjectIsTakenAtTouchAndUsedOnARollAboveThirty) {
     Open({{{0.0f, 0.0f}, {-3000.0f, 0.0f}}, {"Bath"}});
     AdultCreature& adult = Adult(0);
     AdultCreature& other = Adult(1);
-    InteractableObject& bath = Object(Type::Bath);
+    InteractableObject& bath = Object("Bath");
     const hk::Vec2 spot = bath.Object().LocalPosition();
     struct Case {
         int roll;
@@ -209,7 +211,7 @@ TEST_F(Handling, APlayObjectIsTakenAtTouchAndUsedOnARollAboveThirty) {
         rt.GetRandom().ScriptInts({c.roll});
         Place(adult, spot);
         rt.RunFrames(1);
-        EXPECT_EQ(adult.state, c.uses ? State::Bathing : State::FreeRoam);
+        EXPECT_EQ(adult.state, c.uses ? State::Playing : State::FreeRoam);
         EXPECT_EQ(bath.collidedObj.Get(), &adult.Object());
         EXPECT_EQ(adult.interactableObject.Get(), &bath);
         EXPECT_EQ(adult.interactionChance, c.roll);
@@ -266,14 +268,14 @@ TEST_F(Handling, AnAdultHoldingAPlayObjectUsesItWhenPickedUpAndLetGoThere) {
         Open({{{0.0f, 0.0f}, {-3000.0f, 0.0f}}, {"Bath"}});
         AdultCreature& adult = Adult(0);
         AdultCreature& other = Adult(1);
-        const hk::Vec2 spot = Object(Type::Bath).Object().LocalPosition();
+        const hk::Vec2 spot = Object("Bath").Object().LocalPosition();
         PanTo(spot.x);
         Place(adult, spot + hk::Vec2{1000.0f, 0.0f});
         rt.RunFrames(1);
         rt.GetRandom().ScriptInts({10});  // taken, not used
         Place(adult, spot);
         rt.RunFrames(1);
-        ASSERT_EQ(adult.interactableObject.Get(), &Object(Type::Bath));
+        ASSERT_EQ(adult.interactableObject.Get(), &Object("Bath"));
         if (c.passedBy) {
             rt.GetRandom().ScriptInts({50});  // no gossip
             Place(other, spot);
@@ -292,7 +294,7 @@ TEST_F(Handling, AnAdultHoldingAPlayObjectUsesItWhenPickedUpAndLetGoThere) {
             rt.RunFrames(c.framesCarried);
             finger.Up();
         }
-        EXPECT_EQ(adult.state, State::Bathing);
+        EXPECT_EQ(adult.state, State::Playing);
     }
 }
 

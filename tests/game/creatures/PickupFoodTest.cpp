@@ -18,6 +18,7 @@
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuWorldView.h"
 #include "game/world/InteractableObject.h"
+#include "game/world/PlayObjectKind.h"
 #include "tests/support/HeadlessShot.h"
 #include "tests/support/MainSceneRun.h"
 
@@ -242,7 +243,7 @@ TEST_F(PickupFood, AdultFoodDoesNothingForAnAdultThatTookAPlayObjectAndNeverFree
     o.SetLocalPosition(adult.Object().LocalPosition());
     o.AddComponent<hk::TriggerBox>(Vec2{300.0f, 400.0f}, Vec2{0.0f, 200.0f});
     InteractableObject& swing = o.AddComponent<InteractableObject>();
-    swing.type = InteractableObject::Type::Swing;
+    swing.kind = PlayObjectKinds::Find("Swing");
     swing.packed = false;
     rt.GetRandom().ScriptInts({10});  // the play roll fails
     rt.RunFrames(2);

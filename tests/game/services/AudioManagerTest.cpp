@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,8 +55,7 @@ TEST(AudioManager, StartReadsTheSavedSwitchesAndGathersTheEffectPlayersWithoutTo
         EXPECT_EQ(manager.sfxMuted, c.sfxMuted);
         EXPECT_EQ(manager.musicMuted, c.musicMuted);
         EXPECT_EQ(manager.sfxAudios,
-                  (std::vector<AudioManager::Player>{manager.sfxSource, manager.bathAudio, manager.bedAudio,
-                                                     manager.swingAudio, manager.pianoAudio}));
+                  (std::vector<AudioManager::Player>{manager.sfxSource, manager.pianoAudio}));
         for (const auto& p : manager.sfxAudios) EXPECT_EQ(p->Volume(), 1.0f);
         EXPECT_EQ(manager.musicSource->Volume(), 1.0f);
     }
@@ -82,7 +82,7 @@ TEST_F(AudioFixture, MuteSwitchesSetVolumesFlagsAndSavedValues) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         s.call(*audio);
-        EXPECT_EQ(SfxVolumes(), std::vector<float>(5, s.sfxVolume));
+        EXPECT_EQ(SfxVolumes(), std::vector<float>(2, s.sfxVolume));
         EXPECT_EQ(audio->musicSource->Volume(), s.musicVolume);
         EXPECT_EQ(Saved("SFXMuted"), s.savedSfx);
         EXPECT_EQ(Saved("MusicMuted"), s.savedMusic);
@@ -98,7 +98,7 @@ TEST(AudioManager, TheSwitchUsedBeforeTheManagerStartsStillCoversItsOwnPlayers) 
     AudioManager& audio = rt.CreateObject("AudioManager").AddComponent<AudioManager>();
     audio.MuteSFX(true);
     rt.RunFrames(1);
-    ASSERT_EQ(audio.sfxAudios.size(), 5u);
+    ASSERT_EQ(audio.sfxAudios.size(), 2u);
     for (const auto& p : audio.sfxAudios) EXPECT_EQ(p->Volume(), 0.0f);
     EXPECT_TRUE(audio.sfxMuted);
 }
@@ -177,27 +177,22 @@ TEST_F(AudioFixture, NamedSoundsMusicAndLoopsGoToTheirPlayers) {
     EXPECT_EQ(audio->musicSource->Clip(), audio->cloudJumpTheme);
     EXPECT_TRUE(audio->musicSource->Loop());
 
-    struct Ambience {
-        std::function<void(AudioManager&)> play, stop;
-        AudioManager::Player player;
-        hk::ClipPtr clip;
-    };
+    // A loop's player is made once per owner, named after it, and covered by the sound switch.
     const GameSounds& sounds = GameSounds::Get();
-    const std::vector<Ambience> ambience{
-        {[](AudioManager& _a) { _a.PlayBathAudio(); }, [](AudioManager& _a) { _a.StopBathAudio(); },
-         audio->bathAudio, sounds.bathLoop},
-        {[](AudioManager& _a) { _a.PlayBedAudio(); }, [](AudioManager& _a) { _a.StopBedAudio(); },
-         audio->bedAudio, sounds.bedLoop},
-        {[](AudioManager& _a) { _a.PlaySwingAudio(); }, [](AudioManager& _a) { _a.StopSwingAudio(); },
-         audio->swingAudio, sounds.swingLoop}};
-    for (const Ambience& a : ambience) {
-        const auto& player = a.player;
-        SCOPED_TRACE(player->Object().Name());
-        a.play(*audio);
+    audio->StopLoop("Bath");  // nothing to stop yet
+    for (const auto& [owner, clip] : {std::pair{"Bath", sounds.bathLoop}, std::pair{"Bed", sounds.bedLoop}}) {
+        SCOPED_TRACE(owner);
+        audio->PlayLoop(owner, clip);
+        const AudioManager::Player player = audio->FindLoop(owner);
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->Object().Name(), std::string(owner) + "Audio");
         EXPECT_TRUE(player->IsPlaying());
         EXPECT_TRUE(player->Loop());
-        EXPECT_EQ(player->Clip(), a.clip);
-        a.stop(*audio);
+        EXPECT_EQ(player->Clip(), clip);
+        EXPECT_EQ(audio->Loop(owner, sounds.swingLoop), player);
+        EXPECT_NE(std::find(audio->sfxAudios.begin(), audio->sfxAudios.end(), player),
+                  audio->sfxAudios.end());
+        audio->StopLoop(owner);
         EXPECT_FALSE(player->IsPlaying());
     }
 }
@@ -244,7 +239,7 @@ TEST(AudioManager, AManagerAddedBareMakesItsPlayersAndFindsItsClips) {
     AudioManager& made = rt.CreateObject("AudioManager").AddComponent<AudioManager>();
     made.PlayButtonClick();
     EXPECT_TRUE(made.sfxSource->IsPlaying());
-    EXPECT_EQ(made.bedAudio->Object().Parent(), &made.Object());
+    EXPECT_EQ(made.pianoAudio->Object().Parent(), &made.Object());
     EXPECT_EQ(made.hatched, GameSounds::Get().hatched);
 }
 

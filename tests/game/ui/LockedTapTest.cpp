@@ -143,8 +143,8 @@ TEST_F(WrappedPresent, AnAdultLetGoOnAWrappedPresentMakesItAnswerAsLockedAndOnAn
         test::SavedGame(rt.Platform().Store()).Unlocked(c.object);
         Open({{{0.0f, 0.0f}}, c.opened ? std::vector<std::string>{c.object} : std::vector<std::string>{}});
         const bool machine = c.object == kMachine;
-        hk::GameObject& thing = machine ? Machine().Object() : Object(Type::Bath).Object();
-        hk::GameObject& giftBox = machine ? *Machine().giftBox : *Object(Type::Bath).giftBox;
+        hk::GameObject& thing = machine ? Machine().Object() : Object("Bath").Object();
+        hk::GameObject& giftBox = machine ? *Machine().giftBox : *Object("Bath").giftBox;
         ASSERT_EQ(giftBox.ActiveInHierarchy(), !c.opened);
         const hk::Vec2 spot = thing.LocalPosition();
         PanTo(spot.x);
@@ -154,7 +154,7 @@ TEST_F(WrappedPresent, AnAdultLetGoOnAWrappedPresentMakesItAnswerAsLockedAndOnAn
 
         Drop(adult, spot + hk::Vec2{0.0f, 60.0f});
         EXPECT_EQ(PlayingLocked(), !c.opened);
-        EXPECT_EQ(adult.state == State::Bathing, c.opened);
+        EXPECT_EQ(adult.state == State::Playing, c.opened);
         const Wobble wobble = Watch(rt, giftBox, 0.0f);
         EXPECT_EQ(wobble.widest > kSeenDegrees, !c.opened);
         EXPECT_TRUE(wobble.backAtRest);

@@ -6,13 +6,14 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/physics/TriggerBox.h"
+#include "game/services/GameSounds.h"
 #include "game/world/TutorialManager.h"
 #include "tests/support/PlayWorld.h"
 
 namespace herd {
 namespace {
 
-using Type = InteractableObject::Type;
+using Type = std::string_view;  // a play-object kind's name
 using Anim = InteractableObject::AnimationStates;
 
 struct PlayObjects : test::PlayWorld {
@@ -34,7 +35,7 @@ TEST_F(PlayObjects, StartingUpShowsWhatTheSavedUnpackedKeySays) {
     for (size_t i = 0; i < cases.size(); ++i) {
         const std::string name = "Bath" + std::to_string(i);
         if (cases[i].saved) Store().SetInt(name + "Unpacked", *cases[i].saved);
-        InteractableObject& obj = Place(Type::Bath, name);
+        InteractableObject& obj = Place("Bath", name);
         obj.packed = false;
         obj.giftBox->SetActive(false);
         obj.interactObj->SetActive(true);
@@ -49,8 +50,8 @@ TEST_F(PlayObjects, StartingUpShowsWhatTheSavedUnpackedKeySays) {
 TEST_F(PlayObjects, AnUnlockedObjectComesBackUnpackedWhenItsKeyWasSaved) {
     Save().Unpacked("Bed");
     StartWorld();
-    InteractableObject& bed = Place(Type::Bed, "Bed");
-    InteractableObject& bath = Place(Type::Bath, "Bath", 1000.0f);
+    InteractableObject& bed = Place("Bed", "Bed");
+    InteractableObject& bath = Place("Bath", "Bath", 1000.0f);
     Unlock(bed);
     Unlock(bath);
     EXPECT_FALSE(bed.packed);
@@ -63,7 +64,7 @@ TEST_F(PlayObjects, AnUnlockedObjectComesBackUnpackedWhenItsKeyWasSaved) {
 TEST_F(PlayObjects, ATapOnTheGiftBoxUnpacksTheObjectForGoodAndSavesIt) {
     Save().TutorialDone();
     StartWorld();
-    InteractableObject& swing = Place(Type::Swing, "Swing");
+    InteractableObject& swing = Place("Swing", "Swing");
     Unlock(swing);
     ASSERT_TRUE(swing.packed);
     TapOn(swing);
@@ -85,9 +86,9 @@ TEST_F(PlayObjects, UnpackingTheBathOrTheBedMovesTheTutorialOnOnlyAtItsStep) {
         bool minigameFingers;  // shown by the bed's step, whatever the step number
     };
     const std::vector<Case> cases = {
-        {Type::Bath, 2, 3, false, true, false},   {Type::Bath, 5, 5, false, true, false},
-        {Type::Bed, 6, 7, true, false, true},     {Type::Bed, 3, 3, false, false, true},
-        {Type::Swing, 2, 2, false, false, false},
+        {"Bath", 2, 3, false, true, false},   {"Bath", 5, 5, false, true, false},
+        {"Bed", 6, 7, true, false, true},     {"Bed", 3, 3, false, false, true},
+        {"Swing", 2, 2, false, false, false},
     };
     StartWorld();
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -133,7 +134,7 @@ TEST_F(PlayObjects, OnlyAnUnpackedFreeObjectAcceptsACreature) {
     };
     Save().Own(0, Creature::Form::Adult, {3000, 0});
     StartWorld();
-    InteractableObject& obj = Place(Type::Bath, "Bath");
+    InteractableObject& obj = Place("Bath", "Bath");
     for (const Case& c : cases) {
         obj.packed = c.packed;
         obj.collidedObj = c.occupant ? &Adult(0).Object() : nullptr;
@@ -147,7 +148,7 @@ TEST_F(PlayObjects, OnlyTheOccupantLeavingTheAreaFreesTheObject) {
     Save().Own(1, Creature::Form::Adult, {40, 0});
     Save().TutorialDone();
     StartWorld();
-    InteractableObject& bath = Place(Type::Bath, "Bath");
+    InteractableObject& bath = Place("Bath", "Bath");
     Save().Unpacked("Bath");
     Unlock(bath);
     hk::GameObject& food = rt.CreateObject("Food", game->floor.Get());
@@ -168,16 +169,16 @@ TEST_F(PlayObjects, OnlyTheOccupantLeavingTheAreaFreesTheObject) {
     hk::GameObject& bather = Adult(0).Object();
     bath.Occupy(bather);
     bath.clicks = 3;
-    AudioManager::Instance().PlayBathAudio();
+    bath.PlayAudio();
     leave(Adult(1).Object());
     EXPECT_EQ(bath.collidedObj.Get(), &bather);
-    EXPECT_TRUE(AudioManager::Instance().bathAudio->IsPlaying());
+    EXPECT_TRUE(AudioManager::Instance().FindLoop("Bath")->IsPlaying());
 
     leave(bather);
     EXPECT_FALSE(bath.collidedObj);
     EXPECT_FALSE(bath.collided);
     EXPECT_EQ(bath.clicks, 0);
-    EXPECT_FALSE(AudioManager::Instance().bathAudio->IsPlaying());
+    EXPECT_FALSE(AudioManager::Instance().FindLoop("Bath")->IsPlaying());
     EXPECT_TRUE(bath.Accepts());
 }
 
@@ -187,20 +188,20 @@ TEST_F(PlayObjects, StoppingTheAudioStopsOnlyTheObjectsOwnLoop) {
         bool bed, bath, swing;  // still playing afterwards
     };
     const std::vector<Case> cases = {
-        {Type::Bed, false, true, true},        {Type::Bath, true, false, true},
-        {Type::Swing, true, true, false},      {Type::Treadmill, true, true, true},
-        {Type::BallCapsule, true, true, true},
+        {"Bed", false, true, true},      {"Bath", true, false, true},       {"Swing", true, true, false},
+        {"Treadmill", true, true, true}, {"BallCapsule", true, true, true},
     };
     StartWorld();
     AudioManager& audio = AudioManager::Instance();
+    const GameSounds& sounds = GameSounds::Get();
     for (size_t i = 0; i < cases.size(); ++i) {
-        audio.PlayBedAudio();
-        audio.PlayBathAudio();
-        audio.PlaySwingAudio();
+        audio.PlayLoop("Bed", sounds.bedLoop);
+        audio.PlayLoop("Bath", sounds.bathLoop);
+        audio.PlayLoop("Swing", sounds.swingLoop);
         Place(cases[i].type, "Object" + std::to_string(i)).StopAudio();
-        EXPECT_EQ(audio.bedAudio->IsPlaying(), cases[i].bed) << i;
-        EXPECT_EQ(audio.bathAudio->IsPlaying(), cases[i].bath) << i;
-        EXPECT_EQ(audio.swingAudio->IsPlaying(), cases[i].swing) << i;
+        EXPECT_EQ(audio.FindLoop("Bed")->IsPlaying(), cases[i].bed) << i;
+        EXPECT_EQ(audio.FindLoop("Bath")->IsPlaying(), cases[i].bath) << i;
+        EXPECT_EQ(audio.FindLoop("Swing")->IsPlaying(), cases[i].swing) << i;
     }
 }
 
@@ -209,27 +210,25 @@ TEST_F(PlayObjects, TreadmillTapsStepTheSpeedRoundAndANewWalkerStartsAtTheFirstS
     Save().Own(1, Creature::Form::Adult, {3000, 0});
     Save().TutorialDone();
     StartWorld();
-    InteractableObject& treadmill = Place(Type::Treadmill, "Treadmill");
+    InteractableObject& treadmill = Place("Treadmill", "Treadmill");
     Save().Unpacked("Treadmill");
     Unlock(treadmill);
-    ASSERT_TRUE(treadmill.usesPointerClick);
+    ASSERT_FALSE(treadmill.Kind().tapSteps.empty());
 
     TapOn(treadmill);  // nobody on it: nothing changes
-    EXPECT_EQ(Playing(treadmill.anims), Anim::TreadmillIdle);
+    EXPECT_EQ(Playing(treadmill.anims), "idle");
     EXPECT_EQ(treadmill.clicks, 0);
 
     AdultCreature& walker = Adult(0);
     CarryOnto(treadmill.Object(), walker);
-    ASSERT_EQ(walker.state, Creature::State::Treadmill);
+    ASSERT_EQ(walker.state, Creature::State::Playing);
     struct Step {
         const char* belt;
         float walkSpeed;
         int clicks;
     };
-    const std::vector<Step> taps = {{Anim::TreadmillLvl2, 2, 1}, {Anim::TreadmillLvl3, 3, 2},
-                                    {Anim::TreadmillLvl4, 4, 3}, {Anim::TreadmillLvl5, 5, 4},
-                                    {Anim::TreadmillLvl6, 6, 5}, {Anim::TreadmillLvl1, 1, 0},
-                                    {Anim::TreadmillLvl2, 2, 1}};
+    const std::vector<Step> taps = {{"LV2", 2, 1}, {"LV3", 3, 2}, {"LV4", 4, 3}, {"LV5", 5, 4},
+                                    {"LV6", 6, 5}, {"LV1", 1, 0}, {"LV2", 2, 1}};
     for (size_t i = 0; i < taps.size(); ++i) {
         TapOn(treadmill);
         SCOPED_TRACE(i + 1);
@@ -246,9 +245,9 @@ TEST_F(PlayObjects, TreadmillTapsStepTheSpeedRoundAndANewWalkerStartsAtTheFirstS
     EXPECT_EQ(treadmill.clicks, 0);
     AdultCreature& next = Adult(1);
     CarryOnto(treadmill.Object(), next);
-    ASSERT_EQ(next.state, Creature::State::Treadmill);
+    ASSERT_EQ(next.state, Creature::State::Playing);
     TapOn(treadmill);
-    EXPECT_EQ(Playing(treadmill.anims), Anim::TreadmillLvl2);
+    EXPECT_EQ(Playing(treadmill.anims), "LV2");
     EXPECT_FLOAT_EQ(next.anims->TimeScale(), 2.0f);
 }
 
@@ -256,37 +255,35 @@ TEST_F(PlayObjects, TapsOnAnyOtherKindChangeNothing) {
     Save().Own(0, Creature::Form::Adult, {0, 0});
     Save().TutorialDone();
     StartWorld();
-    InteractableObject& bath = Place(Type::Bath, "Bath");
+    InteractableObject& bath = Place("Bath", "Bath");
     Save().Unpacked("Bath");
     Unlock(bath);
     CarryOnto(bath.Object(), Adult(0));
-    ASSERT_EQ(Adult(0).state, Creature::State::Bathing);
-    TapOn(bath);
-    bath.usesPointerClick = true;  // even told to listen, a bath has no speed
-    TapOn(bath);
-    EXPECT_EQ(Playing(bath.anims), Anim::BathWash);
+    ASSERT_EQ(Adult(0).state, Creature::State::Playing);
+    TapOn(bath);  // a bath has no speed steps
+    EXPECT_EQ(Playing(bath.anims), "bath");
     EXPECT_EQ(bath.clicks, 0);
 }
 
 TEST_F(PlayObjects, TheBallCapsuleKeepsBouncingOnceItHasOpened) {
     Save().TutorialDone();
     StartWorld();
-    InteractableObject& capsule = Place(Type::BallCapsule, "BallCapsule");
+    InteractableObject& capsule = Place("BallCapsule", "BallCapsule");
     Save().Unpacked("BallCapsule");
     Unlock(capsule);
-    capsule.SetAnimationState(Anim::BallCapStart, true, 1.0f);
-    ASSERT_TRUE(rt.RunUntil([&] { return Playing(capsule.anims) == Anim::BallCapIdle; }, 2.0));
+    capsule.SetAnimationState("start", true, 1.0f);
+    ASSERT_TRUE(rt.RunUntil([&] { return Playing(capsule.anims) == "idle"; }, 2.0));
     EXPECT_TRUE(rt.GetLog().Contains("Animation Complete: start"));
     rt.RunSeconds(3.0);  // idle loops on by itself
-    EXPECT_EQ(Playing(capsule.anims), Anim::BallCapIdle);
+    EXPECT_EQ(Playing(capsule.anims), "idle");
 
     // The end of a use finishes what plays at once and shows the release.
     capsule.Occupy(capsule.Object());
-    capsule.FinishUse(Anim::BallCapEnd, false, 1.0f);
-    EXPECT_EQ(Playing(capsule.anims), Anim::BallCapEnd);
+    capsule.FinishUse("end", false, 1.0f);
+    EXPECT_EQ(Playing(capsule.anims), "end");
     EXPECT_TRUE(capsule.Accepts());
     rt.RunSeconds(2.0);
-    EXPECT_EQ(Playing(capsule.anims), Anim::BallCapEnd);  // "end" holds its last frame
+    EXPECT_EQ(Playing(capsule.anims), "end");  // "end" holds its last frame
 }
 
 }  // namespace

@@ -26,14 +26,14 @@ TEST_F(Rides, SeatsFillInOrderFacingEachOtherAndAFullRideLeavesTheNextAdultCarri
     using Anim = InteractableObject::AnimationStates;
     using Facing = AdultCreature::SkeletonDirection;
     const std::vector<Case> cases = {
-        {Type::Seesaw, {Facing::left, Facing::right}, Anim::SeesawStart, Anim::Seesaw},
-        {Type::FerrisWheel,
+        {"Seesaw", {Facing::left, Facing::right}, Anim::SeesawStart, Anim::Seesaw},
+        {"FerrisWheel",
          {Facing::left, Facing::right, Facing::right},
          Anim::FerrisWheelIdle,
          Anim::FerrisWheel},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.type));
+        SCOPED_TRACE(c.type);
         Reset();
         const int seats = static_cast<int>(c.facings.size());
         OpenWithObjects(seats + 1);
@@ -53,8 +53,8 @@ TEST_F(Rides, SeatsFillInOrderFacingEachOtherAndAFullRideLeavesTheNextAdultCarri
             }
             EXPECT_EQ(ride.creaturesCollided, i + 1);
         }
-        const State riding = c.type == Type::Seesaw ? State::Seesaw : State::FerrisWheel;
-        for (int i = 0; i < seats; ++i) EXPECT_EQ(Adult(i).state, riding);
+        const State riding = State::Playing;
+        for (int i = 0; i < seats; ++i) EXPECT_EQ(Adult(i).playObject.Get(), &ride);
         EXPECT_EQ(Playing(ride.anims.Get()), c.full);
 
         // One more: no seat, and it stays in the hand where it was let go; the ride counts it and goes on.
@@ -73,7 +73,7 @@ TEST_F(Rides, SeatsFillInOrderFacingEachOtherAndAFullRideLeavesTheNextAdultCarri
         EXPECT_EQ(ride.Riders(), 0);
         EXPECT_EQ(ride.creaturesCollided, 0);
         EXPECT_FALSE(ride.collidedObj);
-        if (c.type == Type::FerrisWheel) {
+        if (c.type == "FerrisWheel") {
             EXPECT_EQ(Playing(ride.anims.Get()), Anim::FerrisWheelIdle);
         }
     }
@@ -81,16 +81,16 @@ TEST_F(Rides, SeatsFillInOrderFacingEachOtherAndAFullRideLeavesTheNextAdultCarri
 
 TEST_F(Rides, TheSeesawRocksForItsTimeOnlyOnceBothAreSeatedAndAgainAfterTheWorldWasHidden) {
     OpenWithObjects(2);
-    SeatingRide& seesaw = Ride(Type::Seesaw);
+    SeatingRide& seesaw = Ride("Seesaw");
     DropOn(Adult(0), seesaw, 120.0f);
     rt.RunSeconds(30.0);
-    EXPECT_EQ(Adult(0).state, State::Seesaw);  // a lone rider waits for company
+    EXPECT_EQ(Adult(0).state, State::Playing);  // a lone rider waits for company
     DropOn(Adult(1), seesaw, 120.0f);
     rt.RunSeconds(seesaw.interactionTime * 0.5);
     // A minigame hides the world half-way through the ride; back in the world the ride goes on.
     game->EnableMiniGame(GameManager::MiniGames::CloudJumper, true);
     rt.RunSeconds(20.0);
-    EXPECT_EQ(Adult(1).state, State::Seesaw);
+    EXPECT_EQ(Adult(1).state, State::Playing);
     game->EnableMiniGame(GameManager::MiniGames::CloudJumper, false);
     ASSERT_TRUE(rt.RunUntil([&] { return Adult(1).state == State::FreeRoam; }, seesaw.interactionTime + 1.0));
     ExpectBackOnTheFloor(Adult(0));
@@ -104,7 +104,7 @@ TEST_F(Rides, ASeatedAdultWithNoObjectToRunItsVisitIsLetGo) {
     AdultCreature& adult = Adult(0);
     EXPECT_DEBUG_DEATH(
         {
-            adult.SetStatus(State::BallPool);
+            adult.SetStatus(State::Playing);
             EXPECT_EQ(adult.state, State::FreeRoam);
             bool warned = false;
             for (const std::string& line : rt.GetLog().Lines())
@@ -121,7 +121,7 @@ TEST_F(Rides, AnAdultPickedUpOnAnObjectItCouldNotTakeUsesItWhenLetGoThere) {
     OpenWithObjects(2);
     AdultCreature& holder = Adult(0);
     AdultCreature& waiter = Adult(1);
-    const InteractableObject& pool = Object(Type::BallPool);
+    const InteractableObject& pool = Object("BallPool");
     PanTo(XOf(pool));
     for (AdultCreature* a : {&holder, &waiter}) a->SetStatus(State::Idle);
     rt.GetRandom().ScriptInts({0});  // the holder's roll on arrival: it takes the pool but does not use it
@@ -134,7 +134,7 @@ TEST_F(Rides, AnAdultPickedUpOnAnObjectItCouldNotTakeUsesItWhenLetGoThere) {
     rt.RunFrames(2);
     ASSERT_FALSE(pool.collidedObj);
     Drop(waiter, waiter.Object().LocalPosition() + hk::Vec2{0.0f, 10.0f});
-    EXPECT_EQ(waiter.state, State::BallPool);
+    EXPECT_EQ(waiter.state, State::Playing);
 }
 
 }  // namespace

@@ -32,11 +32,11 @@ struct Visits : test::PlayObjectWorld {
 TEST_F(Visits, TheBallPoolRompsBetweenItsTwoSpotsStartingRightAndLetsGoWhereTheRiderIs) {
     OpenWithObjects(1);
     AdultCreature& adult = Adult(0);
-    BallPool& pool = Get<BallPool>(Type::BallPool);
+    BallPool& pool = Get<BallPool>("BallPool");
     // Wade right, hop left, hop right, wade left...
     rt.GetRandom().ScriptInts({0, 1, 1, 0, 1, 0, 0, 1, 1, 0, 1, 0});
     DropOn(adult, pool);
-    ASSERT_EQ(adult.state, State::BallPool);
+    ASSERT_EQ(adult.state, State::Playing);
     ASSERT_EQ(adult.Object().Parent(), pool.creatureAnchorPoint.Get());
     EXPECT_EQ(Playing(adult.anims.Get()), AdultCreature::AnimationStates::Happy);
     rt.RunFrames(2);
@@ -72,7 +72,7 @@ TEST_F(Visits, TheBallPoolRompsBetweenItsTwoSpotsStartingRightAndLetsGoWhereTheR
 
     // The release comes during the last move: the rider is let go where it is.
     float worldX = 0.0f;
-    for (int frame = 0; frame < 120 && adult.state == State::BallPool; ++frame) {
+    for (int frame = 0; frame < 120 && adult.state == State::Playing; ++frame) {
         worldX = adult.Object().WorldPosition().x;
         rt.RunFrames(1);
     }
@@ -92,9 +92,9 @@ TEST_F(Visits, TheBubbleCarriesItsRiderAwayHoldsTheMachineAndPushesUnevenlyAtThe
         Reset();
         OpenWithObjects(2);
         AdultCreature& rider = Adult(0);
-        BubbleMachine& machine = Get<BubbleMachine>(Type::BubbleMachine);
+        BubbleMachine& machine = Get<BubbleMachine>("BubbleMachine");
         DropOn(rider, machine);
-        ASSERT_EQ(rider.state, State::Bubble);
+        ASSERT_EQ(rider.state, State::Playing);
         EXPECT_EQ(Playing(machine.anims.Get()), BubbleMachine::kFormBubble);
         // The drift's side, the bob's height, and a roll that uses nothing it may come down on.
         rt.GetRandom().ScriptInts({c.side, 150, 0});
@@ -124,7 +124,7 @@ TEST_F(Visits, TheBubbleCarriesItsRiderAwayHoldsTheMachineAndPushesUnevenlyAtThe
 }
 
 struct Piano : Visits {
-    RainbowPiano& piano() { return Get<RainbowPiano>(Type::RainbowPiano); }
+    RainbowPiano& piano() { return Get<RainbowPiano>("RainbowPiano"); }
     void TapKey(size_t _key) { finger.Tap(piano().pianoKeys[_key].keyBtn->Object()); }
 };
 
@@ -132,7 +132,7 @@ TEST_F(Piano, EachTappedKeyIsHoppedOntoExactlySoundsItsNoteAndLightsItsColour) {
     OpenWithObjects(1);
     AdultCreature& adult = Adult(0);
     DropOn(adult, piano());
-    ASSERT_EQ(adult.state, State::Piano);
+    ASSERT_EQ(adult.state, State::Playing);
     EXPECT_EQ(adult.Object().LocalPosition(), RainbowPiano::kStandSpot);
 
     const char* lights[] = {"blue_on",   "purple_on", "pink_on", "red_on",
@@ -173,7 +173,7 @@ TEST_F(Piano, AKeyJustBeforeTheStayEndsKeepsTheRiderAnotherStayAndMutedKeysStill
     AdultCreature& adult = Adult(0);
     const double stay = piano().interactionTime;
     DropOn(adult, piano());
-    ASSERT_EQ(adult.state, State::Piano);
+    ASSERT_EQ(adult.state, State::Playing);
     rt.RunSeconds(stay - 0.2 - RainbowPiano::kHopSeconds);
     GameData::SetSFXMuted(true);
     TapKey(2);
@@ -182,7 +182,7 @@ TEST_F(Piano, AKeyJustBeforeTheStayEndsKeepsTheRiderAnotherStayAndMutedKeysStill
     EXPECT_EQ(Playing(piano().anims.Get()), "pink_on");
     EXPECT_FALSE(piano().sound->IsPlaying());
     rt.RunSeconds(stay - 1.0);
-    EXPECT_EQ(adult.state, State::Piano);
+    EXPECT_EQ(adult.state, State::Playing);
     rt.RunSeconds(1.5);
     EXPECT_EQ(adult.state, State::FreeRoam);
     EXPECT_EQ(Playing(piano().anims.Get()), RainbowPiano::kSpeakersLights);
@@ -209,12 +209,12 @@ TEST_F(Visits, TheRopeTurnsSkippingItsMiddleUntilTheJumpsAreDone) {
         Reset();
         OpenWithObjects(1);
         AdultCreature& adult = Adult(0);
-        SkippingRope& rope = Get<SkippingRope>(Type::SkippingRope);
+        SkippingRope& rope = Get<SkippingRope>("SkippingRope");
         rope.jumpsToDo = c.jumpsToDo;
         DropOn(adult, rope);
         int frames = 0;
         bool jumped = false;
-        while (adult.state == State::Skipping && frames < c.framesAtMost + 1) {
+        while (adult.state == State::Playing && frames < c.framesAtMost + 1) {
             ++frames;
             rt.RunFrames(1);
             auto turn = rope.anims->State().Current(0);
@@ -234,7 +234,7 @@ TEST_F(Visits, TheRopeTurnsSkippingItsMiddleUntilTheJumpsAreDone) {
 }
 
 struct Sling : Visits {
-    Slingshot& slingshot() { return Get<Slingshot>(Type::Slingshot); }
+    Slingshot& slingshot() { return Get<Slingshot>("Slingshot"); }
     SlingshotCup& cup() { return *slingshot().cup; }
     // A finger pulls the cup by _pull (floor units) and lets go.
     void Pull(hk::Vec2 _pull) {
@@ -259,9 +259,9 @@ TEST_F(Sling, APullFlingsTheRiderToTheOtherSideAndTheCupSwingsPastItsRestBeforeS
         OpenWithObjects(1);
         AdultCreature& adult = Adult(0);
         DropOn(adult, slingshot());
-        ASSERT_EQ(adult.state, State::Slingshot);
+        ASSERT_EQ(adult.state, State::Playing);
         rt.RunSeconds(3.0);
-        EXPECT_EQ(adult.state, State::Slingshot);  // it waits for the player
+        EXPECT_EQ(adult.state, State::Playing);  // it waits for the player
         const hk::Vec2 rest = cup().Object().LocalPosition();
         const float startX = adult.Object().WorldPosition().x;
 

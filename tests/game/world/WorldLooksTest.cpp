@@ -28,14 +28,12 @@ struct Shipped {
 const std::vector<Shipped>& ShippedSkeletons() {
     static const std::vector<Shipped> all = {
         {"gift_box", {"Idle"}},
-        {"bed", {Anim::BedIdle}},
-        {"bath", {Anim::BathIdle, Anim::BathWash}},
+        {"bed", {"Bounce"}},
+        {"bath", {"idle", "bath"}},
         {"bath_front", {"idle"}},
-        {"swing", {Anim::Swing}},
-        {"ball_capsule", {Anim::BallCapIdle}},
-        {"treadmill",
-         {Anim::TreadmillIdle, Anim::TreadmillLvl1, Anim::TreadmillLvl2, Anim::TreadmillLvl3,
-          Anim::TreadmillLvl4, Anim::TreadmillLvl5, Anim::TreadmillLvl6}},
+        {"swing", {"Swing"}},
+        {"ball_capsule", {"idle"}},
+        {"treadmill", {"idle", "LV1", "LV2", "LV3", "LV4", "LV5", "LV6"}},
         {"breeding_machine", {MachineAnim::Idle, MachineAnim::Correct, MachineAnim::Wrong}},
         {"ball_pool", {}},
         {"ball_pool_front", {}},
@@ -103,8 +101,8 @@ TEST(WorldLooks, EverySkeletonLoadsWithTheAnimationsTheGamePlays) {
     }
     const auto& looks = test::ShippedWorldLooks();
     ASSERT_TRUE(looks);
-    EXPECT_NE(looks->Look("ball_capsule")->FindAnimation(Anim::BallCapStart), nullptr);
-    EXPECT_NE(looks->Look("ball_capsule")->FindAnimation(Anim::BallCapEnd), nullptr);
+    EXPECT_NE(looks->Look("ball_capsule")->FindAnimation("start"), nullptr);
+    EXPECT_NE(looks->Look("ball_capsule")->FindAnimation("end"), nullptr);
 }
 
 TEST(WorldLooks, AMissingOrBrokenFileIsRefusedByName) {
@@ -134,7 +132,7 @@ TEST(WorldLooks, EveryLoopEndsWhereItBegins) {
                                                          PoseAt(data, name.c_str(), animation.duration));
             // A belt moves on by one stripe a cycle (each stripe ends where the next one began, see below)
             // and its rollers by a quarter turn, which looks the same for their cross of spokes.
-            if (std::string(s.file) == "treadmill" && name != Anim::TreadmillIdle)
+            if (std::string(s.file) == "treadmill" && name != "idle")
                 std::erase_if(jumps, [](const std::string& _j) {
                     return _j.find("stripe") != std::string::npos || _j.find("roller") != std::string::npos;
                 });
@@ -146,7 +144,7 @@ TEST(WorldLooks, EveryLoopEndsWhereItBegins) {
 TEST(WorldLooks, TheBeltsStripesMoveOnByExactlyOneStripe) {
     const WorldLooks::Data treadmill = test::ShippedWorldLooks()->Look("treadmill");
     const int first = treadmill->FindBone("stripe0");
-    for (const char* level : {Anim::TreadmillLvl1, Anim::TreadmillLvl4, Anim::TreadmillLvl6}) {
+    for (const char* level : {"LV1", "LV4", "LV6"}) {
         const float end = treadmill->FindAnimation(level)->duration;
         const Pose start = PoseAt(treadmill, level, 0.0f), finish = PoseAt(treadmill, level, end);
         for (int i = 1; i < 10; ++i)
@@ -158,19 +156,14 @@ TEST(WorldLooks, TheBeltsStripesMoveOnByExactlyOneStripe) {
 
 TEST(WorldLooks, OneShotsHandOverWithoutAJump) {
     const WorldLooks::Data capsule = test::ShippedWorldLooks()->Look("ball_capsule");
-    const float opened = capsule->FindAnimation(Anim::BallCapStart)->duration;
-    const float closed = capsule->FindAnimation(Anim::BallCapEnd)->duration;
-    EXPECT_TRUE(Differences(*capsule, PoseAt(capsule, Anim::BallCapStart, opened),
-                            PoseAt(capsule, Anim::BallCapIdle, 0))
-                    .empty());
-    EXPECT_TRUE(
-        Differences(*capsule, PoseAt(capsule, Anim::BallCapIdle, 0), PoseAt(capsule, Anim::BallCapEnd, 0))
-            .empty());
-    EXPECT_TRUE(Differences(*capsule, PoseAt(capsule, Anim::BallCapEnd, closed), PoseAt(capsule, nullptr, 0))
-                    .empty());
+    const float opened = capsule->FindAnimation("start")->duration;
+    const float closed = capsule->FindAnimation("end")->duration;
+    EXPECT_TRUE(Differences(*capsule, PoseAt(capsule, "start", opened), PoseAt(capsule, "idle", 0)).empty());
+    EXPECT_TRUE(Differences(*capsule, PoseAt(capsule, "idle", 0), PoseAt(capsule, "end", 0)).empty());
+    EXPECT_TRUE(Differences(*capsule, PoseAt(capsule, "end", closed), PoseAt(capsule, nullptr, 0)).empty());
     // A swing let go stands still at the start of its swing, which is the swing at rest.
     const WorldLooks::Data swing = test::ShippedWorldLooks()->Look("swing");
-    EXPECT_TRUE(Differences(*swing, PoseAt(swing, Anim::Swing, 0), PoseAt(swing, nullptr, 0)).empty());
+    EXPECT_TRUE(Differences(*swing, PoseAt(swing, "Swing", 0), PoseAt(swing, nullptr, 0)).empty());
 }
 
 }  // namespace
