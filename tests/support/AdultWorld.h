@@ -47,14 +47,15 @@ public:
         FreshDevice();
     }
 
-    void Open(const Save& _save) {
+    // Opens the main scene from the shipped content, or from _content.
+    void Open(const Save& _save,
+              const std::filesystem::path& _content = std::filesystem::path(HK_DATA_DIR) / "content.json") {
         SavedGame saved(rt.Platform().Store());
         saved.TutorialDone().AgePicked();
         for (size_t i = 0; i < _save.adults.size(); ++i)
             saved.Own(static_cast<int>(i), Creature::Form::Adult, _save.adults[i]);
         for (const std::string& name : _save.unpacked) saved.Unlocked(name).Unpacked(name);
-        const auto content = std::filesystem::path(HK_DATA_DIR) / "content.json";
-        ASSERT_EQ(GameScenes::Open(rt, content), std::nullopt);
+        ASSERT_EQ(GameScenes::Open(rt, _content), std::nullopt);
         ASSERT_TRUE(rt.RunUntil([&] { return rt.Scenes().ActiveScene() == Preloader::kMainScene; }, 5.0));
         rt.RunFrames(2);
         game = &GameManager::Instance();
