@@ -1,5 +1,7 @@
 #include "game/services/AudioManager.h"
 
+#include <cassert>
+
 #include "engine/core/Runtime.h"
 #include "game/core/GameData.h"
 #include "game/services/GameSounds.h"
@@ -44,6 +46,7 @@ AudioManager::Player AudioManager::MakePlayer(const char* _name, const Clip& _cl
 }
 
 void AudioManager::Start() {
+    assert(musicSource && sfxSource && "the manager makes its musicSource and sfxSource when it wakes");
     sfxMuted = GameData::SFXMuted();
     musicMuted = GameData::MusicMuted();
     GatherOwnPlayers();
@@ -87,7 +90,7 @@ void AudioManager::SetSFXVolume(float _volume) {
 
 void AudioManager::MuteSFX(bool _muted) {
     if (!_muted) return UnMuteSFX();
-    const bool clicking = sfxSource && sfxSource->IsPlaying() && sfxSource->Clip() == buttonClick;
+    const bool clicking = sfxSource->IsPlaying() && sfxSource->Clip() == buttonClick;
     SetSFXVolume(0.0f);
     sfxMuted = true;
     GameData::SetSFXMuted(true);
@@ -99,7 +102,7 @@ void AudioManager::MuteSFX(bool _muted) {
 
 hk::Routine AudioManager::QuietAfterClick() {
     co_await hk::Wait::RealSeconds(buttonClick ? buttonClick->Seconds() : 0.0);
-    if (sfxMuted && sfxSource) sfxSource->SetVolume(0.0f);
+    if (sfxMuted) sfxSource->SetVolume(0.0f);
 }
 
 void AudioManager::UnMuteSFX() {
@@ -111,26 +114,26 @@ void AudioManager::UnMuteSFX() {
 
 void AudioManager::MuteMusic(bool _muted) {
     if (!_muted) return UnMuteMusic();
-    if (musicSource) musicSource->SetVolume(0.0f);
+    musicSource->SetVolume(0.0f);
     musicMuted = true;
     GameData::SetMusicMuted(true);
 }
 
 void AudioManager::UnMuteMusic() {
-    if (musicSource) musicSource->SetVolume(1.0f);
+    musicSource->SetVolume(1.0f);
     musicMuted = false;
     GameData::SetMusicMuted(false);
 }
 
 void AudioManager::PlaySound(const Clip& _clip) {
-    if (!_clip || !sfxSource) return;
+    if (!_clip) return;
     sfxSource->SetClip(_clip);
     sfxSource->SetPitch(1.0f);
     sfxSource->Play();
 }
 
 void AudioManager::PlayMusic(const Clip& _clip, bool _loop) {
-    if (!_clip || !musicSource) return;
+    if (!_clip) return;
     musicSource->SetClip(_clip);
     musicSource->SetPitch(1.0f);
     musicSource->SetLoop(_loop);

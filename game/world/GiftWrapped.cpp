@@ -1,5 +1,7 @@
 #include "game/world/GiftWrapped.h"
 
+#include <cassert>
+
 #include "engine/ui/Button.h"
 #include "game/core/GameData.h"
 #include "game/services/AudioManager.h"
@@ -9,9 +11,10 @@ namespace herd {
 std::string GiftWrapped::UnpackedKey() const { return GameData::UnpackedKey(WrappedObject().Name()); }
 
 void GiftWrapped::StartWrapping() {
-    if (giftBox)
-        if (auto* button = giftBox->GetComponent<hk::Button>())
-            giftBoxClicked_ = button->onClick.Add([this] { UnPack(); });
+    assert(giftBox && "a wrapped thing needs its giftBox");
+    assert(Contents() && "a wrapped thing needs the object it shows once unpacked");
+    if (auto* button = giftBox->GetComponent<hk::Button>())
+        giftBoxClicked_ = button->onClick.Add([this] { UnPack(); });
     const std::string key = UnpackedKey();
     if (!GameData::HasKey(key))
         Pack();
@@ -21,13 +24,13 @@ void GiftWrapped::StartWrapping() {
 
 void GiftWrapped::Pack() {
     packed = true;
-    if (giftBox) giftBox->SetActive(true);
-    if (hk::GameObject* shown = Contents()) shown->SetActive(false);
+    giftBox->SetActive(true);
+    Contents()->SetActive(false);
 }
 
 void GiftWrapped::ShowUnpacked() {
-    if (giftBox) giftBox->SetActive(false);
-    if (hk::GameObject* shown = Contents()) shown->SetActive(true);
+    giftBox->SetActive(false);
+    Contents()->SetActive(true);
     packed = false;
 }
 

@@ -244,6 +244,8 @@ TEST_F(PickupFood, AdultFoodDoesNothingForAnAdultThatTookAPlayObjectAndNeverFree
     o.AddComponent<hk::TriggerBox>(Vec2{300.0f, 400.0f}, Vec2{0.0f, 200.0f});
     InteractableObject& swing = o.AddComponent<InteractableObject>();
     swing.kind = PlayObjectKinds::Find("Swing");
+    swing.giftBox = rt.CreateObject("GiftBox", &o);
+    swing.interactObj = rt.CreateObject("Object", &o);
     swing.packed = false;
     rt.GetRandom().ScriptInts({10});  // the play roll fails
     rt.RunFrames(2);
