@@ -10,7 +10,7 @@
 
 namespace hk {
 
-// The options the game is started with (see GameStart.h).
+// The options the game is started with (see game/start/GameStart.h).
 struct AppOptions {
     std::filesystem::path dataDir;  // empty: the player's default data folder
     // The game's data files; not named on the command line, they are the ones in the source data folder

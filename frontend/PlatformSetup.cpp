@@ -9,7 +9,7 @@
 #include "frontend/InterfaceNetwork.h"
 #include "frontend/SdlDeviceInfo.h"
 #include "frontend/XdgUrlOpener.h"
-#include "game/ads/AdsLayout.h"
+#include "game/start/GameStart.h"
 
 namespace hk {
 
@@ -40,7 +40,7 @@ bool InstallServices(Runtime& _runtime, const AppOptions& _options, SDL_Renderer
     services.SetUrls(std::make_unique<XdgUrlOpener>(_runtime.GetLog()));
     services.SetNetwork(std::make_unique<InterfaceNetwork>());
     services.SetHttp(std::make_unique<CurlHttpClient>());
-    services.SetAdverts(std::make_unique<HouseAdvertNetwork>(_runtime, herd::AdsLayout::HouseAdvert()));
+    services.SetAdverts(std::make_unique<HouseAdvertNetwork>(_runtime, herd::HouseAdvert()));
     return true;
 }
 

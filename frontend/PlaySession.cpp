@@ -8,7 +8,6 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Random.h"
-#include "frontend/GameStart.h"
 #include "frontend/PlatformSetup.h"
 #include "frontend/TextFile.h"
 
@@ -101,7 +100,11 @@ bool PlaySession::Start(std::string& _error) {
 
     input_ = std::make_unique<InputTranslator>(runtime_->GetInput());
     lifecycle_ = std::make_unique<Lifecycle>(*runtime_, *audio_);
-    return StartGame(*runtime_, options_, _error);
+    if (auto refusal = herd::StartGame(*runtime_, options_.contentFile, options_.settingsFile, game_)) {
+        _error = *refusal;
+        return false;
+    }
+    return true;
 }
 
 void PlaySession::OpenSound() {
@@ -164,23 +167,19 @@ void PlaySession::Loop() {
 }
 
 void PlaySession::FollowAutoPlayer() {
-    if (!autoPlayer_) {
-        herd::AutoPlayer* player = herd::AutoPlayer::Join(*runtime_);
-        if (!player) return;
-        player->onMilestone = [](const std::string& _milestone) {
-            std::printf("%s\n", _milestone.c_str());
-            std::fflush(stdout);
-        };
-        autoPlayer_ = *player;
-    }
-    switch (autoPlayer_->GetOutcome()) {
-        case herd::AutoPlayer::Outcome::Playing:
+    const auto milestone = [](const std::string& _milestone) {
+        std::printf("%s\n", _milestone.c_str());
+        std::fflush(stdout);
+    };
+    std::string why;
+    switch (game_.followAutoPlay(milestone, why)) {
+        case herd::GameHooks::AutoPlay::Playing:
             return;
-        case herd::AutoPlayer::Outcome::Done:
+        case herd::GameHooks::AutoPlay::Done:
             std::printf("%s\n", kAutoPlayDone);
             break;
-        case herd::AutoPlayer::Outcome::Stuck:
-            std::fprintf(stderr, "herdkeeper: autoplay stuck: %s\n", autoPlayer_->Reason().c_str());
+        case herd::GameHooks::AutoPlay::Stuck:
+            std::fprintf(stderr, "herdkeeper: autoplay stuck: %s\n", why.c_str());
             exitCode_ = kAutoPlayStuckExitCode;
             break;
     }

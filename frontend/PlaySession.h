@@ -13,7 +13,7 @@
 #include "frontend/InputTranslator.h"
 #include "frontend/Lifecycle.h"
 #include "frontend/Screen.h"
-#include "game/autoplay/AutoPlayer.h"
+#include "game/start/GameStart.h"
 
 namespace hk {
 
@@ -35,7 +35,7 @@ private:
     void OpenSound();
     void Loop();
     void HandleEvent(const SDL_Event& _event);
-    // With --autoplay: joins the player to the main scene and ends the run when it is done or stuck.
+    // With --autoplay: ends the run when the self-playing tour is done or stuck.
     void FollowAutoPlayer();
     bool SaveScreenshot(std::string& _error);
 
@@ -52,7 +52,7 @@ private:
     FramePacer pacer_;
     bool quit_ = false;
     int exitCode_ = 0;
-    Ref<herd::AutoPlayer> autoPlayer_;
+    herd::GameHooks game_;
 };
 
 }  // namespace hk

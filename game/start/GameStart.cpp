@@ -1,0 +1,38 @@
+#include "game/start/GameStart.h"
+
+#include "engine/core/Runtime.h"
+#include "game/ads/AdsLayout.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/content/GameScenes.h"
+
+namespace herd {
+
+hk::HouseAdvertScreen::Creative HouseAdvert() { return AdsLayout::HouseAdvert(); }
+
+std::optional<std::string> StartGame(hk::Runtime& _runtime, const std::filesystem::path& _contentFile,
+                                     const std::filesystem::path& _settingsFile, GameHooks& _hooks) {
+    if (auto refusal = GameScenes::Open(_runtime, _contentFile, _settingsFile)) return refusal;
+    _hooks.followAutoPlay = [&_runtime, player = hk::Ref<AutoPlayer>()](
+                                const std::function<void(const std::string&)>& _milestone,
+                                std::string& _why) mutable {
+        if (!player) {
+            AutoPlayer* joined = AutoPlayer::Join(_runtime);
+            if (!joined) return GameHooks::AutoPlay::Playing;
+            joined->onMilestone = _milestone;
+            player = *joined;
+        }
+        switch (player->GetOutcome()) {
+            case AutoPlayer::Outcome::Playing:
+                return GameHooks::AutoPlay::Playing;
+            case AutoPlayer::Outcome::Done:
+                return GameHooks::AutoPlay::Done;
+            case AutoPlayer::Outcome::Stuck:
+                _why = player->Reason();
+                return GameHooks::AutoPlay::Stuck;
+        }
+        return GameHooks::AutoPlay::Playing;
+    };
+    return std::nullopt;
+}
+
+}  // namespace herd

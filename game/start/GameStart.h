@@ -1,0 +1,37 @@
+// The seam between the front end and the game. The front end makes its platform services first (the
+// advert network with the house advert below), then calls StartGame once, before the first frame; it keeps
+// the hooks StartGame hands back and knows nothing else of the game.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/platform/HouseAdvertScreen.h"
+
+namespace hk {
+class Runtime;
+}
+
+namespace herd {
+
+// What the front end calls on the running game.
+struct GameHooks {
+    enum class AutoPlay { Playing = 0, Done = 1, Stuck = 2 };
+    // With --autoplay, after every frame: how the self-playing tour goes. It joins the main scene once that
+    // is open and hands each milestone it reaches to _milestone; _why says what it is stuck on.
+    std::function<AutoPlay(const std::function<void(const std::string&)>& _milestone, std::string& _why)>
+        followAutoPlay;
+};
+
+// What the house advert shows: the game itself, with a unicorn of the herd.
+hk::HouseAdvertScreen::Creative HouseAdvert();
+
+// Reads and checks the content file, the settings file and the world's skeletons and opens the loading
+// scene (it goes on to the main scene by itself). The refusal message (naming the file, the field and
+// what was expected) when the game cannot start; nothing is opened then and the program exits with code 1.
+std::optional<std::string> StartGame(hk::Runtime& _runtime, const std::filesystem::path& _contentFile,
+                                     const std::filesystem::path& _settingsFile, GameHooks& _hooks);
+
+}  // namespace herd
