@@ -56,6 +56,13 @@ public:
     // A creature came into the world after start-up: an egg given, bought or bred, or a creature grown
     // into its next form (raised once it is in activeCreatures).
     hk::Event<Creature&> creatureAppeared;
+    // What the creatures go through, raised by the creatures themselves with their record's ID; the
+    // tutorial, the world view and the analytics listen. A ready egg was tapped: its taps so far.
+    hk::Event<int, int> eggTapped;
+    // An egg's last tap started its hatch.
+    hk::Event<int> hatched;
+    // A baby grew up: raised once the adult has taken its place.
+    hk::Event<int> grewUp;
     std::vector<hk::Ref<hk::GameObject>> activeTrash;
     int coins = 0;
     // The coins went up or down; carries the new total.

@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/creatures/Food.h"
 #include "game/minigames/dance_battle/DanceBattleEvents.h"
@@ -11,8 +10,6 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuWorldView.h"
-#include "game/world/BreedingMachine.h"
-#include "game/world/TutorialManager.h"
 
 namespace herd {
 
@@ -97,48 +94,12 @@ void BabyCreature::ActualTap() {
         if (Food* bottle = view ? view->babyFood.Get() : nullptr) bottle->FeedByTap(Object());
         return;
     }
-    if (!canTap) return;
+    // A second tap in the frame it grew finds it already replaced.
+    if (!canTap || Object().DestroyQueued()) return;
     CreatureData* record = Record();
     if (!record) return;
-    GrowUpActions();
     Upgrade(record->levels.adult);
-    if (MenuWorldView* view = MenuManager::Instance().worldViewMenu.Get()) {
-        view->ShowFood(Food::FoodType::Adult, true);
-        // Another baby may still want its bottle.
-        if (!GameManager::Instance().CheckForCreatureType(Form::Baby))
-            view->ShowFood(Food::FoodType::Baby, false);
-    }
-}
-
-// Growing the tour's first kinds leads the player on. Each tutorial step checks the tour's own step
-// number, so growing a kind again later moves nothing on. Kinds 2 and 3 are parents of the next pairs
-// of the breeding progression, so the machine's hint shows those pairs as they grow up.
-void BabyCreature::GrowUpActions() {
-    TutorialManager& tutorial = TutorialManager::Instance();
-    BreedingMachine* machine = GameManager::Instance().breedingMachine.Get();
-    switch (ID) {
-        case 0:
-            tutorial.StepTwo();
-            break;
-        case 1:
-            tutorial.StepFive();
-            break;
-        case 2:
-            tutorial.StepSix();
-            if (machine) machine->ShowPairHint(1);
-            break;
-        case 3:
-            if (machine) machine->ShowPairHint(2);
-            break;
-        case 4:
-            GameData::SetDanceBattleUnlocked(true);
-            AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kDanceBattleUnlocked);
-            TutorialManager::ShowFinger(tutorial.minigameSelectButtonTapFinger, true);
-            TutorialManager::ShowFinger(tutorial.danceBattleTapFinger, true);
-            break;
-        default:
-            break;
-    }
+    GameManager::Instance().grewUp.Raise(ID);
 }
 
 void BabyCreature::OnTriggerEnter(hk::TriggerBox& _other) {

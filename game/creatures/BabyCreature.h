@@ -1,6 +1,5 @@
 // The second form of every creature: a baby ("bairn") that asks for its bottle, naps for a few seconds
-// after its first feed, wakes hungry, is fed again and then grows into the adult at a tap. Growing up the
-// first few kinds moves the tutorial on and unlocks Dance Battle.
+// after its first feed, wakes hungry, is fed again and then grows into the adult at a tap.
 #pragma once
 
 #include <string>
@@ -69,7 +68,6 @@ protected:
 
 private:
     hk::Routine NapTime();
-    void GrowUpActions();
 
     // Seconds napped so far; never reset, so a resumed nap only sleeps the seconds left.
     float timer = 0.0f;

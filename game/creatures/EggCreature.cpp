@@ -9,11 +9,8 @@
 #include "game/creatures/TimerText.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/ui/MenuManager.h"
-#include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/MessageBoxPictures.h"
-#include "game/world/TutorialManager.h"
 
 namespace herd {
 
@@ -58,8 +55,7 @@ void EggCreature::OnTap() {
     if (timesTapped < timesToTap) {
         SetAnimationState(AnimationStates::Jump2, false, 1.0f);
         ++timesTapped;
-        AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kEggTapped,
-                                              AnalyticsEvents::CreatureParameter(ID), timesTapped);
+        GameManager::Instance().eggTapped.Raise(ID, timesTapped);
     }
     // The tap that reaches the count hatches at once; every tap after it while the hatch plays starts
     // the hatch over.
@@ -89,13 +85,7 @@ void EggCreature::Hatch() {
     PlayHatched();
     SetAnimationState(AnimationStates::Hatch, true, 1.0f);
     if (vfxAnims) vfxAnims->State().SetAnimation(kEffectTrack, kEffectAnimation, false);
-    AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kEggTapped, AnalyticsEvents::CreatureParameter(ID),
-                                          std::string(AnalyticsEvents::kEggHatchedValue));
-    if (MenuWorldView* view = MenuManager::Instance().worldViewMenu.Get())
-        view->ShowFood(Food::FoodType::Baby, true);
-    if (ID == 0)
-        if (hk::GameObject* finger = TutorialManager::Instance().overworldTapFinger.Get())
-            finger->SetActive(false);
+    GameManager::Instance().hatched.Raise(ID);
 }
 
 void EggCreature::OnAnimationComplete(hk::TrackEntry& _entry) {

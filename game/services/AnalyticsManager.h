@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "game/core/Singleton.h"
 
@@ -34,9 +35,14 @@ public:
     bool SafeToUse() const { return flags_->safeToUse.load(std::memory_order_acquire); }
     const std::shared_ptr<CheckFlags>& Flags() const { return flags_; }
 
+protected:
+    // In the main scene it reports what the game manager's events tell.
+    void Start() override;
+
 private:
     void Send(hk::AnalyticsClient::Event _event);
 
+    std::vector<hk::Subscription> heard_;
     std::shared_ptr<CheckFlags> flags_ = std::make_shared<CheckFlags>();
 };
 

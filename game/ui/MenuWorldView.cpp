@@ -22,9 +22,18 @@ void MenuWorldView::Start() {
     Connect(creatureCollectionBtn, &MenuWorldView::CreatureCollectionOnClick);
     Connect(mainMenuBtn, &MenuWorldView::MainMenuOnClick);
     Connect(coinsBtn, &MenuWorldView::CoinsOnClick);
-    // A menu scene without the world has no coins to follow.
-    if (GameManager* game = GetRuntime().Managers().Find<GameManager>())
-        coinsChanged_ = game->coinsChanged.Add([this](int _coins) { UpdateCoins(_coins); });
+    // A menu scene without the world has no coins or creatures to follow.
+    GameManager* game = GetRuntime().Managers().Find<GameManager>();
+    if (!game) return;
+    heard_.push_back(game->coinsChanged.Add([this](int _coins) { UpdateCoins(_coins); }));
+    // The bottle comes out as an egg hatches; the adults' food as a baby grows up, and the bottle goes
+    // with the last baby.
+    heard_.push_back(game->hatched.Add([this](int) { ShowFood(Food::FoodType::Baby, true); }));
+    heard_.push_back(game->grewUp.Add([this](int) {
+        ShowFood(Food::FoodType::Adult, true);
+        if (!GameManager::Instance().CheckForCreatureType(Creature::Form::Baby))
+            ShowFood(Food::FoodType::Baby, false);
+    }));
 }
 
 void MenuWorldView::Show() {

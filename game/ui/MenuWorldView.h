@@ -3,6 +3,8 @@
 // and the minigames appear as the tutorial reaches them.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -29,7 +31,7 @@ public:
     void OnBackButtonPressed() override;
     // Shows _coins on the counter; the view follows the game manager's coins by itself.
     void UpdateCoins(int _coins);
-    // Shows or hides a food item; the creatures call it as they hatch and grow up.
+    // Shows or hides a food item; the view does so itself as eggs hatch and babies grow up.
     void ShowFood(Food::FoodType _type, bool _shown);
 
     void MinigamesOnClick();
@@ -42,7 +44,7 @@ protected:
     void Start() override;
 
 private:
-    hk::Subscription coinsChanged_;
+    std::vector<hk::Subscription> heard_;
 };
 
 }  // namespace herd

@@ -4,6 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuWorldView.h"
@@ -12,6 +14,44 @@
 #include "game/world/WorldController.h"
 
 namespace herd {
+
+void TutorialManager::Start() {
+    GameManager& game = GameManager::Instance();
+    // The first egg's finger goes as it hatches.
+    hatched_ = game.hatched.Add([this](int _id) {
+        if (_id == 0) ShowFinger(overworldTapFinger, false);
+    });
+    grewUp_ = game.grewUp.Add([this](int _id) { OnGrewUp(_id); });
+}
+
+// Kinds 2 and 3 are parents of the next pairs of the breeding progression, so the machine's hint shows
+// those pairs as they grow up; kind 4 opens Dance Battle.
+void TutorialManager::OnGrewUp(int _id) {
+    BreedingMachine* machine = GameManager::Instance().breedingMachine.Get();
+    switch (_id) {
+        case 0:
+            StepTwo();
+            break;
+        case 1:
+            StepFive();
+            break;
+        case 2:
+            StepSix();
+            if (machine) machine->ShowPairHint(1);
+            break;
+        case 3:
+            if (machine) machine->ShowPairHint(2);
+            break;
+        case 4:
+            GameData::SetDanceBattleUnlocked(true);
+            AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kDanceBattleUnlocked);
+            ShowFinger(minigameSelectButtonTapFinger, true);
+            ShowFinger(danceBattleTapFinger, true);
+            break;
+        default:
+            break;
+    }
+}
 
 int TutorialManager::Step() {
     return GameData::InRange(kStepKey, hk::Runtime::Current().Platform().Store().GetInt(kStepKey), 0,

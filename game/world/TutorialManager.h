@@ -1,8 +1,10 @@
-// The guided tour of a new player's first hours. Other parts of the game call a step operation at the
-// moment that advances the tour; each step checks the saved step number before it moves it on, and the
-// fingers and the view move on every call, so a repeated event still points the player the right way.
+// The guided tour of a new player's first hours. It listens to the game manager's events (an egg hatched,
+// a baby grew up) and moves to the step they advance; a few rooms still call a step operation. Each step
+// checks the saved step number before it moves it on, and the fingers and the view move on every call, so
+// a repeated event still points the player the right way.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -58,9 +60,16 @@ public:
 
     static void ShowFinger(const hk::Ref<hk::GameObject>& _finger, bool _shown);
 
+protected:
+    void Start() override;
+
 private:
+    // Growing the tour's first kinds leads the player on; growing a kind again later moves nothing on.
+    void OnGrewUp(int _id);
     static void PlaceWorld(float _x);
     static void ShowWorldViewButton(hk::Ref<hk::Button> MenuWorldView::*_button);
+
+    hk::Subscription hatched_, grewUp_;
 };
 
 }  // namespace herd

@@ -16,9 +16,11 @@
 #include "game/creatures/CreaturePictures.h"
 #include "game/creatures/EggCreature.h"
 #include "game/creatures/TimerText.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
+#include "game/world/TutorialManager.h"
 #include "tests/support/Finger.h"
 #include "tests/support/HeadlessShot.h"
 #include "tests/support/MainSceneRun.h"
@@ -43,6 +45,13 @@ struct FirstEgg : test::MainSceneRun {
     }
 
     void Screenshot(const char* _name) { hk::test::HeadlessShot(rt, _name); }
+
+    std::vector<hk::AnalyticsClient::Event> EventsNamed(const std::string& _name) const {
+        std::vector<hk::AnalyticsClient::Event> out;
+        for (const auto& e : *events)
+            if (e.name == _name) out.push_back(e);
+        return out;
+    }
 };
 
 TEST_F(FirstEgg, HatchesIntoABabyThatIsFedTwiceAndGrowsUp) {
@@ -70,6 +79,13 @@ TEST_F(FirstEgg, HatchesIntoABabyThatIsFedTwiceAndGrowsUp) {
         rt.RunSeconds(1.0);
     }
     ASSERT_TRUE(rt.RunUntil([&] { return dynamic_cast<BabyCreature*>(game.activeCreatures[0].Get()); }, 3.0));
+    // The tour's finger on the egg went with the hatch, and the taps and the hatch were reported.
+    EXPECT_FALSE(TutorialManager::Instance().overworldTapFinger->ActiveSelf());
+    EXPECT_EQ(EventsNamed(AnalyticsEvents::kEggTapped),
+              (std::vector<hk::AnalyticsClient::Event>{{"Egg_Tapped", {{"0", 1}}},
+                                                       {"Egg_Tapped", {{"0", 2}}},
+                                                       {"Egg_Tapped", {{"0", 3}}},
+                                                       {"Egg_Tapped", {{"0", std::string("Hatched")}}}}));
     auto* baby = dynamic_cast<BabyCreature*>(game.activeCreatures[0].Get());
     rt.RunSeconds(0.5);
     // The baby asks for its bottle and the world view offers one to drag.
@@ -100,6 +116,10 @@ TEST_F(FirstEgg, HatchesIntoABabyThatIsFedTwiceAndGrowsUp) {
     // The last baby grown: its bottle goes and the adult's food comes.
     EXPECT_FALSE(view.babyFood->Object().ActiveInHierarchy());
     EXPECT_TRUE(view.adultFood->Object().ActiveInHierarchy());
+    // Growing the first kind moves the tour on: the bath is unlocked and its gift of coins is counted.
+    EXPECT_EQ(TutorialManager::Step(), 2);
+    EXPECT_TRUE(game.interactableObjects[0]->Object().ActiveSelf());
+    EXPECT_EQ(view.coinsTxt->text, std::to_string(TutorialManager::kStepTwoCoins));
     rt.RunFrames(1);
     Screenshot("adult.png");
 }
