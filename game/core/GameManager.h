@@ -63,6 +63,8 @@ public:
     hk::Event<int> hatched;
     // A baby grew up: raised once the adult has taken its place.
     hk::Event<int> grewUp;
+    // The player bought the egg of this record in the shop.
+    hk::Event<int> bought;
     std::vector<hk::Ref<hk::GameObject>> activeTrash;
     int coins = 0;
     // The coins went up or down; carries the new total.

@@ -7,7 +7,6 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/MessageBoxPictures.h"
-#include "game/world/TutorialManager.h"
 
 namespace herd {
 
@@ -51,8 +50,7 @@ void MenuCreatureCollectionPopup::PurchaseOnClick(int _id) {
     game.RemoveCoins(record.purchasePrice);
     if (static_cast<size_t>(_id) < creaturePurchaseBtns.size())
         creaturePurchaseBtns[static_cast<size_t>(_id)].Init(_id);
-    // The tour's egg: the tour moves on and closes the shop.
-    if (_id == PurchaseCreatures::kTutorialCreature) TutorialManager::Instance().StepFour();
+    game.bought.Raise(_id);
 }
 
 bool MenuCreatureCollectionPopup::CanAfford(int _price) const {

@@ -9,6 +9,7 @@
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuWorldView.h"
+#include "game/ui/PurchaseCreatures.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/WorldController.h"
@@ -22,6 +23,10 @@ void TutorialManager::Start() {
         if (_id == 0) ShowFinger(overworldTapFinger, false);
     });
     grewUp_ = game.grewUp.Add([this](int _id) { OnGrewUp(_id); });
+    // The tour's egg bought: the tour moves on and closes the shop.
+    bought_ = game.bought.Add([this](int _id) {
+        if (_id == PurchaseCreatures::kTutorialCreature) StepFour();
+    });
 }
 
 // Kinds 2 and 3 are parents of the next pairs of the breeding progression, so the machine's hint shows

@@ -1,5 +1,6 @@
 // The guided tour of a new player's first hours. It listens to the game manager's events (an egg hatched,
-// a baby grew up) and moves to the step they advance; a few rooms still call a step operation. Each step
+// a baby grew up, an egg bought) and moves to the step they advance; the play objects' kinds call the
+// steps their unpacking advances. Each step
 // checks the saved step number before it moves it on, and the fingers and the view move on every call, so
 // a repeated event still points the player the right way.
 #pragma once
@@ -69,7 +70,7 @@ private:
     static void PlaceWorld(float _x);
     static void ShowWorldViewButton(hk::Ref<hk::Button> MenuWorldView::*_button);
 
-    hk::Subscription hatched_, grewUp_;
+    hk::Subscription hatched_, grewUp_, bought_;
 };
 
 }  // namespace herd
