@@ -5,7 +5,6 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 #include "game/creatures/Food.h"
-#include "game/minigames/dance_battle/DanceBattleEvents.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/MenuManager.h"

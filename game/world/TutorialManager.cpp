@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
-#include "game/services/AnalyticsEvents.h"
+#include "game/minigames/dance_battle/DanceBattleEvents.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuManager.h"
