@@ -1,8 +1,7 @@
 // The guided tour of a new player's first hours. It listens to the game manager's events (an egg hatched,
 // a baby grew up, an egg bought) and moves to the step they advance; the play objects' kinds call the
-// steps their unpacking advances. Each step
-// checks the saved step number before it moves it on, and the fingers and the view move on every call, so
-// a repeated event still points the player the right way.
+// steps their unpacking advances. Each step checks the saved step number before it moves it on, and the
+// fingers and the view move on every call, so a repeated event still points the player the right way.
 #pragma once
 
 #include "engine/core/Event.h"
