@@ -29,10 +29,10 @@ void FerrisWheel::BuildParts(hk::GameObject& _shown, const PlayObjectLooks& /*_l
 // The wheel turns once through "start" and "end", then rests and lets everyone off.
 void FerrisWheel::OnAnimationComplete(hk::TrackEntry& _entry) {
     const std::string name = _entry.AnimationName();
-    if (name == AnimationStates::FerrisWheel) {
-        SetAnimationState(AnimationStates::FerrisWheelEnd, true, 1.0f);
-    } else if (name == AnimationStates::FerrisWheelEnd) {
-        SetAnimationState(AnimationStates::FerrisWheelIdle, true, 1.0f);
+    if (name == kTurn) {
+        SetAnimationState(kEnd, true, 1.0f);
+    } else if (name == kEnd) {
+        SetAnimationState(kIdle, true, 1.0f);
         ClearCreatures();
     }
 }

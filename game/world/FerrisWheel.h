@@ -11,6 +11,10 @@ namespace herd {
 class FerrisWheel : public SeatingRide {
 public:
     static constexpr const char* kLook = "ferris_wheel";
+    // Its animations: at rest, a full wheel turning, and coming to a stop.
+    static constexpr const char* kIdle = "idle";
+    static constexpr const char* kTurn = "start";
+    static constexpr const char* kEnd = "end";
     static constexpr const char* kCabinBones[] = {"cabin1", "cabin2", "cabin3"};
     static constexpr const char* kSeat2Name = "CreatureAnchor2";
     static constexpr const char* kSeat3Name = "CreatureAnchor3";
@@ -20,7 +24,7 @@ public:
     void OnAnimationComplete(hk::TrackEntry& _entry) override;
 
 protected:
-    void OnFull() override { SetAnimationState(AnimationStates::FerrisWheel, true, 1.0f); }
+    void OnFull() override { SetAnimationState(kTurn, true, 1.0f); }
 };
 
 }  // namespace herd

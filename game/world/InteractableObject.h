@@ -35,17 +35,6 @@ struct PlayObjectKind;
 
 class InteractableObject : public hk::Component, public hk::IPointerClickHandler, public GiftWrapped {
 public:
-    // The animation names of the kinds with a class; several share a text.
-    struct AnimationStates {
-        static constexpr const char* SkippingStart = "Start";
-        static constexpr const char* Skipping = "Skip";
-        static constexpr const char* SeesawStart = "right_start";
-        static constexpr const char* Seesaw = "seesaw_preview";
-        static constexpr const char* FerrisWheelIdle = "idle";
-        static constexpr const char* FerrisWheel = "start";
-        static constexpr const char* FerrisWheelEnd = "end";
-    };
-
     // Contacts tell play objects apart by this tag.
     static constexpr const char* kTag = "InteractableObject";
     // The animation handlers' log lines, each followed by the animation's name.

@@ -28,15 +28,15 @@ void Seesaw::OnEnable() {
 }
 
 void Seesaw::OnSeated(size_t _index) {
-    if (_index == 0) SetAnimationState(AnimationStates::SeesawStart, false, 1.0f);
+    if (_index == 0) SetAnimationState(kStart, false, 1.0f);
 }
 
 void Seesaw::StartSeesaw() { ride_ = StartRoutine(PlaySeesaw()); }
 
 hk::Routine Seesaw::PlaySeesaw() {
-    SetAnimationState(AnimationStates::Seesaw, true, 1.0f);
+    SetAnimationState(kRide, true, 1.0f);
     for (int c = 0; c < interactionTime; ++c) co_await hk::Wait::Seconds(1.0);
-    SetAnimationState(AnimationStates::Seesaw, false, 0.0f);
+    SetAnimationState(kRide, false, 0.0f);
     ClearCreatures();
 }
 

@@ -12,6 +12,9 @@ namespace herd {
 class Seesaw : public SeatingRide {
 public:
     static constexpr const char* kLook = "seesaw";
+    // Its animations: the first rider tips it, and two riders see it go.
+    static constexpr const char* kStart = "right_start";
+    static constexpr const char* kRide = "seesaw_preview";
     // The bones the two seats ride on.
     static constexpr const char* kSeat1Bone = "seat1";
     static constexpr const char* kSeat2Bone = "seat2";

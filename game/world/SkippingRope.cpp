@@ -22,20 +22,20 @@ void SkippingRope::Start() {
 }
 
 void SkippingRope::StartSkip() {
-    SetAnimationState(AnimationStates::Skipping, false, 1.0f);
+    SetAnimationState(kSkip, false, 1.0f);
     interact_ = StartRoutine(Interact());
 }
 
 void SkippingRope::Update() {
     if (!anims) return;
     auto entry = anims->State().Current(0);
-    if (!entry || entry->AnimationName() != AnimationStates::Skipping) return;
+    if (!entry || entry->AnimationName() != kSkip) return;
     const float t = entry->AnimationTime();
     if (t >= kSkipFrom && t <= kSkipUntil) entry->SetTrackTime(kSkipTo);
 }
 
 void SkippingRope::OnAnimationComplete(hk::TrackEntry& _entry) {
-    if (_entry.AnimationName() != AnimationStates::Skipping) return;
+    if (_entry.AnimationName() != kSkip) return;
     if (AdultCreature* jumper = Occupant())
         jumper->SetAnimationState(AdultCreature::AnimationStates::Dance7, false, 1.0f);
 }
@@ -45,7 +45,7 @@ void SkippingRope::OnOccupantAnimationComplete(AdultCreature& _adult, hk::TrackE
     if (_adult.playObject.Get() != this) return;
     ++jumps;
     if (_entry.AnimationName() == AdultCreature::AnimationStates::Dance7 && jumps < jumpsToDo)
-        SetAnimationState(AnimationStates::Skipping, false, 1.0f);
+        SetAnimationState(kSkip, false, 1.0f);
 }
 
 hk::Routine SkippingRope::Interact() {
@@ -53,7 +53,7 @@ hk::Routine SkippingRope::Interact() {
     while (jumps < jumpsToDo);
     AdultCreature* jumper = Occupant();
     if (jumper) jumper->EndVisit();
-    SetAnimationState(AnimationStates::SkippingStart, false, 0.0f);
+    SetAnimationState(kReady, false, 0.0f);
     jumps = 0;
 }
 

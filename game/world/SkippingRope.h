@@ -12,6 +12,9 @@ namespace herd {
 class SkippingRope : public InteractableObject {
 public:
     static constexpr const char* kLook = "skipping_rope";
+    // Its animations: the rope at rest, and one turn of it.
+    static constexpr const char* kReady = "Start";
+    static constexpr const char* kSkip = "Skip";
     // The turn jumps from the first of these track times to the second.
     static constexpr float kSkipFrom = 0.6f;
     static constexpr float kSkipUntil = 0.8f;

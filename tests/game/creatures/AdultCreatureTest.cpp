@@ -15,7 +15,6 @@ namespace herd {
 namespace {
 
 using Anim = AdultCreature::AnimationStates;
-using ObjectAnim = InteractableObject::AnimationStates;
 
 std::string Playing(hk::SkeletonAnimator* _anims) {
     if (!_anims) return {};

@@ -14,7 +14,6 @@ namespace herd {
 namespace {
 
 using Type = std::string_view;  // a play-object kind's name
-using Anim = InteractableObject::AnimationStates;
 
 struct PlayObjects : test::PlayWorld {
     hk::PreferenceStore& Store() { return rt.Platform().Store(); }

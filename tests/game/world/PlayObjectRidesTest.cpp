@@ -23,14 +23,10 @@ TEST_F(Rides, SeatsFillInOrderFacingEachOtherAndAFullRideLeavesTheNextAdultCarri
         const char* firstSeated;        // what the ride plays once seat 1 is taken ("" for nothing new)
         const char* full;               // what it plays once every seat is taken
     };
-    using Anim = InteractableObject::AnimationStates;
     using Facing = AdultCreature::SkeletonDirection;
     const std::vector<Case> cases = {
-        {"Seesaw", {Facing::left, Facing::right}, Anim::SeesawStart, Anim::Seesaw},
-        {"FerrisWheel",
-         {Facing::left, Facing::right, Facing::right},
-         Anim::FerrisWheelIdle,
-         Anim::FerrisWheel},
+        {"Seesaw", {Facing::left, Facing::right}, Seesaw::kStart, Seesaw::kRide},
+        {"FerrisWheel", {Facing::left, Facing::right, Facing::right}, FerrisWheel::kIdle, FerrisWheel::kTurn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -74,7 +70,7 @@ TEST_F(Rides, SeatsFillInOrderFacingEachOtherAndAFullRideLeavesTheNextAdultCarri
         EXPECT_EQ(ride.creaturesCollided, 0);
         EXPECT_FALSE(ride.collidedObj);
         if (c.type == "FerrisWheel") {
-            EXPECT_EQ(Playing(ride.anims.Get()), Anim::FerrisWheelIdle);
+            EXPECT_EQ(Playing(ride.anims.Get()), FerrisWheel::kIdle);
         }
     }
 }

@@ -218,7 +218,7 @@ TEST_F(Visits, TheRopeTurnsSkippingItsMiddleUntilTheJumpsAreDone) {
             ++frames;
             rt.RunFrames(1);
             auto turn = rope.anims->State().Current(0);
-            if (turn && turn->AnimationName() == InteractableObject::AnimationStates::Skipping) {
+            if (turn && turn->AnimationName() == SkippingRope::kSkip) {
                 const float t = turn->AnimationTime();
                 EXPECT_FALSE(t > SkippingRope::kSkipFrom + 0.02f && t < SkippingRope::kSkipTo) << t;
             }
@@ -228,7 +228,7 @@ TEST_F(Visits, TheRopeTurnsSkippingItsMiddleUntilTheJumpsAreDone) {
         EXPECT_EQ(adult.state, State::FreeRoam);
         EXPECT_EQ(jumped, c.jumpsToDo > 0);
         EXPECT_EQ(rope.jumps, 0);
-        EXPECT_EQ(Playing(rope.anims.Get()), InteractableObject::AnimationStates::SkippingStart);
+        EXPECT_EQ(Playing(rope.anims.Get()), SkippingRope::kReady);
         ExpectBackOnTheFloor(adult);
     }
 }

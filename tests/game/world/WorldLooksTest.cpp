@@ -11,13 +11,14 @@
 
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonLibrary.h"
+#include "game/world/FerrisWheel.h"
+#include "game/world/Seesaw.h"
 #include "tests/support/PlayWorld.h"
 #include "tests/support/TempFolder.h"
 
 namespace herd {
 namespace {
 
-using Anim = InteractableObject::AnimationStates;
 using MachineAnim = BreedingMachine::AnimationStates;
 
 struct Shipped {
@@ -42,9 +43,9 @@ const std::vector<Shipped>& ShippedSkeletons() {
         {"rainbow_piano",
          {"speakers_lights", "blue_on", "purple_on", "pink_on", "red_on", "orange_on", "yellow_on",
           "green_on"}},
-        {"seesaw", {Anim::Seesaw}},
+        {"seesaw", {Seesaw::kRide}},
         {"skipping_rope", {}},
-        {"ferris_wheel", {Anim::FerrisWheelIdle}},
+        {"ferris_wheel", {FerrisWheel::kIdle}},
         {"slingshot", {}},
         {"slingshot_cup", {}},
     };
