@@ -1,6 +1,7 @@
 #include "game/world/BreedingMachine.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/Log.h"
@@ -29,7 +30,7 @@ bool BreedingMachine::CollidedCreature::Assign(hk::GameObject& _creature) {
     if (!adult) return false;
     collidedObj = _creature;
     creatureData = adult;
-    if (hk::GameObject* seat = location.Get()) _creature.SetParent(seat, false);
+    _creature.SetParent(location.Get(), false);
     _creature.SetLocalPosition({0.0f, 0.0f});
     SetTouchable(adult, false);
     return true;
@@ -52,21 +53,24 @@ void BreedingMachine::CollidedCreature::UnAssign() {
 
 void BreedingMachine::BreedingHint::ShowHint(const std::string& _breed1, const std::string& _breed2,
                                              const std::string& _egg) {
-    if (hintObj) hintObj->SetActive(true);
-    if (breeder1) breeder1->picture = _breed1;
-    if (breeder2) breeder2->picture = _breed2;
-    if (egg) egg->picture = _egg;
+    hintObj->SetActive(true);
+    breeder1->picture = _breed1;
+    breeder2->picture = _breed2;
+    egg->picture = _egg;
 }
 
-void BreedingMachine::BreedingHint::HideHint() {
-    if (hintObj) hintObj->SetActive(false);
-}
+void BreedingMachine::BreedingHint::HideHint() { hintObj->SetActive(false); }
 
 // Packing.
 
 void BreedingMachine::Start() {
     creatureAddedListener_ = creatureAdded.Add([this] { AddCreature(); });
-    if (breedButton) breedClicked_ = breedButton->onClick.Add([this] { Breed(); });
+    assert(breedButton && "the breeding machine needs its breedButton");
+    assert(anims && "the breeding machine needs its anims");
+    assert(creature1.location && creature2.location && "the breeding machine needs its seats' location");
+    assert(hint.hintObj && hint.breeder1 && hint.breeder2 && hint.egg &&
+           "the breeding machine needs its hint's hintObj, breeder1, breeder2 and egg");
+    breedClicked_ = breedButton->onClick.Add([this] { Breed(); });
     StartWrapping();
 
     // A stored position beyond the progression (a changed content file, a damaged save) is kept inside it.
@@ -123,7 +127,7 @@ void BreedingMachine::AddCreature() {
     if (creaturesCollided != 2) return;
     const BreedingPairs* pair = ExpectedPair();
     if (CheckMatch() && !pair->bred && !EggKindOwned(*pair)) {
-        if (hint.hintObj && hint.hintObj->ActiveSelf()) hint.HideHint();
+        if (hint.hintObj->ActiveSelf()) hint.HideHint();
         SetAnimationState(AnimationStates::Correct, true, 1.0f);
         canBreed = true;
         return;
@@ -173,7 +177,6 @@ void BreedingMachine::OnTriggerExit(hk::TriggerBox& _other) {
 }
 
 void BreedingMachine::SetAnimationState(std::string_view _state, bool _loop, float _timeScale) {
-    if (!anims) return;
     anims->State().SetAnimation(0, _state, _loop);
     anims->SetTimeScale(_timeScale);
 }

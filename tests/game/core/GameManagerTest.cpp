@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/Random.h"
 #include "engine/platform/MemoryAnalyticsClient.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/creatures/AdultCreature.h"
@@ -81,6 +84,16 @@ struct Launch : ::testing::Test {
         machine.packed = false;
         machine.giftBox = rt.CreateObject("GiftBox", &machineObject);
         machine.machine = rt.CreateObject("Machine", &machineObject);
+        machine.anims = machine.machine->AddComponent<hk::SkeletonAnimator>();
+        machine.breedButton =
+            rt.CreateObject("BreedButton", machine.machine.Get()).AddComponent<hk::Button>();
+        machine.creature1.location = rt.CreateObject("Seat1", machine.machine.Get());
+        machine.creature2.location = rt.CreateObject("Seat2", machine.machine.Get());
+        hk::GameObject& hint = rt.CreateObject("Hint", machine.machine.Get());
+        machine.hint.hintObj = hint;
+        machine.hint.breeder1 = rt.CreateObject("Breeder1", &hint).AddComponent<hk::Image>();
+        machine.hint.breeder2 = rt.CreateObject("Breeder2", &hint).AddComponent<hk::Image>();
+        machine.hint.egg = rt.CreateObject("Egg", &hint).AddComponent<hk::Image>();
         game->breedingMachine = machine;
         game->cloudJumper = Hidden("CloudJumper", nullptr).AddComponent<CloudJumper>();
         game->danceBattle = Hidden("DanceBattle", nullptr).AddComponent<DanceBattle>();
