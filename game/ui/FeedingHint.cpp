@@ -1,6 +1,7 @@
 #include "game/ui/FeedingHint.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -45,6 +46,10 @@ BabyCreature* FeedingHint::LongestWaiting() {
     return longest;
 }
 
+void FeedingHint::Start() {
+    assert(finger && bottle && "the feeding hint is built with its finger and bottle");
+}
+
 void FeedingHint::Update() {
     Food* food = IdleBottle();
     BabyCreature* baby = food ? LongestWaiting() : nullptr;
@@ -63,13 +68,13 @@ void FeedingHint::Update() {
 }
 
 void FeedingHint::Place(hk::Vec2 _at) {
-    if (finger) finger->SetWorldPosition(_at);
-    if (bottle) bottle->Object().SetWorldPosition(_at);
+    finger->SetWorldPosition(_at);
+    bottle->Object().SetWorldPosition(_at);
 }
 
 void FeedingHint::Show(bool _shown) {
-    if (finger && finger->ActiveSelf() != _shown) finger->SetActive(_shown);
-    if (bottle && bottle->Object().ActiveSelf() != _shown) bottle->Object().SetActive(_shown);
+    if (finger->ActiveSelf() != _shown) finger->SetActive(_shown);
+    if (bottle->Object().ActiveSelf() != _shown) bottle->Object().SetActive(_shown);
 }
 
 }  // namespace herd

@@ -34,6 +34,7 @@ public:
     BabyCreature* Showing() const { return baby_.Get(); }
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:

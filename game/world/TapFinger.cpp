@@ -1,5 +1,6 @@
 #include "game/world/TapFinger.h"
 
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -54,8 +55,9 @@ void TapFinger::RegisterPicture(hk::PictureLibrary& _library) {
     _library.Register(kPicture, kSize, PaintHand);
 }
 
+void TapFinger::Start() { assert(hand && "a tap finger is built with its hand"); }
+
 void TapFinger::Update() {
-    if (!hand) return;
     if (popup) hand->SetActive(popup->ActiveInHierarchy());
     // Towards the target and back: the hand never drops below its resting place.
     const double phase = GetTime().unscaledTime * bobsPerSecond * 2.0 * std::numbers::pi;

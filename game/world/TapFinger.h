@@ -25,6 +25,7 @@ public:
     static void RegisterPicture(hk::PictureLibrary& _library);
 
 protected:
+    void Start() override;
     void Update() override;
 };
 
