@@ -186,7 +186,7 @@ void AgePage::OkayButtonPressed() {
         if (errorText) errorText->Object().SetActive(true);
         return;
     }
-    GetRuntime().Platform().Store().SetInt(kHasSetAgeKey, 1);
+    GameData::SetHasSetAge();
     ClosePopup();
 }
 

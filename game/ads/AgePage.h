@@ -15,6 +15,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameData.h"
 
 namespace herd {
 
@@ -26,7 +27,7 @@ public:
     // The choice of no year at all, made only by pressing its row.
     static constexpr int kNoYear = 1000;
     static constexpr const char* kNoYearText = "- - - -";
-    static constexpr const char* kHasSetAgeKey = "HasSetAge";
+    static constexpr const char* kHasSetAgeKey = GameData::kHasSetAgeKey;
     static constexpr const char* kUp = "up";
     static constexpr const char* kDown = "down";
     // The years the buttons step between, and the ones they start from on the no-year row.

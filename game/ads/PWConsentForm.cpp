@@ -14,17 +14,9 @@
 
 namespace Plumwick {
 
-namespace {
-
-hk::PreferenceStore& Store() { return hk::Runtime::Current().Platform().Store(); }
-bool ReadFlag(const char* _key) { return Store().GetInt(_key) > 0; }
-void WriteFlag(const char* _key, bool _value) { Store().SetInt(_key, _value ? 1 : 0); }
-
-}  // namespace
-
-bool PWConsentForm::hasPickedConsent() { return ReadFlag(kHasPickedConsentKey); }
-bool PWConsentForm::hasPickedConsentManually() { return ReadFlag(kHasPickedConsentManuallyKey); }
-bool PWConsentForm::personalisedAdsAllowed() { return ReadFlag(kPersonalisedAdsAllowedKey); }
+bool PWConsentForm::hasPickedConsent() { return herd::GameData::HasPickedConsent(); }
+bool PWConsentForm::hasPickedConsentManually() { return herd::GameData::HasPickedConsentManually(); }
+bool PWConsentForm::personalisedAdsAllowed() { return herd::GameData::PersonalisedAdsAllowed(); }
 
 void PWConsentForm::Start() {
     Connect(yesButton, &PWConsentForm::YesOnClick);
@@ -113,7 +105,7 @@ void PWConsentForm::NoOnClick() { Answer(false); }
 void PWConsentForm::Answer(bool _allowed) {
     herd::AudioManager::Instance().PlayButtonClick();
     SetPersonalisedAdsStatus(_allowed);
-    WriteFlag(kHasPickedConsentManuallyKey, true);
+    herd::GameData::SetHasPickedConsentManually(true);
     herd::AnalyticsManager::Instance().LogEvent(_allowed ? herd::AnalyticsEvents::kGdprAccepted
                                                          : herd::AnalyticsEvents::kGdprDenied);
     GetLog().Write(_allowed ? kConsentGivenLog : kConsentDeclinedLog);
@@ -121,8 +113,8 @@ void PWConsentForm::Answer(bool _allowed) {
 }
 
 void PWConsentForm::SetPersonalisedAdsStatus(bool _areAllowed) {
-    WriteFlag(kHasPickedConsentKey, true);
-    WriteFlag(kPersonalisedAdsAllowedKey, _areAllowed);
+    herd::GameData::SetHasPickedConsent(true);
+    herd::GameData::SetPersonalisedAdsAllowed(_areAllowed);
 }
 
 }  // namespace Plumwick

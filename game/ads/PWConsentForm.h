@@ -10,15 +10,16 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Button.h"
+#include "game/core/GameData.h"
 #include "game/ui/IMenu.h"
 
 namespace Plumwick {
 
 class PWConsentForm : public herd::IMenu {
 public:
-    static constexpr const char* kHasPickedConsentKey = "hasPickedConsent";
-    static constexpr const char* kHasPickedConsentManuallyKey = "hasPickedConsentManually";
-    static constexpr const char* kPersonalisedAdsAllowedKey = "personalisedAdsAllowed";
+    static constexpr const char* kHasPickedConsentKey = herd::GameData::kHasPickedConsentKey;
+    static constexpr const char* kHasPickedConsentManuallyKey = herd::GameData::kHasPickedConsentManuallyKey;
+    static constexpr const char* kPersonalisedAdsAllowedKey = herd::GameData::kPersonalisedAdsAllowedKey;
     static constexpr const char* kConsentGivenLog = "PW_ADVERT: CONSENT GIVEN";
     static constexpr const char* kConsentDeclinedLog = "PW_ADVERT: CONSENT DECLINED";
     static constexpr const char* kLookupFailedLog = "PW_ADVERT region lookup failed: ";

@@ -1,5 +1,6 @@
 #include "game/core/CreatureData.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -11,10 +12,9 @@ namespace herd {
 namespace {
 
 constexpr int kSkinCount = 10;
-constexpr int kEggLevel = 0;
-constexpr int kAdultLevel = 2;
 
-hk::PreferenceStore& Store() { return hk::Runtime::Current().Platform().Store(); }
+constexpr std::array<const SavedKey*, 3> kKeys{&CreatureData::kPositionKey, &CreatureData::kPurchasedKey,
+                                               &CreatureData::kFormKey};
 
 std::string_view Trim(std::string_view _s) {
     while (!_s.empty() && _s.front() == ' ') _s.remove_prefix(1);
@@ -40,29 +40,31 @@ std::string FormatNumber(float _value) {
 
 }  // namespace
 
-std::string CreatureData::LevelKey() const { return kLevelKeyPrefix + std::to_string(ID); }
-std::string CreatureData::PurchasedKey() const { return LevelKey() + kPurchasedKeySuffix; }
-std::string CreatureData::PositionKey() const { return LevelKey() + kPositionKeySuffix; }
+std::span<const SavedKey* const> CreatureData::Keys() { return kKeys; }
+
+std::string CreatureData::LevelKey() const { return kFormKey.Key(ID); }
+std::string CreatureData::PurchasedKey() const { return kPurchasedKey.Key(ID); }
+std::string CreatureData::PositionKey() const { return kPositionKey.Key(ID); }
 
 void CreatureData::LoadData() {
-    currentLevel = GameData::InRange(LevelKey(), Store().GetInt(LevelKey(), 0), kEggLevel, kAdultLevel);
-    purchased = Store().GetInt(PurchasedKey(), 0) == 1;
+    currentLevel = kFormKey.Read(LevelKey());
+    purchased = kPurchasedKey.IsSet(PurchasedKey());
     position = GetStoredVector();
 }
 
 void CreatureData::SaveData() const {
-    hk::PreferenceStore::Group together(Store());
-    Store().SetInt(LevelKey(), currentLevel);
-    Store().SetInt(PurchasedKey(), purchased ? 1 : 0);
+    const auto together = GameData::Together();
+    kFormKey.Write(LevelKey(), currentLevel);
+    kPurchasedKey.Set(PurchasedKey(), purchased);
     SetStoredVector(position);
 }
 
 hk::Vec2 CreatureData::GetStoredVector() const {
-    return ParsePosition(Store().GetString(PositionKey(), kDefaultPositionText));
+    return ParsePosition(kPositionKey.Text(PositionKey(), kDefaultPositionText));
 }
 
 void CreatureData::SetStoredVector(hk::Vec2 _pos) const {
-    Store().SetString(PositionKey(), FormatPosition(_pos));
+    kPositionKey.WriteText(PositionKey(), FormatPosition(_pos));
 }
 
 std::string CreatureData::SkinName(SkinNames _skin) {

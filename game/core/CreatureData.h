@@ -3,11 +3,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
+#include "game/core/SavedKey.h"
 
 namespace herd {
 
@@ -27,6 +29,15 @@ public:
     static constexpr const char* kPurchasedKeySuffix = "_purchased";
     static constexpr const char* kPositionKeySuffix = "pos";
     static constexpr const char* kDefaultPositionText = "0,0";
+    // What is saved of creature n: "creature<n>" its form (egg 0, baby 1, adult 2), "creature<n>_purchased"
+    // whether it is owned, "creature<n>pos" where it first stood.
+    static constexpr SavedKey kFormKey{kLevelKeyPrefix,          SavedKey::Type::Number, 0, 0, 2,
+                                       SavedKey::Shape::Numbered};
+    static constexpr SavedKey kPurchasedKey{kLevelKeyPrefix,           SavedKey::Type::Flag, 0, 0, 1,
+                                            SavedKey::Shape::Numbered, kPurchasedKeySuffix};
+    static constexpr SavedKey kPositionKey{kLevelKeyPrefix,           SavedKey::Type::Position, 0, 0, 0,
+                                           SavedKey::Shape::Numbered, kPositionKeySuffix};
+    static std::span<const SavedKey* const> Keys();
 
     bool purchased = false;
     int ID = 0;

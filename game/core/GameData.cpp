@@ -1,23 +1,40 @@
 #include "game/core/GameData.h"
 
 #include <algorithm>
-#include <limits>
+#include <array>
 
 #include "engine/core/Runtime.h"
-#include "game/minigames/dance_battle/DanceBattle.h"
+#include "game/core/StoredValues.h"
 
 namespace herd {
 
 namespace {
 
-constexpr int kMaxInt = std::numeric_limits<int>::max();
+using S = GameData::Saved;
+
+constexpr std::array<const SavedKey*, 15> kKeys{&S::kDeviceQuality,
+                                                &S::kPlayerAge,
+                                                &S::kHasPickedAge,
+                                                &S::kCompleteTutorial,
+                                                &S::kCoins,
+                                                &S::kVibrationsAllowed,
+                                                &S::kBreedingMachineUnlocked,
+                                                &S::kBreedingPairNo,
+                                                &S::kMusicMuted,
+                                                &S::kSFXMuted,
+                                                &S::kTutorialStep,
+                                                &S::kHasSetAge,
+                                                &S::kHasPickedConsent,
+                                                &S::kHasPickedConsentManually,
+                                                &S::kPersonalisedAdsAllowed};
+constexpr std::array<const SavedKey*, 2> kNamedKeys{&S::kObjectUnlocked, &S::kObjectUnpacked};
 
 hk::PreferenceStore& Store() { return hk::Runtime::Current().Platform().Store(); }
 
-bool ReadFlag(const char* _key) { return Store().GetInt(_key) == 1; }
-void WriteFlag(const char* _key, bool _flag) { Store().SetInt(_key, _flag ? 1 : 0); }
-
 }  // namespace
+
+std::span<const SavedKey* const> GameData::Keys() { return kKeys; }
+std::span<const SavedKey* const> GameData::NamedKeys() { return kNamedKeys; }
 
 int GameData::InRange(const std::string& _key, int _value, int _min, int _max) {
     const int clamped = std::clamp(_value, _min, _max);
@@ -29,75 +46,57 @@ int GameData::InRange(const std::string& _key, int _value, int _min, int _max) {
 
 hk::PreferenceStore::Group GameData::Together() { return hk::PreferenceStore::Group(Store()); }
 
-void GameData::SetDeviceQuality(int _quality) { Store().SetInt(kDeviceQualityKey, _quality); }
+void GameData::SetDeviceQuality(int _quality) { S::kDeviceQuality.Write(_quality); }
 
-int GameData::PlayerAge() { return Store().GetInt(kPlayerAgeKey); }
-void GameData::SetPlayerAge(int _age) { Store().SetInt(kPlayerAgeKey, _age); }
-bool GameData::HasPickedAge() { return ReadFlag(kHasPickedAgeKey); }
-void GameData::SetHasPickedAge(bool _picked) { WriteFlag(kHasPickedAgeKey, _picked); }
-bool GameData::CompleteTutorial() { return ReadFlag(kCompleteTutorialKey); }
-void GameData::SetCompleteTutorial(bool _complete) { WriteFlag(kCompleteTutorialKey, _complete); }
-int GameData::Coins() { return InRange(kCoinsKey, Store().GetInt(kCoinsKey), 0, kMaxInt); }
-void GameData::SetCoins(int _coins) { Store().SetInt(kCoinsKey, _coins); }
-bool GameData::VibrationsAllowed() { return ReadFlag(kVibrationsAllowedKey); }
-void GameData::SetVibrationsAllowed(bool _allowed) { WriteFlag(kVibrationsAllowedKey, _allowed); }
+int GameData::PlayerAge() { return S::kPlayerAge.Stored(); }
+void GameData::SetPlayerAge(int _age) { S::kPlayerAge.Write(_age); }
+bool GameData::HasPickedAge() { return S::kHasPickedAge.IsSet(); }
+void GameData::SetHasPickedAge(bool _picked) { S::kHasPickedAge.Set(_picked); }
+bool GameData::CompleteTutorial() { return S::kCompleteTutorial.IsSet(); }
+void GameData::SetCompleteTutorial(bool _complete) { S::kCompleteTutorial.Set(_complete); }
+int GameData::Coins() { return S::kCoins.Read(); }
+void GameData::SetCoins(int _coins) { S::kCoins.Write(_coins); }
+bool GameData::VibrationsAllowed() { return S::kVibrationsAllowed.IsSet(); }
+void GameData::SetVibrationsAllowed(bool _allowed) { S::kVibrationsAllowed.Set(_allowed); }
 
 std::string GameData::InteractableObjectUnlockedKey(const std::string& _objName) {
-    return _objName + kUnlockedSuffix;
+    return S::kObjectUnlocked.Key(_objName);
 }
 bool GameData::GetInteractableObjectUnlocked(const std::string& _objName) {
-    return GetBool(InteractableObjectUnlockedKey(_objName));
+    return S::kObjectUnlocked.IsSet(InteractableObjectUnlockedKey(_objName));
 }
 void GameData::SetInteractableObjectUnlocked(const std::string& _objName, bool _value) {
-    SetBool(InteractableObjectUnlockedKey(_objName), _value);
+    S::kObjectUnlocked.Set(InteractableObjectUnlockedKey(_objName), _value);
 }
 
-std::string GameData::UnpackedKey(const std::string& _objName) { return _objName + kUnpackedSuffix; }
+std::string GameData::UnpackedKey(const std::string& _objName) { return S::kObjectUnpacked.Key(_objName); }
 
-bool GameData::BreedingMachineUnlocked() { return ReadFlag(kBreedingMachineUnlockedKey); }
-void GameData::SetBreedingMachineUnlocked(bool _unlocked) {
-    WriteFlag(kBreedingMachineUnlockedKey, _unlocked);
-}
-int GameData::BreedingPairNo() { return Store().GetInt(kBreedingPairNoKey); }
-void GameData::SetBreedingPairNo(int _pairNo) { Store().SetInt(kBreedingPairNoKey, _pairNo); }
+bool GameData::BreedingMachineUnlocked() { return S::kBreedingMachineUnlocked.IsSet(); }
+void GameData::SetBreedingMachineUnlocked(bool _unlocked) { S::kBreedingMachineUnlocked.Set(_unlocked); }
+int GameData::BreedingPairNo() { return S::kBreedingPairNo.Stored(); }
+void GameData::SetBreedingPairNo(int _pairNo) { S::kBreedingPairNo.Write(_pairNo); }
 
-bool GameData::CloudJumperUnlocked() { return ReadFlag(kCloudJumperUnlockedKey); }
-void GameData::SetCloudJumperUnlocked(bool _unlocked) { WriteFlag(kCloudJumperUnlockedKey, _unlocked); }
-int GameData::CloudJumperLevel() {
-    return InRange(kCloudJumperLevelKey, Store().GetInt(kCloudJumperLevelKey), 0, kMaxCloudJumperLevel);
-}
-void GameData::SetCloudJumperLevel(int _level) { Store().SetInt(kCloudJumperLevelKey, _level); }
-int GameData::CloudJumperHighScore() {
-    return InRange(kCloudJumperHighScoreKey, Store().GetInt(kCloudJumperHighScoreKey), 0, kMaxInt);
-}
-void GameData::SetCloudJumperHighScore(int _score) { Store().SetInt(kCloudJumperHighScoreKey, _score); }
+bool GameData::MusicMuted() { return S::kMusicMuted.IsSet(); }
+void GameData::SetMusicMuted(bool _muted) { S::kMusicMuted.Set(_muted); }
+bool GameData::SFXMuted() { return S::kSFXMuted.IsSet(); }
+void GameData::SetSFXMuted(bool _muted) { S::kSFXMuted.Set(_muted); }
 
-bool GameData::DanceBattleUnlocked() { return ReadFlag(kDanceBattleUnlockedKey); }
-void GameData::SetDanceBattleUnlocked(bool _unlocked) { WriteFlag(kDanceBattleUnlockedKey, _unlocked); }
-int GameData::DanceBattleLevelsComplete() {
-    return InRange(kDanceBattleLevelsCompleteKey, Store().GetInt(kDanceBattleLevelsCompleteKey), 0,
-                   static_cast<int>(DanceBattle::kLevelCount));
-}
-void GameData::SetDanceBattleLevelsComplete(int _levels) {
-    Store().SetInt(kDanceBattleLevelsCompleteKey, _levels);
-}
-std::string GameData::DanceBattleLevelStarsKey(int _level) {
-    return kDanceBattleStarsPrefix + std::to_string(_level) + kDanceBattleStarsSuffix;
-}
-int GameData::GetDanceBattleLevelStars(int _level) {
-    const std::string key = DanceBattleLevelStarsKey(_level);
-    return InRange(key, Store().GetInt(key), 0, kMaxDanceBattleStars);
-}
-void GameData::SetDanceBattleLevelStars(int _level, int _value) {
-    Store().SetInt(DanceBattleLevelStarsKey(_level), _value);
-}
+int GameData::TutorialStep() { return S::kTutorialStep.Read(); }
+void GameData::SetTutorialStep(int _step) { S::kTutorialStep.Write(_step); }
+void GameData::SetHasSetAge() { S::kHasSetAge.Set(true); }
+bool GameData::HasPickedConsent() { return S::kHasPickedConsent.Read() > 0; }
+void GameData::SetHasPickedConsent(bool _picked) { S::kHasPickedConsent.Set(_picked); }
+bool GameData::HasPickedConsentManually() { return S::kHasPickedConsentManually.Read() > 0; }
+void GameData::SetHasPickedConsentManually(bool _picked) { S::kHasPickedConsentManually.Set(_picked); }
+bool GameData::PersonalisedAdsAllowed() { return S::kPersonalisedAdsAllowed.Read() > 0; }
+void GameData::SetPersonalisedAdsAllowed(bool _allowed) { S::kPersonalisedAdsAllowed.Set(_allowed); }
 
-bool GameData::MusicMuted() { return ReadFlag(kMusicMutedKey); }
-void GameData::SetMusicMuted(bool _muted) { WriteFlag(kMusicMutedKey, _muted); }
-bool GameData::SFXMuted() { return ReadFlag(kSFXMutedKey); }
-void GameData::SetSFXMuted(bool _muted) { WriteFlag(kSFXMutedKey, _muted); }
-
-int GameData::GetInt(const std::string& _val) { return Store().GetInt(_val); }
+// A described key is read as its description says (a number pulled into its range); any other as stored.
+int GameData::GetInt(const std::string& _val) {
+    const SavedKey* described = StoredValues::Describe(_val);
+    return described && described->type == SavedKey::Type::Number ? described->Read(_val)
+                                                                  : Store().GetInt(_val);
+}
 void GameData::SetInt(const std::string& _val, int _num) { Store().SetInt(_val, _num); }
 bool GameData::GetBool(const std::string& _val) { return GetBool(_val, 0); }
 bool GameData::GetBool(const std::string& _val, int _default) { return Store().GetInt(_val, _default) == 1; }

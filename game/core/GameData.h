@@ -1,11 +1,13 @@
-// The player's saved progress, as typed accessors over the preference store. Nothing is cached: every
-// read goes to the store and every write is stored at once, so progress survives the app being killed.
-// Flags are stored as 1 or 0 and read as true only when the stored value is exactly 1.
+// The player's saved progress, as typed accessors over the preference store, each through its key's one
+// description (SavedKey). Nothing is cached: every read goes to the store and every write is stored at
+// once, so progress survives the app being killed. Each minigame's accessors are defined in its folder.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/store/PreferenceStore.h"
+#include "game/core/SavedKey.h"
 
 namespace herd {
 
@@ -30,6 +32,13 @@ public:
     static constexpr const char* kDanceBattleStarsSuffix = "Stars";
     static constexpr const char* kMusicMutedKey = "MusicMuted";
     static constexpr const char* kSFXMutedKey = "SFXMuted";
+    static constexpr const char* kTutorialStepKey = "TutorialStep";
+    static constexpr const char* kHasSetAgeKey = "HasSetAge";
+    static constexpr const char* kHasPickedConsentKey = "hasPickedConsent";
+    static constexpr const char* kHasPickedConsentManuallyKey = "hasPickedConsentManually";
+    static constexpr const char* kPersonalisedAdsAllowedKey = "personalisedAdsAllowed";
+    // The tour's steps run from 0 to this.
+    static constexpr int kLastTutorialStep = 8;
 
     // A stored value outside what the game writes (a damaged or edited save) is read as the nearest value
     // in range, with this and "<key> = <stored>, read as <value>" in the log.
@@ -37,6 +46,46 @@ public:
     static constexpr int kMaxDanceBattleStars = 3;
     // Far beyond any list of Cloud Jumper levels, and room to count on without overflowing.
     static constexpr int kMaxCloudJumperLevel = 9999;
+
+    static int TutorialStep();
+    static void SetTutorialStep(int _step);
+    static void SetHasSetAge();
+    // The consent form's answers.
+    static bool HasPickedConsent();
+    static void SetHasPickedConsent(bool _picked);
+    static bool HasPickedConsentManually();
+    static void SetHasPickedConsentManually(bool _picked);
+    static bool PersonalisedAdsAllowed();
+    static void SetPersonalisedAdsAllowed(bool _allowed);
+
+    // The game's own keys ({key, type, default, range}); the creatures' are in CreatureData, each
+    // minigame's in its module.
+    struct Saved {
+        static constexpr SavedKey kDeviceQuality = SavedKey::Number(kDeviceQualityKey, 0, 1);
+        static constexpr SavedKey kPlayerAge = SavedKey::Number(kPlayerAgeKey, 0, SavedKey::kMaxInt);
+        static constexpr SavedKey kHasPickedAge = SavedKey::Flag(kHasPickedAgeKey);
+        static constexpr SavedKey kCompleteTutorial = SavedKey::Flag(kCompleteTutorialKey);
+        static constexpr SavedKey kCoins = SavedKey::Number(kCoinsKey, 0, SavedKey::kMaxInt);
+        static constexpr SavedKey kVibrationsAllowed = SavedKey::Flag(kVibrationsAllowedKey);
+        static constexpr SavedKey kBreedingMachineUnlocked = SavedKey::Flag(kBreedingMachineUnlockedKey);
+        static constexpr SavedKey kBreedingPairNo =
+            SavedKey::Number(kBreedingPairNoKey, 0, SavedKey::kMaxInt);
+        static constexpr SavedKey kMusicMuted = SavedKey::Flag(kMusicMutedKey);
+        static constexpr SavedKey kSFXMuted = SavedKey::Flag(kSFXMutedKey);
+        static constexpr SavedKey kTutorialStep = SavedKey::Number(kTutorialStepKey, 0, kLastTutorialStep);
+        static constexpr SavedKey kHasSetAge = SavedKey::Flag(kHasSetAgeKey);
+        static constexpr SavedKey kHasPickedConsent = SavedKey::Flag(kHasPickedConsentKey);
+        static constexpr SavedKey kHasPickedConsentManually = SavedKey::Flag(kHasPickedConsentManuallyKey);
+        static constexpr SavedKey kPersonalisedAdsAllowed = SavedKey::Flag(kPersonalisedAdsAllowedKey);
+        // A play object's, by its scene-object name.
+        static constexpr SavedKey kObjectUnlocked{
+            "", SavedKey::Type::Flag, 0, 0, 1, SavedKey::Shape::Named, kUnlockedSuffix};
+        static constexpr SavedKey kObjectUnpacked{
+            "", SavedKey::Type::Flag, 0, 0, 1, SavedKey::Shape::Named, kUnpackedSuffix};
+    };
+    // Every key above but the named families, which match what no other key does.
+    static std::span<const SavedKey* const> Keys();
+    static std::span<const SavedKey* const> NamedKeys();
 
     GameData() = delete;
 
@@ -96,7 +145,7 @@ public:
     static bool SFXMuted();
     static void SetSFXMuted(bool _muted);
 
-    // For keys without a property of their own.
+    // For keys without a property of their own; a described number reads pulled into its range.
     static int GetInt(const std::string& _val);
     static void SetInt(const std::string& _val, int _num);
     static bool GetBool(const std::string& _val);

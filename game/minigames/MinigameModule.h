@@ -9,9 +9,11 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "game/core/GameManager.h"
+#include "game/core/SavedKey.h"
 #include "game/ui/PanelBuilder.h"
 
 namespace hk {
@@ -48,6 +50,8 @@ struct MinigameModule {
     // Its list in the content file, read after the play objects into Content::miniGames.
     const char* contentField = "";
     std::function<std::any(const ContentField& _field, const Content& _content)> readContent;
+    // Its saved keys, {key, type, default, range}: the save's table reads them with the game's own.
+    std::vector<SavedKey> savedKeys;
     // Paints its pictures (the minigame select's entry among them) into the menus' library.
     std::function<void(hk::PictureLibrary& _pictures)> registerPictures;
     // Makes its clips in the game's sounds.

@@ -58,14 +58,9 @@ void TutorialManager::OnGrewUp(int _id) {
     }
 }
 
-int TutorialManager::Step() {
-    return GameData::InRange(kStepKey, hk::Runtime::Current().Platform().Store().GetInt(kStepKey), 0,
-                             kLastStep);
-}
+int TutorialManager::Step() { return GameData::TutorialStep(); }
 
-void TutorialManager::SetStep(int _step) {
-    hk::Runtime::Current().Platform().Store().SetInt(kStepKey, _step);
-}
+void TutorialManager::SetStep(int _step) { GameData::SetTutorialStep(_step); }
 
 void TutorialManager::ShowFinger(const hk::Ref<hk::GameObject>& _finger, bool _shown) {
     if (_finger) _finger->SetActive(_shown);

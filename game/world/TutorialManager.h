@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "game/core/GameData.h"
 #include "game/core/Singleton.h"
 
 namespace herd {
@@ -16,9 +17,9 @@ class MenuWorldView;
 
 class TutorialManager : public Singleton<TutorialManager> {
 public:
-    static constexpr const char* kStepKey = "TutorialStep";
+    static constexpr const char* kStepKey = GameData::kTutorialStepKey;
     // The saved step runs from 0 (nothing given yet) to this.
-    static constexpr int kLastStep = 8;
+    static constexpr int kLastStep = GameData::kLastTutorialStep;
     // Step two gives this many coins, enough to buy creature kind 1.
     static constexpr int kStepTwoCoins = 15;
     // Where the view is panned to (the world container's x) to show what the step is about.

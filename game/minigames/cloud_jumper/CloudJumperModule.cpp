@@ -11,6 +11,7 @@
 #include "game/minigames/cloud_jumper/CloudJumperLayout.h"
 #include "game/minigames/cloud_jumper/CloudJumperLevels.h"
 #include "game/minigames/cloud_jumper/CloudJumperPlayer.h"
+#include "game/minigames/cloud_jumper/CloudJumperSaved.h"
 #include "game/minigames/cloud_jumper/CloudJumperScene.h"
 #include "game/minigames/cloud_jumper/MenuCloudJump.h"
 #include "game/minigames/cloud_jumper/MenuCloudJumpEnd.h"
@@ -48,6 +49,7 @@ MinigameModule Make() {
     m.readContent = [](const ContentField& _field, const Content& _content) {
         return std::any(CloudJumperLevels::Read(_field, _content));
     };
+    m.savedKeys = {CloudJumperSaved::kUnlocked, CloudJumperSaved::kLevel, CloudJumperSaved::kHighScore};
     m.registerPictures = [](hk::PictureLibrary& _pictures) {
         _pictures.Register(CloudJumperModule::kSelectPicture, PopupPictures::kSize,
                            [](hk::DrawList& _list, hk::Vec2 _s) {

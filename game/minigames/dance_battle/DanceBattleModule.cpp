@@ -10,6 +10,7 @@
 #include "game/minigames/dance_battle/DanceBattleLevels.h"
 #include "game/minigames/dance_battle/DanceBattlePanels.h"
 #include "game/minigames/dance_battle/DanceBattlePlayer.h"
+#include "game/minigames/dance_battle/DanceBattleSaved.h"
 #include "game/minigames/dance_battle/DanceBattleStage.h"
 #include "game/minigames/dance_battle/MenuDanceBattle.h"
 #include "game/minigames/dance_battle/MenuDanceBattleEnd.h"
@@ -85,6 +86,7 @@ MinigameModule Make() {
     m.readContent = [](const ContentField& _field, const Content& /*_content*/) {
         return std::any(DanceBattleLevels::Read(_field));
     };
+    m.savedKeys = {DanceBattleSaved::kUnlocked, DanceBattleSaved::kLevelsComplete, DanceBattleSaved::kStars};
     m.registerPictures = [](hk::PictureLibrary& _pictures) {
         _pictures.Register(DanceBattleModule::kSelectPicture, PopupPictures::kSize, PaintPads);
     };

@@ -8,6 +8,7 @@
 #include "engine/store/MemoryStore.h"
 #include "game/core/CreatureData.h"
 #include "game/core/GameData.h"
+#include "game/core/StoredValues.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
 #include "game/world/TutorialManager.h"
 #include "tests/support/TestRuntime.h"
@@ -105,6 +106,43 @@ TEST(GameData, StoredValuesOutsideWhatTheGameWritesArePulledIntoRangeWithAWarnin
                                          std::to_string(c.expected)));
         EXPECT_EQ(rt.Platform().Store().GetInt(c.key), c.stored) << "reading never writes";
     }
+}
+
+// A backup being imported is held to the same description the accessors read by: the ends of each range
+// go in, one past either end is refused with the range, and keys the game does not know go in as they are.
+TEST(StoredValues, ImportTakesEachKeysRangeFromTheTableTheGameReadsBy) {
+    struct Case {
+        std::string key;
+        int min, max;
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const std::vector<Case> cases = {
+        {"Coins", 0, kMax},
+        {"TutorialStep", 0, TutorialManager::kLastStep},
+        {"creature3", 0, 2},
+        {"creature3_purchased", 0, 1},
+        {"CloudJumperLevel", 0, GameData::kMaxCloudJumperLevel},
+        {"DanceBattleLevelsComplete", 0, static_cast<int>(DanceBattle::kLevelCount)},
+        {"DanceBattle3Stars", 0, GameData::kMaxDanceBattleStars},
+        {"DanceBattleUnlocked", 0, 1},
+        {"BathUnlocked", 0, 1},
+        {"SwingUnpacked", 0, 1},
+        {"hasPickedConsent", 0, 1},
+        {"HasSetAge", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string expected =
+            "a whole number from " + std::to_string(c.min) + " to " + std::to_string(c.max);
+        EXPECT_EQ(StoredValues::Check(c.key, c.min), std::nullopt);
+        EXPECT_EQ(StoredValues::Check(c.key, c.max), std::nullopt);
+        EXPECT_EQ(StoredValues::Check(c.key, static_cast<long long>(c.min) - 1), expected);
+        EXPECT_EQ(StoredValues::Check(c.key, static_cast<long long>(c.max) + 1), expected);
+        EXPECT_EQ(StoredValues::Check(c.key, std::string("1")), expected);
+    }
+    EXPECT_EQ(StoredValues::Check("creature3pos", std::string("-732,0")), std::nullopt);
+    EXPECT_EQ(StoredValues::Check("creature3pos", 5), "a text \"x,y\" of two numbers");
+    EXPECT_EQ(StoredValues::Check("SomethingElse", -7), std::nullopt);
 }
 
 TEST(GameData, FlagsAreTrueOnlyWhenStoredAsOne) {
