@@ -98,14 +98,14 @@ TEST_F(FirstEgg, HatchesIntoABabyThatIsFedTwiceAndGrowsUp) {
     EXPECT_EQ(rt.Platform().Store().GetInt("creature0"), 1);
     Screenshot("baby_bottle.png");
 
-    // Fed as the world view's bottle does when it is dropped on the baby.
-    baby->OnTap();
+    // The bottle dragged from the world view onto the baby.
+    DragBottleOnto(*baby);
     rt.RunSeconds(1.0);
     EXPECT_FALSE(baby->speechBubble->ActiveInHierarchy() &&
                  baby->speechBubbleIcon->picture == CreaturePictures::kBottle);
     Screenshot("baby_napping.png");
     ASSERT_TRUE(rt.RunUntil([&] { return baby->stage == BabyCreature::Stages::FeedingTwo; }, 4.0));
-    baby->OnTap();
+    DragBottleOnto(*baby);
     rt.RunFrames(1);
     EXPECT_TRUE(Drawn(hk::DrawList::Command::Kind::Picture, CreaturePictures::kGrowArrow));
     Screenshot("baby_ready_to_grow.png");

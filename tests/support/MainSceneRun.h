@@ -24,7 +24,9 @@
 #include "game/core/GameData.h"
 #include "game/core/Preloader.h"
 #include "game/creatures/Creature.h"
+#include "game/creatures/Food.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/MenuWorldView.h"
 #include "tests/support/Finger.h"
 #include "tests/support/SavedGame.h"
 #include "tests/support/TestRuntime.h"
@@ -96,6 +98,15 @@ public:
         ASSERT_NE(hold, nullptr);
         finger.Hold(hk::test::ScreenOf(*hold), ParentalGate::kHoldSeconds + 0.1);
         finger.Up();
+    }
+    // A finger picks the world view's bottle up and lets go of it over the baby's body.
+    void DragBottleOnto(const Creature& _baby) {
+        const Food* bottle = menus->worldViewMenu ? menus->worldViewMenu->babyFood.Get() : nullptr;
+        ASSERT_NE(bottle, nullptr);
+        ASSERT_TRUE(bottle->Object().ActiveInHierarchy());
+        finger.Drag(hk::test::ScreenOf(bottle->Object()),
+                    hk::test::ScreenAbove(_baby.Object(), {0.0f, 60.0f}));
+        rt.RunFrames(1);
     }
     void PressBack() {
         rt.GetInput().QueueKeyDown(hk::Key::Back);
