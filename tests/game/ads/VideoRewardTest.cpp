@@ -144,7 +144,7 @@ struct HouseAdvert : VideoReward {
         Save().TutorialDone().Own(3, Creature::Form::Egg, {0.0f, 0.0f});
         Open();
         AnswerLookup(false);
-        EXPECT_TRUE(rt.RunUntil([&] { return Manager().Rewarded().IsReady(); }, 5.0));
+        EXPECT_TRUE(rt.RunUntilAnswered([&] { return Manager().Rewarded().IsReady(); }, 5.0));
         Play();
         return dynamic_cast<EggCreature&>(*GameManager::Instance().activeCreatures.at(0));
     }
@@ -168,7 +168,7 @@ TEST_F(HouseAdvert, PlayedToItsEndTheEggsWaitIsHalved) {
     rt.RunSeconds(hk::HouseAdvertScreen::kPlaySeconds - hk::HouseAdvertScreen::kClosableAfterSeconds - 1.0);
     const float left = egg.timeToHatch - egg.timer;
     Tap(screen.CloseButton());
-    ASSERT_TRUE(rt.RunUntil([&] { return !Loading(); }, 1.0));
+    ASSERT_TRUE(rt.RunUntilAnswered([&] { return !Loading(); }, 1.0));
     EXPECT_NEAR(egg.timeToHatch - egg.timer, left * 0.5f, 0.5f);
     EXPECT_TRUE(Sent(AnalyticsEvents::kEggAdWatched));
     EXPECT_EQ(rt.FindObject(hk::HouseAdvertScreen::kObjectName), nullptr);
@@ -184,7 +184,7 @@ TEST_F(HouseAdvert, ClosedAfterFiveSecondsButBeforeItsEndItGivesNothing) {
     EXPECT_EQ(screen.SecondsLeft(), 10);
     const float timer = egg.timer;
     Tap(screen.CloseButton());
-    ASSERT_TRUE(rt.RunUntil([&] { return !Loading(); }, 1.0));
+    ASSERT_TRUE(rt.RunUntilAnswered([&] { return !Loading(); }, 1.0));
     rt.RunFrames(1);
     EXPECT_EQ(Said(), VideoRewardHelper::kNoVideoMessage);
     EXPECT_FALSE(Sent(AnalyticsEvents::kEggAdWatched));
