@@ -8,7 +8,7 @@
 #include "engine/core/DrawList.h"
 
 namespace hk {
-struct SkeletonData;
+class SkeletonData;
 }
 
 namespace herd {
