@@ -5,6 +5,9 @@
 #include "game/ads/AdManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/creatures/EggCreature.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/services/PWVibrator.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MessageBox.h"
@@ -16,6 +19,35 @@ void VideoRewardHelper::Start() {
     focusListener_ = GetRuntime().focusChanged.Add([this](bool _focused) {
         if (!_focused) isLoadingVideo = false;
     });
+    // An advert scene without the world has no eggs.
+    if (GameManager* game = GetRuntime().Managers().Find<GameManager>())
+        hurryAsked_ = game->hurryAsked.Add([this](EggCreature& _egg) { OfferEggAdvert(_egg); });
+}
+
+void VideoRewardHelper::OfferEggAdvert(EggCreature& _egg) {
+    // The answer, and the advert's result, may come after the egg is gone.
+    hk::Ref<EggCreature> egg(_egg);
+    hk::Ref<VideoRewardHelper> self(this);
+    MessageBox::Instance().Show(
+        EggCreature::kAdvertTitle, EggCreature::kAdvertDescription, MsgBoxType::YesNoAd,
+        [self, egg](MsgBoxResponse _answer) {
+            if (_answer != MsgBoxResponse::Yes || !egg || !self) return;
+            self->WatchVideo(
+                RewardType::skipAd,
+                [self, egg] {
+                    if (self && egg) self->OnEggVideoWatched(*egg);
+                },
+                [self, egg] {
+                    if (self && egg) self->OnVideoFailed();
+                });
+        },
+        MessageBoxPictures::kTimeOffer);
+}
+
+void VideoRewardHelper::OnEggVideoWatched(EggCreature& _egg) {
+    AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kEggAdWatched);
+    _egg.HalveWait();
+    OnVideoWatched();
 }
 
 void VideoRewardHelper::WatchVideo(RewardType _rewardType, Callback _videoWatched, Callback _videoFailed) {

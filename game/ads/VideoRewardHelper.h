@@ -11,6 +11,8 @@
 
 namespace herd {
 
+class EggCreature;
+
 class VideoRewardHelper : public Singleton<VideoRewardHelper> {
 public:
     using RewardType = Plumwick::PWRewarded::RewardType;
@@ -49,6 +51,8 @@ public:
     void OnVideoWatched();
     // Hides the loading screen and tells the player; a caller's own failure callback ends here too.
     void OnVideoFailed();
+    // An egg's advert was watched to its end: half its wait goes and the reward is granted.
+    void OnEggVideoWatched(EggCreature& _egg);
     void SetVideoLoadingScreen();
     void DisableVideoLoadingScreen();
 
@@ -60,8 +64,11 @@ private:
     void Request(RewardType _rewardType, Callback _videoWatched, Callback _videoFailed);
     Callback Watched();
     Callback Failed();
+    // An egg tapped before it is ready asks for an advert; only a yes asks for it.
+    void OfferEggAdvert(EggCreature& _egg);
 
     hk::Subscription focusListener_;
+    hk::Subscription hurryAsked_;
 };
 
 }  // namespace herd

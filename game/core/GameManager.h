@@ -20,6 +20,7 @@ namespace herd {
 class BreedingMachine;
 class CloudJumper;
 class DanceBattle;
+class EggCreature;
 class InteractableObject;
 class Minigame;
 class WorldController;
@@ -61,6 +62,8 @@ public:
     hk::Event<int, int> eggTapped;
     // An egg's last tap started its hatch.
     hk::Event<int> hatched;
+    // An egg still counting down was tapped: it asks for an advert that halves its wait.
+    hk::Event<EggCreature&> hurryAsked;
     // A baby grew up: raised once the adult has taken its place.
     hk::Event<int> grewUp;
     // The player bought the egg of this record in the shop.

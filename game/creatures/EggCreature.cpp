@@ -4,13 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/VideoRewardHelper.h"
 #include "game/core/GameManager.h"
 #include "game/creatures/TimerText.h"
-#include "game/services/AnalyticsEvents.h"
-#include "game/services/AnalyticsManager.h"
-#include "game/ui/MessageBox.h"
-#include "game/ui/MessageBoxPictures.h"
 
 namespace herd {
 
@@ -49,7 +44,7 @@ void EggCreature::OnResume() {
 
 void EggCreature::OnTap() {
     if (!canHatch) {
-        OfferAdvert();
+        GameManager::Instance().hurryAsked.Raise(*this);
         return;
     }
     if (timesTapped < timesToTap) {
@@ -60,25 +55,6 @@ void EggCreature::OnTap() {
     // The tap that reaches the count hatches at once; every tap after it while the hatch plays starts
     // the hatch over.
     if (timesTapped == timesToTap) Hatch();
-}
-
-void EggCreature::OfferAdvert() {
-    // The answer may come after the egg is gone.
-    hk::Ref<EggCreature> self(this);
-    MessageBox::Instance().Show(
-        kAdvertTitle, kAdvertDescription, MsgBoxType::YesNoAd,
-        [self](MsgBoxResponse _answer) {
-            if (_answer != MsgBoxResponse::Yes || !self) return;
-            VideoRewardHelper::Instance().WatchVideo(
-                VideoRewardHelper::RewardType::skipAd,
-                [self] {
-                    if (self) self->OnVideoWatched();
-                },
-                [self] {
-                    if (self) self->OnVideoFailed();
-                });
-        },
-        MessageBoxPictures::kTimeOffer);
 }
 
 void EggCreature::Hatch() {
@@ -96,12 +72,6 @@ void EggCreature::OnAnimationComplete(hk::TrackEntry& _entry) {
         if (CreatureData* record = Record()) Upgrade(record->levels.bairn);
 }
 
-void EggCreature::OnVideoWatched() {
-    AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kEggAdWatched);
-    timer += (timeToHatch - timer) * 0.5f;
-    VideoRewardHelper::Instance().OnVideoWatched();
-}
-
-void EggCreature::OnVideoFailed() { VideoRewardHelper::Instance().OnVideoFailed(); }
+void EggCreature::HalveWait() { timer += (timeToHatch - timer) * 0.5f; }
 
 }  // namespace herd

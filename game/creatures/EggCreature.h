@@ -1,4 +1,4 @@
-// The first form of every creature: an egg that counts down in its speech bubble, offers an advert to
+// The first form of every creature: an egg that counts down in its speech bubble, asks for an advert to
 // halve the wait when tapped too early, and once ready hatches after a few taps into the baby.
 #pragma once
 
@@ -52,8 +52,8 @@ public:
 
     void OnTap();
     void OnAnimationComplete(hk::TrackEntry& _entry) override;
-    void OnVideoWatched();
-    void OnVideoFailed();
+    // A watched advert's reward: half the wait left goes.
+    void HalveWait();
     // A countdown still running goes on by itself, and an egg that is already ready keeps doing what it
     // was doing; only a countdown that hiding the world stopped is started again.
     void OnResume() override;
@@ -63,7 +63,6 @@ protected:
 
 private:
     hk::Routine HatchCountdown();
-    void OfferAdvert();
     void Hatch();
     void ShowTimeLeft();
 

@@ -100,8 +100,8 @@ TEST_F(Egg, AWatchedAdvertHalvesTheWaitLeft) {
     EggCreature& egg = Place(90);
     rt.RunUntil([&] { return egg.timer >= 30.0f; });
     const float left = egg.timeToHatch - egg.timer;
-    // What the ad manager calls once the player has watched the advert to its end.
-    egg.OnVideoWatched();
+    // What the advert's success runs once the player has watched it to its end.
+    VideoRewardHelper::Instance().OnEggVideoWatched(egg);
     EXPECT_FLOAT_EQ(egg.timeToHatch - egg.timer, left * 0.5f);
     EXPECT_EQ(EventsNamed({AnalyticsEvents::kEggAdWatched}), (std::vector<Event>{{"Egg_Ad_Watched", {}}}));
     EXPECT_TRUE(rt.GetLog().Contains(VideoRewardHelper::kRewardWatchedLog));
