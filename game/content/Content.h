@@ -9,7 +9,6 @@
 
 #include "game/core/CreatureData.h"
 #include "game/world/BreedingPairs.h"
-#include "game/world/InteractableObject.h"
 
 namespace herd {
 
