@@ -26,19 +26,12 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/MessageBox.h"
 #include "game/world/TutorialManager.h"
+#include "tests/support/CreatureScene.h"
 #include "tests/support/Finger.h"
 #include "tests/support/SavedGame.h"
 #include "tests/support/TestRuntime.h"
 
 namespace herd::test {
-
-using Event = hk::AnalyticsClient::Event;
-
-inline const std::shared_ptr<const CreatureLooks>& ShippedLooks() {
-    static const CreatureLooks::Result loaded = CreatureLooks::Load(GameScenes::kSkeletonFolder);
-    EXPECT_TRUE(loaded.looks) << loaded.error;
-    return loaded.looks;
-}
 
 class CreatureWorld : public ::testing::Test {
 public:

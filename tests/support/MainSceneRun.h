@@ -55,8 +55,7 @@ public:
     }
     // Builds the main scene and leaves the age page up if it asks.
     void OpenAtAgePage(const std::filesystem::path& _settingsFile = GameScenes::kSettingsFile) {
-        ASSERT_EQ(GameScenes::Open(rt, std::filesystem::path(HK_DATA_DIR) / "content.json", _settingsFile),
-                  std::nullopt);
+        ASSERT_EQ(GameScenes::Open(rt, contentFile, _settingsFile), std::nullopt);
         ASSERT_TRUE(rt.RunUntil([&] { return rt.Scenes().ActiveScene() == Preloader::kMainScene; }, 5.0));
         rt.RunFrames(2);
         menus = &MenuManager::Instance();
@@ -130,6 +129,8 @@ public:
         return std::any_of(events->begin(), events->end(), [&](const auto& _e) { return _e.name == _event; });
     }
 
+    // The content the scene is built from: the shipped file unless a test wrote its own.
+    std::filesystem::path contentFile = std::filesystem::path(HK_DATA_DIR) / "content.json";
     hk::test::TestRuntime rt;
     hk::test::Finger finger{rt};
     MenuManager* menus = nullptr;

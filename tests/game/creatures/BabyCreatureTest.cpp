@@ -8,7 +8,7 @@
 #include "game/creatures/CreaturePictures.h"
 #include "game/creatures/Food.h"
 #include "game/minigames/dance_battle/DanceBattleEvents.h"
-#include "tests/support/CreatureWorld.h"
+#include "tests/support/CreatureScene.h"
 
 namespace herd {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using test::Event;
 using Stages = BabyCreature::Stages;
 
-struct Baby : test::CreatureWorld {
+struct Baby : test::CreatureScene {
     // An owned baby of record _id in a world past the tutorial's start.
     BabyCreature& Place(int _id = 3) {
         Save().TutorialDone();
@@ -34,8 +34,13 @@ struct Baby : test::CreatureWorld {
     static std::string Asking(const BabyCreature& _baby) {
         return _baby.speechBubble->ActiveSelf() ? _baby.speechBubbleIcon->picture : std::string();
     }
-    // Feeds it as baby food dropped on it does.
-    static void Feed(BabyCreature& _baby) { _baby.OnTap(); }
+    // A finger drags the world view's bottle onto it (while the bottle is put away, from where it stands).
+    void Feed(BabyCreature& _baby) {
+        const Food& bottle = *menus->worldViewMenu->babyFood;
+        finger.Drag(hk::test::ScreenOf(bottle.Object()),
+                    hk::test::ScreenAbove(_baby.Object(), {0.0f, 60.0f}));
+        rt.RunFrames(1);
+    }
 };
 
 TEST_F(Baby, TwoFeedsAndATapGrowIt) {
@@ -86,7 +91,7 @@ TEST_F(Baby, TwoFeedsAndATapGrowIt) {
 TEST_F(Baby, NapsFourSecondsOfRealTimeWhateverTheGameSpeed) {
     for (float scale : {1.0f, 0.25f, 0.0f, 3.0f}) {
         SCOPED_TRACE(scale);
-        rt.Clear();
+        Reset();
         rt.SetTimeScale(1.0f);
         BabyCreature& baby = Place();
         rt.SetTimeScale(scale);
@@ -107,7 +112,7 @@ TEST_F(Baby, AResumedNapSleepsOnlyWhatWasLeftOfIt) {
     // Hidden after 1.5 s, two of its four seconds had begun; resumed straight away it sleeps them once.
     for (const Case& c : {Case{"main menu", -1.0, 2.5}, Case{"minigame", 10.0, 2.0}}) {
         SCOPED_TRACE(c.what);
-        rt.Clear();
+        Reset();
         BabyCreature& baby = Place();
         Feed(baby);
         rt.RunSeconds(1.5);
@@ -132,8 +137,7 @@ TEST_F(Baby, GrowingKindFourUnlocksDanceBattle) {
     };
     for (const Case& c : {Case{3, false}, Case{4, true}}) {
         SCOPED_TRACE(c.id);
-        rt.Clear();
-        analytics->events.clear();
+        Reset();
         BabyCreature& baby = Place(c.id);
         Feed(baby);
         rt.RunSeconds(4.1);

@@ -3,7 +3,7 @@
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Random.h"
-#include "tests/support/CreatureWorld.h"
+#include "tests/support/CreatureScene.h"
 
 namespace herd {
 namespace {
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-struct CreatureBase : test::CreatureWorld {
+struct CreatureBase : test::CreatureScene {
     // A probe wearing the adult's skeleton at the screen's centre, standing on the floor line.
     Probe& MakeProbe() {
         Save().TutorialDone();

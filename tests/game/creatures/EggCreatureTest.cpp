@@ -4,19 +4,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/creatures/TimerText.h"
-#include "tests/support/CreatureWorld.h"
+#include "tests/support/CreatureScene.h"
 
 namespace herd {
 namespace {
 
 using test::Event;
 
-struct Egg : test::CreatureWorld {
+struct Egg : test::CreatureScene {
     // An owned egg of record 2 in a world past the tutorial's start.
     EggCreature& Place(int _hatchSeconds) {
         Save().TutorialDone();
         Save().Own(2, Creature::Form::Egg, {300, 0});
-        Start(std::vector<int>(kRecords, _hatchSeconds));
+        Start(_hatchSeconds);
         EggCreature* egg = Find<EggCreature>(2);
         EXPECT_NE(egg, nullptr);
         return *egg;
@@ -76,14 +76,14 @@ TEST_F(Egg, EarlyTapsOfferTheAdvertAndNeverCount) {
     for (int i = 0; i < 3; ++i) {
         Tap(egg);
         ASSERT_EQ(MessageShown(), EggCreature::kAdvertDescription) << i;
-        EXPECT_EQ(messageBox->currentMessage->title, "WATCH AD");
-        EXPECT_EQ(messageBox->currentMessage->msgType, MsgBoxType::YesNoAd);
-        messageBox->FinishMsgBoxDialog(i == 0 ? MsgBoxResponse::No : MsgBoxResponse::Yes);
+        EXPECT_EQ(MessageBox::Instance().currentMessage->title, "WATCH AD");
+        EXPECT_EQ(MessageBox::Instance().currentMessage->msgType, MsgBoxType::YesNoAd);
+        MessageBox::Instance().FinishMsgBoxDialog(i == 0 ? MsgBoxResponse::No : MsgBoxResponse::Yes);
         // No advert can be shown yet: saying yes is answered honestly and the wait stays as it was.
         if (i > 0) {
             EXPECT_EQ(MessageShown(), VideoRewardHelper::kNoVideoMessage);
-            EXPECT_EQ(messageBox->currentMessage->title, "VIDEO ADVERT");
-            messageBox->FinishMsgBoxDialog(MsgBoxResponse::Okay);
+            EXPECT_EQ(MessageBox::Instance().currentMessage->title, "VIDEO ADVERT");
+            MessageBox::Instance().FinishMsgBoxDialog(MsgBoxResponse::Okay);
         }
     }
     EXPECT_EQ(VideoRewardHelper::Instance().lastRequestedVideo, VideoRewardHelper::RewardType::skipAd);
@@ -175,7 +175,7 @@ TEST_F(Egg, HatchingSavesTheBabysLevelWhateverTheRecordSaidBefore) {
 TEST_F(Egg, HatchingTheFirstEggHidesTheTutorialFinger) {
     // A fresh player: the tutorial gives egg 0 and points at it. Egg 1 was bought somewhere else.
     Save().Own(1, Creature::Form::Egg, {700, 0});
-    Start(std::vector<int>(kRecords, 0));
+    Start(0);
     EggCreature& first = *Find<EggCreature>(0);
     EggCreature& other = *Find<EggCreature>(1);
     ASSERT_TRUE(tutorial->overworldTapFinger->ActiveSelf());
@@ -201,7 +201,7 @@ TEST_F(Egg, ResumingNeverRunsASecondCountdown) {
     };
     for (const Case& c : {Case{"main menu", -1.0, 90.0}, Case{"minigame", 20.0, 110.0}}) {
         SCOPED_TRACE(c.what);
-        rt.Clear();
+        Reset();
         EggCreature& egg = Place(90);
         const double started = rt.GetTime().unscaledTime;
         rt.RunSeconds(30.0);

@@ -8,28 +8,27 @@
 #include "game/creatures/AdultCreature.h"
 #include "game/world/EmojiPictures.h"
 #include "game/world/GossipManager.h"
-#include "tests/support/CreatureWorld.h"
+#include "tests/support/CreatureScene.h"
 
 namespace herd {
 namespace {
 
 using State = Creature::State;
 
-// Adults far enough apart not to meet on their own while a test runs, and the gossip manager with the
-// game's emoji.
-struct Gossip : test::CreatureWorld {
+// Adults far enough apart not to meet on their own while a test runs, and the scene's gossip manager with
+// the game's emoji.
+struct Gossip : test::CreatureScene {
     // A turn in frames of the fixed step; the next speaker's bubble goes up in the frame the last one's
     // comes down.
     static constexpr int kTurn = static_cast<int>(GossipManager::kTurnSeconds * 60.0);
 
     void SetUp() override {
-        gossip = &rt.CreateObject("GossipManager").AddComponent<GossipManager>();
-        gossip->emojiis = EmojiPictures::Names();
         Save().TutorialDone();
         Save().Own(1, Creature::Form::Adult, {-3000, 0});
         Save().Own(2, Creature::Form::Adult, {0, 0});
         Save().Own(3, Creature::Form::Adult, {3000, 0});
         Start();
+        gossip = &GossipManager::Instance();
         for (int id : {1, 2, 3}) adults.push_back(Find<AdultCreature>(id));
     }
 
