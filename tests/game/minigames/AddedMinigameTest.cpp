@@ -1,0 +1,143 @@
+// A minigame that is not the game's own, added from here as its module and nothing else: it shows up on
+// the minigame select, opens from the world view as the others do, is played with a finger on the real
+// main scene and hands back to the world, and its saved key joins the table while it is added.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/PictureLibrary.h"
+#include "game/core/StoredValues.h"
+#include "game/minigames/Minigame.h"
+#include "game/minigames/MinigameModule.h"
+#include "game/ui/MenuFactory.h"
+#include "game/ui/MenuMain.h"
+#include "game/ui/MenuMinigameSelect.h"
+#include "game/ui/MenuStyle.h"
+#include "game/ui/MenuWorldView.h"
+#include "game/ui/PanelBuilder.h"
+#include "tests/support/MainSceneRun.h"
+
+namespace herd {
+namespace {
+
+// Balloons: three taps pop three balloons, and the run is won.
+constexpr const char* kName = "Balloons";
+constexpr const char* kPicture = "PopupBalloons";
+constexpr const char* kBalloonName = "Balloon";
+constexpr int kBalloons = 3;
+constexpr SavedKey kPoppedKey = SavedKey::Number("BalloonsPopped", 0, kBalloons);
+
+class BalloonGame : public Minigame {
+public:
+    int popped = 0;
+    int runs = 0;
+
+    void StartGame() override {
+        popped = 0;
+        ++runs;
+    }
+    void EndGame() override {}
+    void Pop() {
+        kPoppedKey.Write(++popped);
+        if (popped == kBalloons) GameManager::Instance().ReturnToWorld();
+    }
+};
+
+class BalloonMenu : public IMenu {
+public:
+    hk::Ref<hk::Button> balloon;
+    hk::Ref<BalloonGame> game;
+
+protected:
+    void Start() override {
+        Connect(balloon, [this] { game->Pop(); });
+    }
+};
+
+// The game and its menu are built in different steps; the menu learns its game once the menus stand.
+struct Built {
+    GameManager::MiniGames kind{};
+    hk::Ref<BalloonGame> game;
+    hk::Ref<BalloonMenu> menu;
+};
+
+MinigameModule Balloons(Built& _built, int& _read) {
+    MinigameModule m;
+    m.name = kName;
+    m.contentField = "balloons";
+    m.readContent = [&_read](const ContentField&, const Content&) { return std::any(++_read); };
+    m.savedKeys = {kPoppedKey};
+    m.registerPictures = [](hk::PictureLibrary& _pictures) {
+        _pictures.Register(kPicture, {200.0f, 200.0f}, [](hk::DrawList& _list, hk::Vec2 _s) {
+            _list.AddRect({0.0f, 0.0f, _s.x, _s.y}, hk::Color::Rgb(255, 90, 90));
+        });
+    };
+    m.buildScene = [&_built](hk::GameObject& _holder, const std::any&,
+                             MinigameModule::Skeleton) -> Minigame& {
+        hk::GameObject& root = _holder.GetRuntime().CreateObject(kName, &_holder);
+        root.SetActive(false);
+        BalloonGame& game = root.AddComponent<BalloonGame>();
+        _built.game = game;
+        return game;
+    };
+    m.buildPlayMenus = [&_built](hk::GameObject& _canvas, MenuManager&) {
+        BalloonMenu& menu = MenuFactory::AddMenu<BalloonMenu>(_canvas, kName);
+        menu.balloon = PanelBuilder::PictureButton(*menu.panel, kBalloonName, {0.0f, 0.0f}, {300.0f, 300.0f},
+                                                   MenuStyle::kPinkButton, kPicture);
+        _built.menu = menu;
+    };
+    m.dressMenus = [&_built](MenuManager&, MinigameModule::Skeleton) { _built.menu->game = _built.game; };
+    m.selectPicture = kPicture;
+    m.selectColors = MenuStyle::kPinkButton;
+    m.open = [&_built](MenuManager& _menus) { _menus.DisplayMiniGame(_built.kind, _built.menu.Get()); };
+    return m;
+}
+
+struct AddedMinigame : test::MainSceneRun {};
+
+TEST_F(AddedMinigame, OpensFromTheMinigameSelectIsPlayedWithAFingerAndHandsBackToTheWorld) {
+    Built built;
+    int read = 0;
+    const MinigameModule module = Balloons(built, read);
+    const auto added = MinigameModules::Add(module);
+    built.kind = added.kind;
+    EXPECT_EQ(StoredValues::Check("BalloonsPopped", 4), "a whole number from 0 to 3");
+
+    Save().AgePicked().TourStep(7).TutorialDone().Own(0, Creature::Form::Egg);
+    Open();
+    Tap(menus->mainMenu->playBtn.Get());
+    EXPECT_EQ(read, 1) << "its content is read with the game's";
+    GameManager& game = GameManager::Instance();
+    EXPECT_EQ(game.MiniGame(added.kind), built.game.Get());
+
+    Tap(menus->worldViewMenu->minigamesBtn.Get());
+    hk::Button* entry = menus->miniGameSelectMenu->GameButton(added.kind);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->Interactable()) << "a module without a lock is open";
+    Tap(entry);
+    ASSERT_EQ(game.CurrentMiniGame(), added.kind);
+    EXPECT_FALSE(game.overWorld->ActiveSelf());
+    EXPECT_EQ(menus->CurrentMenu(), built.menu.Get());
+    EXPECT_EQ(built.game->runs, 1);
+
+    for (int i = 0; i < kBalloons; ++i) Tap(built.menu->balloon.Get());
+    EXPECT_EQ(built.game->popped, kBalloons);
+    EXPECT_EQ(GameData::GetInt("BalloonsPopped"), kBalloons);
+    EXPECT_FALSE(game.CurrentMiniGame());
+    EXPECT_TRUE(game.overWorld->ActiveSelf());
+    EXPECT_EQ(menus->CurrentMenu(), static_cast<IMenu*>(menus->worldViewMenu.Get()));
+}
+
+TEST(AddedMinigameList, ComesAfterTheGamesOwnAndGoesWithItsHandle) {
+    const size_t own = MinigameModules::All().size();
+    {
+        const MinigameModule module;
+        const auto added = MinigameModules::Add(module);
+        EXPECT_EQ(static_cast<size_t>(added.kind), own);
+        EXPECT_EQ(&MinigameModules::Of(added.kind), &module);
+    }
+    EXPECT_EQ(MinigameModules::All().size(), own);
+}
+
+}  // namespace
+}  // namespace herd
