@@ -9,7 +9,6 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/PWVibrator.h"
-#include "game/ui/MenuManager.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/MessageBoxPictures.h"
 
@@ -114,8 +113,7 @@ void VideoRewardHelper::OnVideoWatched() {
             GetLog().Write(kCoinsLog);
             break;
         case RewardType::cloudJumpRevive:
-            // The run is continued by Cloud Jumper's own success callback; the result panel goes here.
-            MenuManager::Instance().HideTopMenu();
+            // Cloud Jumper's own success callback puts its result card away and carries the run on.
             GetLog().Write(kReviveLog);
             break;
     }

@@ -94,7 +94,8 @@ private:
             return "\"" + text + "\"";
         }
         if (_value->is_object()) return "an object";
-        if (_value->is_array()) return "a list";
+        // The length says what is wrong with a list that is too short.
+        if (_value->is_array()) return "a list of " + std::to_string(_value->size());
         return _value->dump();  // numbers, true, false, null
     }
 

@@ -28,8 +28,11 @@ void Cloud::InitCloud(Type _type, bool _lastLayer) {
     for (const auto& look : cloudSprites)
         if (look) look->SetActive(false);
     if (gift) gift->SetActive(_lastLayer);
-    // A thin cloud cannot be stood on, so it is never given a new coin.
-    if (_type != Type::Thin) ShowCoin();
+    // A thin cloud cannot be stood on: a coin on it would only lure the creature into a fall.
+    if (_type == Type::Thin)
+        HideCoin();
+    else
+        ShowCoin();
     if (const auto& look = cloudSprites[static_cast<size_t>(_type)]) look->SetActive(true);
 }
 
@@ -50,6 +53,11 @@ void Cloud::ResetCloud() {
 void Cloud::ShowCoin() {
     coinActive = GetRandom().Range(0, 100) < kCoinChances;
     if (coin) coin->SetActive(coinActive);
+}
+
+void Cloud::HideCoin() {
+    coinActive = false;
+    if (coin) coin->SetActive(false);
 }
 
 void Cloud::ShowGift() {

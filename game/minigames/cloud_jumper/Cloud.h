@@ -39,6 +39,7 @@ public:
     void ResetCloud();
     // One chance in four of a coin.
     void ShowCoin();
+    void HideCoin();
     void ShowGift();
     void StartTimer();
     void StopTimer();

@@ -60,8 +60,12 @@ const CloudJumper::Level& CloudJumper::CurrentLevel() const {
 }
 
 void CloudJumper::StartGame() {
+    ++runNumber_;
     if (creature) creature->SetLocalPosition({0.0f, kStartY});
-    coinsCollected = infiniteStep = infiniteTens = step = 0;
+    coinsCollected = coinsPaid_ = infiniteStep = infiniteTens = step = 0;
+    _lastCreatureEnd = {0.0f, kStartY};
+    _lastCameraEnd = {};
+    lastLandedLayer_ = nullptr;
     if (moveSpace) moveSpace->SetLocalPosition({});
     if (creatureRB) {
         creatureRB->SetUseGravity(false);
@@ -196,6 +200,7 @@ void CloudJumper::CheckJumpIsValid() {
             ++infiniteStep;
             _lastCreatureEnd = _creatureEnd;
             _lastCameraEnd = _cameraEnd;
+            lastLandedLayer_ = collidedLayer;
         } else {
             Fall();
         }
@@ -229,7 +234,8 @@ void CloudJumper::CheckWin(bool _alive) {
     // A run ends once: what a collapse or a fall pays and opens does not happen again.
     runOver_ = true;
     GameManager& game = GameManager::Instance();
-    game.AddCoins(coinsCollected);
+    game.AddCoins(coinsCollected - coinsPaid_);
+    coinsPaid_ = coinsCollected;
     MenuManager::Instance().DisplayCloudJumpEnd();
     // The endless level has no last row: a fall after exactly as many landings as its ring has rows is
     // a fall like any other.
@@ -304,6 +310,7 @@ void CloudJumper::RepositionLayer(hk::GameObject& _layer) {
 }
 
 void CloudJumper::ResetGame() {
+    ++runNumber_;
     jump_.Stop();
     watcher_.Stop();
     jumping = false;
@@ -315,6 +322,7 @@ void CloudJumper::ResetGame() {
     layersPool.clear();
     collidedCloud = nullptr;
     collidedLayer = nullptr;
+    lastLandedLayer_ = nullptr;
     step = 0;
     if (MenuCloudJump* panel = PlayPanel(GetRuntime())) panel->AddScore(0);
 }
@@ -329,7 +337,10 @@ void CloudJumper::ContinueGame() {
     runOver_ = false;
     if (creature) creature->SetLocalPosition(_lastCreatureEnd);
     if (moveSpace) moveSpace->SetLocalPosition(_lastCameraEnd);
-    if (CloudLayer* row = collidedLayer.Get()) row->ResetLayer();
+    // The clouds the creature fell past say again what is under it once the physics has seen it back.
+    collidedCloud = nullptr;
+    collidedLayer = lastLandedLayer_;
+    if (CloudLayer* row = lastLandedLayer_.Get()) row->ResetLayer();
     if (creatureAnim) creatureAnim->State().SetAnimation(0, kHappyAnimation, true);
     watcher_ = StartRoutine(CheckCloudCollapse());
 }

@@ -82,6 +82,10 @@ public:
     // A fallen creature stands again on its last landing, every shown cloud of that row made solid; score,
     // coins and progress stay. The rewarded advert for a continue calls this.
     void ContinueGame();
+    // Counts the runs started and taken down: an offer made during one run is stale in any other.
+    int RunNumber() const { return runNumber_; }
+    // Whether run _run is still the one on screen and its creature has fallen, so it can be carried on.
+    bool CanContinue(int _run) const { return _run == runNumber_ && runOver_ && !alive; }
     void RestartGame();
     // The level of the current run.
     const Level& CurrentLevel() const;
@@ -108,6 +112,11 @@ private:
     void OnAnimationComplete(const std::string& _name);
 
     hk::Vec2 _lastCreatureEnd, _lastCameraEnd;
+    // The row of the last landing, which a continue makes solid again: not the gap fallen into.
+    hk::Ref<CloudLayer> lastLandedLayer_;
+    // What the ends of this run have paid already: a continued run that ends again pays only the rest.
+    int coinsPaid_ = 0;
+    int runNumber_ = 0;
     bool runOver_ = false;
     hk::RoutineHandle jump_;
     hk::RoutineHandle watcher_;

@@ -11,6 +11,7 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/MenuManager.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/MessageBoxPictures.h"
 #include "game/world/TutorialManager.h"
@@ -100,18 +101,32 @@ void MenuCloudJumpEnd::ReturnToWorld() {
     game.ReturnToWorld();
 }
 
+bool MenuCloudJumpEnd::ContinueOffered(int _run) const {
+    const CloudJumper* game = GameManager::Instance().cloudJumper.Get();
+    return game && game->CanContinue(_run) && IsPanelShowing() &&
+           MenuManager::Instance().CurrentMenu() == this;
+}
+
 void MenuCloudJumpEnd::RestartOnClick() {
     AudioManager::Instance().PlayButtonClick();
+    const CloudJumper* game = GameManager::Instance().cloudJumper.Get();
+    if (!game) return;
+    // The question stays up whatever happens beneath it: the back key may have left the run meanwhile, and
+    // then neither the advert nor its reward may touch the world.
+    const int run = game->RunNumber();
+    const hk::Ref<MenuCloudJumpEnd> self(this);
     MessageBox::Instance().Show(
         kWatchAdTitle, kWatchAdMessage, MsgBoxType::YesNoAd,
-        [](MsgBoxResponse _answer) {
-            if (_answer != MsgBoxResponse::Yes) return;
-            // The advert's reward closes this panel; the run itself goes on from its last landing.
+        [self, run](MsgBoxResponse _answer) {
+            if (_answer != MsgBoxResponse::Yes || !self || !self->ContinueOffered(run)) return;
             VideoRewardHelper::Instance().WatchVideo(
                 VideoRewardHelper::RewardType::cloudJumpRevive,
-                [] {
+                [self, run] {
                     VideoRewardHelper::Instance().OnVideoWatched();
-                    if (CloudJumper* run = GameManager::Instance().cloudJumper.Get()) run->ContinueGame();
+                    if (!self || !self->ContinueOffered(run)) return;
+                    // The card leaves the stack, so the back key goes to the play panel again.
+                    MenuManager::Instance().PopMenu(false);
+                    GameManager::Instance().cloudJumper->ContinueGame();
                 },
                 [] { VideoRewardHelper::Instance().OnVideoFailed(); });
         },

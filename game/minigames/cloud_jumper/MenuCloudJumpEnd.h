@@ -33,10 +33,15 @@ public:
     void OnBackButtonPressed() override { BackButtonPressed(); }
     void BackButtonPressed();
     void ReturnToWorld();
+    // Offers to carry the fallen run on for an advert.
     void RestartOnClick();
 
 protected:
     void Start() override;
+
+private:
+    // Run _run has fallen, is still on screen and this card is on top of the menus.
+    bool ContinueOffered(int _run) const;
 };
 
 }  // namespace herd

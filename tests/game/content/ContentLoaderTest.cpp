@@ -102,7 +102,7 @@ TEST(Content, ABadFileIsRefusedNamingTheFileTheFieldAndWhatWasExpected) {
              _d["breedingPairs"].erase(2);
              _d["breedingPairs"].erase(2);
          },
-         "breedingPairs: expected a list of at least 3 breeding pairs, found a list"},
+         "breedingPairs: expected a list of at least 3 breeding pairs, found a list of 2"},
         {[](json& _d) { _d.erase("world"); },
          "world: expected an object with the world's limits xDistanceLeft and xDistanceRight, found nothing"},
         {[](json& _d) { _d["world"]["xDistanceRight"] = -8000; },

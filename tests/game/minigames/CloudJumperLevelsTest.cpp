@@ -53,6 +53,9 @@ TEST(CloudJumperLevels, AListTheGameCannotPlayIsRefusedNamingTheField) {
          "cloudJumperLevels: expected a list of Cloud Jumper levels: finite ones, then the endless one, "
          "found "
          "nothing"},
+        {[](json& _d) { _d["cloudJumperLevels"] = json::array({_d["cloudJumperLevels"].back()}); },
+         "cloudJumperLevels: expected a list of Cloud Jumper levels: finite ones, then the endless one, "
+         "found a list of 1"},
         {[](json& _d) { _d["cloudJumperLevels"][0]["layerAmount"] = 9; },
          "cloudJumperLevels[0].layerAmount: expected a number of rows from 10 to 1000 (the game shows ten "
          "rows at "

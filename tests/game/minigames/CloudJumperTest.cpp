@@ -41,6 +41,52 @@ struct CloudJumperGame : test::CloudJumperRun {
     hk::Vec2 Place(const hk::Ref<hk::Button>& _button) const {
         return hk::RectTransform::On(_button->Object()).AnchoredPosition();
     }
+    // Opens Cloud Jumper on _levels for a player of eight outside the EEA, with a continue advert loaded.
+    void OpenWithAdverts(std::vector<Level> _levels) {
+        rt.Platform().SetNetwork(std::make_unique<hk::SwitchedNetwork>());
+        auto http = std::make_unique<hk::ScriptedHttpClient>();
+        hk::ScriptedHttpClient& lookups = *http;
+        rt.Platform().SetHttp(std::move(http));
+        auto network = std::make_unique<hk::ScriptedAdvertNetwork>();
+        adverts = network.get();
+        rt.Platform().SetAdverts(std::move(network));
+        rt.Platform().Store().SetInt(GameData::kPlayerAgeKey, 8);
+        OpenCloudJumper(std::move(_levels));
+        ASSERT_TRUE(lookups.Answer(hk::ScriptedHttpClient::Ok(R"({"is_request_in_eea_or_unknown":false})")));
+        rt.RunFrames(2);
+        ASSERT_TRUE(adverts->FinishInitializing());
+        ASSERT_TRUE(rt.RunUntil(
+            [] {
+                return Plumwick::Ads::AdsInstance().AdsCreated() == Plumwick::Ads::CreationStatus::Created;
+            },
+            3.0));
+        LoadAdvert();
+    }
+    void LoadAdvert() {
+        if (!adverts->Latest()->loaded) adverts->Latest()->FinishLoading();
+        rt.RunFrames(1);
+    }
+    // Empties row _row, jumps into it and waits for the result card.
+    void FallIntoGap(int _row) {
+        Reshape(_row, {0, 0, 0, 0, 0});
+        Jump(Column() == 4 ? -1 : 1);
+        ASSERT_FALSE(cj->alive);
+        rt.RunSeconds(1.0);
+        ASSERT_TRUE(end->IsPanelShowing());
+    }
+    // The fall card's continue button, Yes on its question and the advert watched to its end.
+    void WatchContinueAdvert() {
+        LoadAdvert();
+        Tap(end->restartBtn.Get());
+        Tap(MessageBox::Instance().yesAdBtn.Get());
+        hk::ScriptedAdvertNetwork::Advert& advert = *adverts->Latest();
+        ASSERT_EQ(advert.shows, 1);
+        advert.RaiseEarnedReward();
+        advert.RaiseClosed();
+        rt.RunFrames(2);
+    }
+
+    hk::ScriptedAdvertNetwork* adverts = nullptr;
 };
 
 TEST_F(CloudJumperGame, TheFirstJumpGoesStraightUpOntoRowZeroWhicheverButtonAndASecondTapInTheAirIsIgnored) {
@@ -242,42 +288,86 @@ TEST_F(CloudJumperGame, AContinueAfterAFallStandsOnTheLastLandingWithScoreAndCoi
 }
 
 TEST_F(CloudJumperGame, TheContinueAdvertWatchedToItsEndCarriesTheRunOnFromItsLastLanding) {
-    rt.Platform().SetNetwork(std::make_unique<hk::SwitchedNetwork>());
-    auto http = std::make_unique<hk::ScriptedHttpClient>();
-    hk::ScriptedHttpClient& lookups = *http;
-    rt.Platform().SetHttp(std::move(http));
-    auto network = std::make_unique<hk::ScriptedAdvertNetwork>();
-    hk::ScriptedAdvertNetwork& adverts = *network;
-    rt.Platform().SetAdverts(std::move(network));
-    rt.Platform().Store().SetInt(GameData::kPlayerAgeKey, 8);
-    OpenCloudJumper({Finite(30), kEndless});
-    ASSERT_TRUE(lookups.Answer(hk::ScriptedHttpClient::Ok(R"({"is_request_in_eea_or_unknown":false})")));
-    rt.RunFrames(2);
-    ASSERT_TRUE(adverts.FinishInitializing());
-    ASSERT_TRUE(rt.RunUntil(
-        [] { return Plumwick::Ads::AdsInstance().AdsCreated() == Plumwick::Ads::CreationStatus::Created; },
-        3.0));
-    adverts.Latest()->FinishLoading();
-    rt.RunFrames(1);
-
+    OpenWithAdverts({Finite(30), kEndless});
     Climb(4);
     const hk::Vec2 landing = cj->creature->LocalPosition();
-    Reshape(4, {0, 0, 0, 0, 0});
-    Jump(Column() == 4 ? -1 : 1);
-    ASSERT_FALSE(cj->alive);
-    rt.RunSeconds(1.0);
-    ASSERT_TRUE(end->IsPanelShowing());
-    Tap(end->restartBtn.Get());
-    Tap(MessageBox::Instance().yesAdBtn.Get());
-    hk::ScriptedAdvertNetwork::Advert& advert = *adverts.Latest();
-    ASSERT_EQ(advert.shows, 1);
-    advert.RaiseEarnedReward();
-    advert.RaiseClosed();
-    rt.RunFrames(2);
+    FallIntoGap(4);
+    WatchContinueAdvert();
     EXPECT_TRUE(cj->alive);
     EXPECT_FALSE(end->IsPanelShowing());
     EXPECT_EQ(cj->creature->LocalPosition(), landing);
     EXPECT_EQ(cj->step, 4);
+}
+
+TEST_F(CloudJumperGame, TheBackKeyUnderTheContinueQuestionLeavesTheRunAndALaterYesLeavesTheWorldAlone) {
+    OpenWithAdverts({Finite(30), kEndless});
+    Climb(4);
+    FallIntoGap(4);
+    Tap(end->restartBtn.Get());
+    MessageBox& box = MessageBox::Instance();
+    ASSERT_TRUE(box.IsShowingDialog());
+    PressBack();
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
+    Tap(box.yesAdBtn.Get());
+    rt.RunFrames(2);
+    EXPECT_EQ(adverts->Latest()->shows, 0) << "an advert played for a run already left";
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
+    EXPECT_TRUE(menus->worldViewMenu->IsPanelShowing());
+    EXPECT_TRUE(menus->worldViewMenu->minigamesBtn->Object().ActiveInHierarchy());
+}
+
+TEST_F(CloudJumperGame, AContinuedRunStandsOnTheRowLastLandedOnPaysEachCoinOnceAndTheBackKeyLeavesIt) {
+    OpenWithAdverts({Finite(30), kEndless});
+    const int coinsBefore = Coins();
+    Climb(2);
+    // Row 2 crumbles and every cloud on it holds a coin; row 3 is a gap jumped into at once.
+    Reshape(2, {3, 3, 3, 3, 3});
+    for (auto& slot : Layer(2)->slots) {
+        slot.cloud->coinActive = true;
+        slot.cloud->coin->SetActive(true);
+    }
+    Jump(Column() == 4 ? -1 : 1);
+    ASSERT_TRUE(cj->alive);
+    const hk::Vec2 landing = cj->creature->LocalPosition();
+    FallIntoGap(3);
+    const int picked = cj->coinsCollected;
+    ASSERT_GT(picked, 0);
+    EXPECT_EQ(Coins(), coinsBefore + picked);
+
+    WatchContinueAdvert();
+    EXPECT_EQ(Stack().back(), menus->cloudJumpMenu.Get()) << "the hidden result card is still on the stack";
+    EXPECT_EQ(cj->creature->LocalPosition(), landing);
+    rt.RunSeconds(2.0);
+    EXPECT_TRUE(cj->alive) << "the cloud under the creature crumbled again";
+    EXPECT_EQ(cj->step, 3);
+
+    FallIntoGap(3);
+    EXPECT_EQ(cj->coinsCollected, picked);
+    EXPECT_EQ(Coins(), coinsBefore + picked) << "the coins of the first end were paid again";
+
+    WatchContinueAdvert();
+    const size_t exits = EventCount(AnalyticsEvents::kCloudJumperExit);
+    PressBack();
+    EXPECT_EQ(EventCount(AnalyticsEvents::kCloudJumperExit), exits + 1);
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
+    EXPECT_EQ(game->CurrentMiniGame(), std::nullopt);
+}
+
+TEST_F(CloudJumperGame, NoThinCloudShowsACoinAsTheRowsAreRefilledOnTheWayUp) {
+    OpenCloudJumper({Finite(60), kEndless});
+    int thinSeen = 0, thinWithCoin = 0;
+    while (cj->step < 55) {
+        Climb(1);
+        for (const auto& layer : cj->layersPool) {
+            for (const auto& slot : layer->GetComponent<CloudLayer>()->slots) {
+                if (!slot.active || slot.cloud->type != Cloud::Type::Thin) continue;
+                ++thinSeen;
+                if (slot.cloud->coinActive || slot.cloud->coin->ActiveSelf()) ++thinWithCoin;
+            }
+        }
+    }
+    EXPECT_GT(thinSeen, 0);
+    EXPECT_EQ(thinWithCoin, 0);
 }
 
 TEST_F(CloudJumperGame, TheFallPanelKeepsTheBestScoreOffersToContinueAndNoLeavesItAsItWas) {
