@@ -34,10 +34,7 @@ void AdultCreature::SetTouchable(bool _touchable) {
     if (anims) anims->raycastTarget = _touchable;
 }
 
-void AdultCreature::SeatOn(InteractableObject& _object) {
-    hk::GameObject* anchor = _object.creatureAnchorPoint.Get();
-    SeatUnder(anchor ? *anchor : _object.Object());
-}
+void AdultCreature::SeatOn(InteractableObject& _object) { SeatUnder(*_object.creatureAnchorPoint); }
 
 void AdultCreature::SeatUnder(hk::GameObject& _anchor) {
     Object().SetParent(&_anchor, false);

@@ -38,8 +38,7 @@ void BubbleMachine::BuildParts(hk::GameObject& _shown, const PlayObjectLooks& _l
         bubbleAnim = animator;
     }
     hk::GameObject& attachment = rt.CreateObject(kAttachmentName, &bubble);
-    attachment.SetLocalPosition(
-        {0.0f, creatureAnchorPoint ? creatureAnchorPoint->LocalPosition().y - bubbleStart.y : 0.0f});
+    attachment.SetLocalPosition({0.0f, creatureAnchorPoint->LocalPosition().y - bubbleStart.y});
     bubbleAttachment = attachment;
 }
 

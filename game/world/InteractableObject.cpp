@@ -17,6 +17,7 @@ void InteractableObject::Start() {
     if (hk::SkeletonAnimator* animator = anims.Get())
         animationCompleted_ =
             animator->State().complete.Add([this](hk::TrackEntry& _e) { OnAnimationComplete(_e); });
+    assert(creatureAnchorPoint && "a play object needs its creatureAnchorPoint");
     StartWrapping();
     // The loop's player is there from the start, so the sound switch covers it before it first plays.
     if (Kind().loopSound) AudioManager::Instance().Loop(Kind().name, Kind().loopSound());

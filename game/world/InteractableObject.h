@@ -52,7 +52,8 @@ public:
     bool collided = false;
     // Seconds a creature's use of the object lasts.
     int interactionTime = 0;
-    // The seated creature is placed under it at local position zero.
+    // The seated creature is placed under it at local position zero; the world builder makes it before
+    // the kind's parts are built.
     hk::Ref<hk::GameObject> creatureAnchorPoint;
     hk::Ref<hk::SkeletonAnimator> anims;
     // The object itself, shown once unpacked.

@@ -43,10 +43,9 @@ const char* RainbowPiano::LightOf(PianoKeys::Colour _colour) {
 // run through the rainbow from blue, and up the scale from C.
 void RainbowPiano::BuildParts(hk::GameObject& _shown, const PlayObjectLooks& /*_looks*/) {
     hk::Runtime& rt = _shown.GetRuntime();
-    hk::GameObject* anchor = creatureAnchorPoint.Get();
     pianoKeys.clear();
     for (int i = 0; i < kKeyCount; ++i) {
-        hk::GameObject& key = rt.CreateObject(kKeyName + std::to_string(i), anchor ? anchor : &_shown);
+        hk::GameObject& key = rt.CreateObject(kKeyName + std::to_string(i), creatureAnchorPoint.Get());
         key.SetLocalPosition({(static_cast<float>(i) - 3.0f) * kKeyPitch, kStandSpot.y});
         key.AddComponent<RaycastTarget>();
         hk::RectTransform::On(key).SetSizeDelta(kKeySize);

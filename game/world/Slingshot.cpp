@@ -25,10 +25,8 @@ void Slingshot::BuildParts(hk::GameObject& _shown, const PlayObjectLooks& _looks
     auto& component = cupObject.AddComponent<SlingshotCup>();
     component.parent = *this;
     cup = component;
-    if (hk::GameObject* anchor = creatureAnchorPoint.Get()) {
-        anchor->SetParent(&cupObject, false);
-        anchor->SetLocalPosition(kSeatInCup);
-    }
+    creatureAnchorPoint->SetParent(&cupObject, false);
+    creatureAnchorPoint->SetLocalPosition(kSeatInCup);
 }
 
 }  // namespace herd

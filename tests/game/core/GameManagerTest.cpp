@@ -76,6 +76,7 @@ struct Launch : ::testing::Test {
             obj.kind = PlayObjectKinds::Find(name);
             obj.giftBox = rt.CreateObject("GiftBox", &o);
             obj.interactObj = rt.CreateObject("Object", &o);
+            obj.creatureAnchorPoint = rt.CreateObject("CreatureAnchor", obj.interactObj.Get());
             obj.packed = false;
             game->interactableObjects.emplace_back(obj);
         }

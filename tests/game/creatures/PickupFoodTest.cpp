@@ -246,6 +246,7 @@ TEST_F(PickupFood, AdultFoodDoesNothingForAnAdultThatTookAPlayObjectAndNeverFree
     swing.kind = PlayObjectKinds::Find("Swing");
     swing.giftBox = rt.CreateObject("GiftBox", &o);
     swing.interactObj = rt.CreateObject("Object", &o);
+    swing.creatureAnchorPoint = rt.CreateObject("CreatureAnchor", swing.interactObj.Get());
     swing.packed = false;
     rt.GetRandom().ScriptInts({10});  // the play roll fails
     rt.RunFrames(2);
