@@ -1,6 +1,6 @@
-// The creature test world with the world's own things added as the main scene builds them: play objects
-// and the breeding machine from the shipped skeletons, and the tutorial's remaining fingers. Adults are
-// carried to the machine by a finger.
+// The real main scene with more of the world's things added as the scene builds them: play objects and a
+// breeding machine from the shipped skeletons, placed on the floor where a test wants them. Adults are
+// carried onto them by a finger.
 #pragma once
 
 #include <string>
@@ -10,7 +10,8 @@
 #include "game/content/WorldLooks.h"
 #include "game/creatures/AdultCreature.h"
 #include "game/world/GossipManager.h"
-#include "tests/support/CreatureWorld.h"
+#include "game/world/WorldController.h"
+#include "tests/support/CreatureScene.h"
 
 namespace herd::test {
 
@@ -20,20 +21,8 @@ inline const std::shared_ptr<const WorldLooks>& ShippedWorldLooks() {
     return loaded.looks;
 }
 
-class PlayWorld : public CreatureWorld {
+class PlayWorld : public CreatureScene {
 public:
-    // Starts the creature world, and gives the tutorial the fingers the world's steps move.
-    void StartWorld() {
-        rt.CreateObject("GossipManager").AddComponent<GossipManager>();
-        Start();
-        for (auto* finger : {&tutorial->creatureSelectButtonTapFinger, &tutorial->creatureSelectTapFinger,
-                             &tutorial->minigameTapFinger}) {
-            hk::GameObject& o = rt.CreateObject("Finger");
-            o.SetActive(false);
-            *finger = o;
-        }
-    }
-
     // A locked play object on the floor, listed with the game manager as the scene lists it.
     InteractableObject& Place(std::string_view _kind, const std::string& _name, float _x = 0.0f,
                               int _interactionTime = 5) {
@@ -63,7 +52,8 @@ public:
     // lets go there.
     void CarryOnto(const hk::GameObject& _target, AdultCreature& _adult) {
         const hk::Vec2 spot = _target.LocalPosition();
-        world->SetLocalPosition({-spot.x, 0.0f});
+        hk::GameObject& container = *game->worldController->world;
+        container.SetLocalPosition({-spot.x - game->floor->LocalPosition().x, container.LocalPosition().y});
         const hk::Vec2 beside = spot + hk::Vec2{-kBeside, 0.0f};
         _adult.Object().SetLocalPosition(beside);
         _adult.position = beside;

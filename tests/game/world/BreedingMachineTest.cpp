@@ -35,7 +35,7 @@ struct Breeding : test::PlayWorld {
                 Save().Own(id, Creature::Form::Adult, {-3000.0f - 400.0f * static_cast<float>(id), 0.0f});
         rt.Platform().Store().SetInt("BreedingPairNo", _setup.savedPairNo);
         if (_setup.unpacked) Save().Unpacked(test::SavedGame::kBreedingMachine);
-        StartWorld();
+        Start();
         PlaceMachine(
             {{false, 0, {}, 1, {}, 4, {}}, {false, 1, {}, 2, {}, 5, {}}, {false, 2, {}, 3, {}, 4, {}}},
             kMachineX);
@@ -44,8 +44,7 @@ struct Breeding : test::PlayWorld {
     }
     // Closes the game and forgets the saved progress, for the next case of a table.
     void Fresh() {
-        rt.Clear();
-        rt.Platform().SetStore(std::make_unique<hk::MemoryStore>());
+        Reset();
         rt.GetLog().Clear();
     }
     BreedingMachine& Machine() { return *game->breedingMachine; }
@@ -280,12 +279,12 @@ TEST_F(Breeding, GrowingKindsTwoAndThreeShowTheirPairsHints) {
         Save().TourStep(5);
         Save().Own(c.kind, Creature::Form::Baby, {-400, 0});
         Open({.tutorialComplete = false, .adults = false});
-        // Grown as the player grows it: fed, napping, fed again, tapped.
+        // Grown as the player grows it: fed its bottle, napping, fed again, tapped.
         auto* baby = Find<BabyCreature>(c.kind);
         ASSERT_NE(baby, nullptr);
-        baby->OnTap();
+        DragBottleOnto(*baby);
         rt.RunSeconds(4.1);
-        baby->OnTap();
+        DragBottleOnto(*baby);
         Tap(*baby);
         EXPECT_TRUE(Machine().hint.hintObj->ActiveSelf());
         EXPECT_EQ(Machine().hint.egg->picture, BreedingPictures::EggPortrait(c.eggShown));

@@ -30,7 +30,7 @@ TEST_F(PlayObjects, StartingUpShowsWhatTheSavedUnpackedKeySays) {
     };
     // The scene shows each object unpacked; only the saved key decides, and a value other than 1 leaves it.
     const std::vector<Case> cases = {{std::nullopt, true}, {1, false}, {0, false}};
-    StartWorld();
+    Start();
     for (size_t i = 0; i < cases.size(); ++i) {
         const std::string name = "Bath" + std::to_string(i);
         if (cases[i].saved) Store().SetInt(name + "Unpacked", *cases[i].saved);
@@ -48,7 +48,7 @@ TEST_F(PlayObjects, StartingUpShowsWhatTheSavedUnpackedKeySays) {
 
 TEST_F(PlayObjects, AnUnlockedObjectComesBackUnpackedWhenItsKeyWasSaved) {
     Save().Unpacked("Bed");
-    StartWorld();
+    Start();
     InteractableObject& bed = Place("Bed", "Bed");
     InteractableObject& bath = Place("Bath", "Bath", 1000.0f);
     Unlock(bed);
@@ -62,7 +62,7 @@ TEST_F(PlayObjects, AnUnlockedObjectComesBackUnpackedWhenItsKeyWasSaved) {
 
 TEST_F(PlayObjects, ATapOnTheGiftBoxUnpacksTheObjectForGoodAndSavesIt) {
     Save().TutorialDone();
-    StartWorld();
+    Start();
     InteractableObject& swing = Place("Swing", "Swing");
     Unlock(swing);
     ASSERT_TRUE(swing.packed);
@@ -89,7 +89,7 @@ TEST_F(PlayObjects, UnpackingTheBathOrTheBedMovesTheTutorialOnOnlyAtItsStep) {
         {"Bed", 6, 7, true, false, true},     {"Bed", 3, 3, false, false, true},
         {"Swing", 2, 2, false, false, false},
     };
-    StartWorld();
+    Start();
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         TutorialManager::SetStep(c.stepBefore);
@@ -132,7 +132,7 @@ TEST_F(PlayObjects, OnlyAnUnpackedFreeObjectAcceptsACreature) {
         {"free", false, false, false, true},
     };
     Save().Own(0, Creature::Form::Adult, {3000, 0});
-    StartWorld();
+    Start();
     InteractableObject& obj = Place("Bath", "Bath");
     for (const Case& c : cases) {
         obj.packed = c.packed;
@@ -146,7 +146,7 @@ TEST_F(PlayObjects, OnlyTheOccupantLeavingTheAreaFreesTheObject) {
     Save().Own(0, Creature::Form::Adult, {0, 0});
     Save().Own(1, Creature::Form::Adult, {40, 0});
     Save().TutorialDone();
-    StartWorld();
+    Start();
     InteractableObject& bath = Place("Bath", "Bath");
     Save().Unpacked("Bath");
     Unlock(bath);
@@ -190,7 +190,7 @@ TEST_F(PlayObjects, StoppingTheAudioStopsOnlyTheObjectsOwnLoop) {
         {"Bed", false, true, true},      {"Bath", true, false, true},       {"Swing", true, true, false},
         {"Treadmill", true, true, true}, {"BallCapsule", true, true, true},
     };
-    StartWorld();
+    Start();
     AudioManager& audio = AudioManager::Instance();
     const GameSounds& sounds = GameSounds::Get();
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -208,7 +208,7 @@ TEST_F(PlayObjects, TreadmillTapsStepTheSpeedRoundAndANewWalkerStartsAtTheFirstS
     Save().Own(0, Creature::Form::Adult, {0, 0});
     Save().Own(1, Creature::Form::Adult, {3000, 0});
     Save().TutorialDone();
-    StartWorld();
+    Start();
     InteractableObject& treadmill = Place("Treadmill", "Treadmill");
     Save().Unpacked("Treadmill");
     Unlock(treadmill);
@@ -253,7 +253,7 @@ TEST_F(PlayObjects, TreadmillTapsStepTheSpeedRoundAndANewWalkerStartsAtTheFirstS
 TEST_F(PlayObjects, TapsOnAnyOtherKindChangeNothing) {
     Save().Own(0, Creature::Form::Adult, {0, 0});
     Save().TutorialDone();
-    StartWorld();
+    Start();
     InteractableObject& bath = Place("Bath", "Bath");
     Save().Unpacked("Bath");
     Unlock(bath);
@@ -266,7 +266,7 @@ TEST_F(PlayObjects, TapsOnAnyOtherKindChangeNothing) {
 
 TEST_F(PlayObjects, TheBallCapsuleKeepsBouncingOnceItHasOpened) {
     Save().TutorialDone();
-    StartWorld();
+    Start();
     InteractableObject& capsule = Place("BallCapsule", "BallCapsule");
     Save().Unpacked("BallCapsule");
     Unlock(capsule);
