@@ -90,8 +90,7 @@ void DanceBattle::EndGame() {
 
 void DanceBattle::StopBattle() {
     battleRoutine.Stop();
-    pressRoutines.clear();
-    pendingRightPresses = 0;
+    pressRoutine.Stop();
     buttonClicked = false;
     for (hk::Ref<hk::SkeletonAnimator>* dancer : {&playerChar, &aiChar}) {
         if (!*dancer) continue;
@@ -130,30 +129,26 @@ void DanceBattle::PlayBattle() {
 hk::Routine DanceBattle::Battle(PadType _padType) {
     LightUpPad(true, _padType);
     co_await hk::Wait::Seconds(lightTime);
-    DisablePadLight();
+    // A press made during the move keeps its own light.
+    if (LitForRival(_padType)) Unlight(_padType);
     // There is no hurry: the step waits for the player's press however long it takes.
     co_await hk::Wait::Until([this] { return buttonClicked; });
 }
 
 void DanceBattle::PadOnClick(PadType _type) {
-    if (battleOver || levels.empty()) return;
-    // A press is taken at any moment, also while the rival still dances or an earlier press is shown;
-    // it answers the step after the right presses still being shown.
+    // A press is taken while the rival still dances; while an earlier press is still shown it is not, so
+    // a double tap does not answer a step the rival has not shown yet.
+    if (battleOver || levels.empty() || pressRoutine.Running()) return;
     const std::vector<PadType>& steps = levels[static_cast<size_t>(currentLevel)].steps;
-    const size_t answers = static_cast<size_t>(currentStep + pendingRightPresses);
-    const bool correct = answers < steps.size() && steps[answers] == _type;
-    if (correct) ++pendingRightPresses;
+    const bool correct = steps[static_cast<size_t>(currentStep)] == _type;
     buttonClicked = true;
-    std::erase_if(pressRoutines, [](const hk::RoutineHandle& _h) { return !_h.Running(); });
-    pressRoutines.push_back(StartRoutine(LightPlayerPress(_type, correct)));
+    pressRoutine = StartRoutine(LightPlayerPress(_type, correct));
 }
 
 hk::Routine DanceBattle::LightPlayerPress(PadType _type, bool _correct) {
     LightUpPad(false, _type);
     co_await hk::Wait::Seconds(lightTime);
     DisablePadLight();
-    if (_correct) --pendingRightPresses;
-    // Each press is judged as it was pressed, whatever presses came after it.
     clickedCorrectPad = _correct;
     CheckWinState();
 }
@@ -168,7 +163,9 @@ void DanceBattle::CheckWinState() {
         } else {
             if (currentLevel >= GameData::DanceBattleLevelsComplete())
                 GameData::SetDanceBattleLevelsComplete(GameData::DanceBattleLevelsComplete() + 1);
-            GameData::SetDanceBattleLevelStars(currentLevel, livesLeft);
+            // A worse replay leaves the best result, and its medal, as they were.
+            if (livesLeft > GameData::GetDanceBattleLevelStars(currentLevel))
+                GameData::SetDanceBattleLevelStars(currentLevel, livesLeft);
             EndBattle();
         }
     } else if (livesLeft < 1) {
@@ -201,9 +198,12 @@ void DanceBattle::LightUpPad(bool _isAI, PadType _type) {
 }
 
 void DanceBattle::DisablePadLight() {
-    for (PadType type : {PadType::Up, PadType::Down, PadType::Left, PadType::Right})
-        if (hk::Button* pad = Pad(type))
-            if (auto* image = pad->Object().GetComponent<hk::Image>()) image->picture = UnlitSprite(type);
+    for (PadType type : {PadType::Up, PadType::Down, PadType::Left, PadType::Right}) Unlight(type);
+}
+
+void DanceBattle::Unlight(PadType _type) {
+    if (hk::Button* pad = Pad(_type))
+        if (auto* image = pad->Object().GetComponent<hk::Image>()) image->picture = UnlitSprite(_type);
 }
 
 // A dancer whose move has ended goes back to bouncing happily until its next move.

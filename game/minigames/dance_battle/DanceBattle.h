@@ -99,14 +99,14 @@ private:
     void StopBattle();
     const std::string& Sprite(bool _isAI, PadType _type) const;
     const std::string& UnlitSprite(PadType _type) const;
+    void Unlight(PadType _type);
 
     float lightTime = 1.0f;  // seconds a pad stays lit and a move is shown
     hk::Ref<hk::SkeletonAnimator> playerChar, aiChar;
     bool battleOver = false;
-    // Right presses shown but not yet judged: the next press answers the step after them.
-    int pendingRightPresses = 0;
     hk::RoutineHandle battleRoutine;
-    std::vector<hk::RoutineHandle> pressRoutines;
+    // The press being shown; no other is taken until it has been judged.
+    hk::RoutineHandle pressRoutine;
     std::vector<hk::Subscription> padConnections;
 };
 

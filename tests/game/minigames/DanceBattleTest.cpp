@@ -86,41 +86,85 @@ TEST_F(DanceBattleLoop, TheFourthWrongPressLosesAndSavesNothing) {
     EXPECT_EQ(GameData::DanceBattleLevelsComplete(), 1);
 }
 
-TEST_F(DanceBattleLoop, ReplayingLevelZeroReplacesItsStarsEvenWhenWorseButKeepsTheCount) {
-    GameData::SetDanceBattleLevelStars(0, 3);
+// A replay keeps the best stars a level was completed with, and the completed count.
+struct Replay {
+    int saved, wrong, kept;
+};
+struct Replays : test::DanceBattleRun, testing::WithParamInterface<Replay> {};
+
+TEST_P(Replays, KeepTheBestStarsOfTheLevel) {
+    const Replay c = GetParam();
+    GameData::SetDanceBattleLevelStars(0, c.saved);
     StartLevel(0, 3);
-    Answer(WrongFor(Step(0)));
-    Answer(WrongFor(Step(0)));
+    for (int w = 0; w < c.wrong; ++w) Answer(WrongFor(Step(0)));
     AnswerAll();
-    EXPECT_EQ(GameData::GetDanceBattleLevelStars(0), 1);
+    EXPECT_EQ(GameData::GetDanceBattleLevelStars(0), c.kept);
     EXPECT_EQ(GameData::DanceBattleLevelsComplete(), 3);
+    // The select shows the stars kept, and its medal.
+    Tap(result->homeBtn.Get());
+    Tap(menus->worldViewMenu->minigamesBtn.Get());
+    Tap(menus->miniGameSelectMenu->GameButton(GameManager::MiniGames::DanceBattle));
+    const auto& entry = select->battleBtns[0];
+    int lit = 0;
+    for (const auto& star : entry.stars)
+        lit += star->color == MenuDanceBattleSelect::kStarCollectedCol ? 1 : 0;
+    EXPECT_EQ(lit, c.kept);
+    EXPECT_EQ(entry.medal->ActiveSelf(), c.kept > 0);
 }
 
-// Presses are taken at any moment: while the rival still dances, and while an earlier press is shown.
-// Each is judged on its own, in turn, the later one answering the step after a right one.
+INSTANTIATE_TEST_SUITE_P(DanceBattleLoop, Replays,
+                         testing::Values(Replay{3, 3, 3}, Replay{3, 2, 3}, Replay{1, 0, 3}, Replay{0, 1, 2}));
+
+// Presses are taken while the rival still dances; a second press while the first is still shown is not
+// taken at all, so a double tap on the right pad does not answer the step after it.
 struct QuickPresses {
-    bool firstRight, secondRight;
+    bool firstRight, secondSamePad;
     int stepAfter, livesAfter;
 };
 struct TwoQuickPresses : test::DanceBattleRun, testing::WithParamInterface<QuickPresses> {};
 
-TEST_P(TwoQuickPresses, AreJudgedAsTwo) {
+TEST_P(TwoQuickPresses, TakeOnlyTheFirst) {
     const QuickPresses c = GetParam();
     StartLevel(2, 2);
     ASSERT_GE(Steps().size(), 3u);
+    ASSERT_NE(Step(0), Step(1));
     ASSERT_TRUE(RivalLit());  // still showing its move
-    Press(c.firstRight ? Step(0) : WrongFor(Step(0)));
-    const int second = c.firstRight ? 1 : 0;
-    Press(c.secondRight ? Step(second) : WrongFor(Step(second)));
+    const PadType first = c.firstRight ? Step(0) : WrongFor(Step(0));
+    Press(first);
+    Press(c.secondSamePad ? first : (first == Step(1) ? Step(2) : Step(1)));
     rt.RunSeconds(1.1);
     EXPECT_EQ(battle->currentStep, c.stepAfter);
     EXPECT_EQ(battle->livesLeft, c.livesAfter);
     EXPECT_EQ(RivalLit(), Step(c.stepAfter));
+    // The step after a double tap is answered as any other.
+    rt.RunSeconds(1.1);
+    Answer(Step(c.stepAfter));
+    EXPECT_EQ(battle->currentStep, c.stepAfter + 1);
+    EXPECT_EQ(battle->livesLeft, c.livesAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(DanceBattleLoop, TwoQuickPresses,
-                         testing::Values(QuickPresses{true, true, 2, 3}, QuickPresses{false, true, 1, 2},
-                                         QuickPresses{true, false, 1, 2}, QuickPresses{false, false, 0, 1}));
+                         testing::Values(QuickPresses{true, true, 1, 3}, QuickPresses{true, false, 1, 3},
+                                         QuickPresses{false, true, 0, 2}, QuickPresses{false, false, 0, 2}));
+
+TEST_F(DanceBattleLoop, APressDuringTheRivalsMoveStaysLitForItsWholeSecond) {
+    for (bool right : {true, false}) {
+        SCOPED_TRACE(right);
+        StartLevel(0);
+        const PadType pressed = right ? Step(0) : WrongFor(Step(0));
+        rt.RunSeconds(0.5);
+        ASSERT_EQ(RivalLit(), Step(0));
+        Press(pressed);
+        rt.RunSeconds(0.7);  // the rival's move is over, the press is not
+        EXPECT_EQ(PictureOf(pressed), DanceBattlePictures::PadPicture(PadLook::Player, pressed));
+        EXPECT_EQ(RivalLit(), std::nullopt);
+        rt.RunSeconds(0.4);
+        EXPECT_EQ(battle->currentStep, right ? 1 : 0);
+        Tap(play->homeBtn.Get());
+        Tap(menus->worldViewMenu->minigamesBtn.Get());
+        Tap(menus->miniGameSelectMenu->GameButton(GameManager::MiniGames::DanceBattle));
+    }
+}
 
 TEST_F(DanceBattleLoop, APressStillShownWhenTheBattleEndsIsNotJudgedAgain) {
     StartLevel(0);
