@@ -41,7 +41,7 @@ void MenuWorldView::Show() {
     const GameManager& game = GameManager::Instance();
     if (adultFood && game.CheckForCreatureType(Creature::Form::Adult)) adultFood->Object().SetActive(true);
     if (babyFood && game.CheckForCreatureType(Creature::Form::Baby)) babyFood->Object().SetActive(true);
-    const int step = TutorialManager::Step();
+    const int step = GameData::TutorialStep();
     if (creatureCollectionBtn) creatureCollectionBtn->Object().SetActive(step > kShopAfterStep);
     if (minigamesBtn)
         minigamesBtn->Object().SetActive(GameData::CompleteTutorial() || step > kMinigamesAfterStep);

@@ -2,7 +2,6 @@
 
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
-#include "game/world/TutorialManager.h"
 
 namespace herd {
 
@@ -48,7 +47,7 @@ void PurchaseCreatures::Init(int _id) {
     showPrice();
     // Bought before the tour reaches it, the tour's egg would leave the tour waiting for ever at the step
     // that asks for it, so it is only for sale from that step on.
-    const bool tourOffersIt = _id == kTutorialCreature && TutorialManager::Step() >= kTutorialOfferStep;
+    const bool tourOffersIt = _id == kTutorialCreature && GameData::TutorialStep() >= kTutorialOfferStep;
     if (GameData::CompleteTutorial() || tourOffersIt) {
         ShowBadge(greenBtn, true);
         setInteractable(true);
