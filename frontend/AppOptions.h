@@ -13,8 +13,8 @@ namespace hk {
 // The options the game is started with (see game/start/GameStart.h).
 struct AppOptions {
     std::filesystem::path dataDir;  // empty: the player's default data folder
-    // The game's data files; not named on the command line, they are the ones in the source data folder
-    // (filled in before the game starts, see PlaySession).
+    // The game's data files; unless named on the command line, the ones in the game's own data folder
+    // (filled in before the game starts, see PlaySession and GameFiles).
     std::filesystem::path contentFile;   // creature records, levels, prices, times
     std::filesystem::path settingsFile;  // advert ids, web addresses, endpoints
     std::optional<uint64_t> seed;        // fixes the random source for a reproducible run

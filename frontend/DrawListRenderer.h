@@ -23,8 +23,10 @@ public:
 
     DrawListRenderer(SDL_Renderer* _renderer, const PictureLibrary& _pictures);
 
-    // False with _error naming the font file when a font is missing.
-    bool OpenFonts(std::string& _error) { return text_.Open(_error); }
+    // False with _error naming the font file when a font is missing from _folder.
+    bool OpenFonts(std::string& _error, const std::filesystem::path& _folder = TextCache::kSystemFonts) {
+        return text_.Open(_error, _folder);
+    }
     // Chosen from the renderer; tests draw both ways to compare them.
     void SetPolygonPath(PolygonPath _path) { path_ = _path; }
     // Forgets every texture: the renderer lost them (a graphics device reset).

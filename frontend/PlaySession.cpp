@@ -15,11 +15,10 @@ namespace hk {
 
 namespace {
 
-constexpr const char* kContentFileName = "content.json";
-constexpr const char* kSettingsFileName = "settings.json";
 // While the app is in the background it only waits for the event that brings it back.
 constexpr int kBackgroundWaitMs = 100;
 constexpr const char* kAutoPlayDone = "Autoplay done";
+constexpr const char* kGameFilesLine = "Game files from ";
 constexpr int kAutoPlayStuckExitCode = 3;
 
 double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
@@ -58,12 +57,14 @@ int PlaySession::Run() {
 bool PlaySession::Start(std::string& _error) {
     // A file named on the command line must be there; the shipped ones are read (and a missing one
     // reported) by the game's loader.
-    const std::filesystem::path shipped = HK_DATA_DIR;
-    for (auto [file, name] : {std::pair{&options_.contentFile, kContentFileName},
-                              std::pair{&options_.settingsFile, kSettingsFileName}}) {
+    std::optional<GameFiles> shipped = GameFiles::FindForProgram(_error);
+    if (!shipped) return false;
+    files_ = std::move(*shipped);
+    for (auto [file, own] : {std::pair{&options_.contentFile, files_.Content()},
+                             std::pair{&options_.settingsFile, files_.Settings()}}) {
         std::string text;
         if (file->empty())
-            *file = shipped / name;
+            *file = own;
         else if (!ReadCommandLineFile(*file, text, _error))
             return false;
     }
@@ -88,10 +89,11 @@ bool PlaySession::Start(std::string& _error) {
 
     runtime_ = std::make_unique<Runtime>();
     runtime_->GetLog().SetEcho(options_.verbose);
+    runtime_->GetLog().Write(kGameFilesLine + files_.folder.string());
     if (options_.seed) runtime_->GetRandom().Seed(*options_.seed);
     if (!InstallServices(*runtime_, options_, screen_->Renderer(), _error)) return false;
     renderer_ = std::make_unique<DrawListRenderer>(screen_->Renderer(), runtime_->Pictures());
-    if (!renderer_->OpenFonts(_error)) return false;
+    if (!renderer_->OpenFonts(_error, files_.Fonts())) return false;
 
     audio_ = std::make_unique<AudioOutput>();
     // Headless there is nobody to listen: the mixer only keeps its players' state. (A dummy device would
@@ -100,7 +102,8 @@ bool PlaySession::Start(std::string& _error) {
 
     input_ = std::make_unique<InputTranslator>(runtime_->GetInput());
     lifecycle_ = std::make_unique<Lifecycle>(*runtime_, *audio_);
-    if (auto refusal = herd::StartGame(*runtime_, options_.contentFile, options_.settingsFile, game_)) {
+    if (auto refusal = herd::StartGame(*runtime_, options_.contentFile, options_.settingsFile,
+                                       files_.Skeletons(), game_)) {
         _error = *refusal;
         return false;
     }
@@ -197,7 +200,7 @@ bool PlaySession::SaveScreenshot(std::string& _error) {
     auto canvas = Screen::OpenSurface(_error);
     if (!canvas) return false;
     DrawListRenderer renderer(canvas->Renderer(), runtime_->Pictures());
-    if (!renderer.OpenFonts(_error)) return false;
+    if (!renderer.OpenFonts(_error, files_.Fonts())) return false;
     renderer.Render(runtime_->GetDrawList(), canvas->OutputBox());
     canvas->Present();
     return canvas->SavePng(options_.screenshot, _error);

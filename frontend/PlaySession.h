@@ -10,6 +10,7 @@
 #include "frontend/AudioOutput.h"
 #include "frontend/DrawListRenderer.h"
 #include "frontend/FramePacer.h"
+#include "frontend/GameFiles.h"
 #include "frontend/InputTranslator.h"
 #include "frontend/Lifecycle.h"
 #include "frontend/Screen.h"
@@ -40,6 +41,7 @@ private:
     bool SaveScreenshot(std::string& _error);
 
     AppOptions options_;
+    GameFiles files_;  // where the content, settings, skeletons and fonts come from
     bool sdlStarted_ = false;
     std::unique_ptr<Screen> screen_;
     // The runtime goes before the screen (the game may ask about the device while it is torn down),

@@ -22,11 +22,12 @@ int WrappedAlign(DrawList::Align _align) {
 }
 }  // namespace
 
-bool TextCache::Open(std::string& _error) {
-    for (auto [path, font] : {std::pair{kRegularFont, &regular_}, std::pair{kBoldFont, &bold_}}) {
-        font->reset(TTF_OpenFont(path, 32));
+bool TextCache::Open(std::string& _error, const std::filesystem::path& _folder) {
+    for (auto [name, font] : {std::pair{kRegularFont, &regular_}, std::pair{kBoldFont, &bold_}}) {
+        const std::string path = (_folder / name).string();
+        font->reset(TTF_OpenFont(path.c_str(), 32));
         if (!*font) {
-            _error = std::string("cannot open the font ") + path + ": " + TTF_GetError();
+            _error = "cannot open the font " + path + ": " + TTF_GetError();
             return false;
         }
     }

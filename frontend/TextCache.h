@@ -4,6 +4,7 @@
 // shades makes a texture per shade): the texture used longest ago goes first.
 #pragma once
 
+#include <filesystem>
 #include <list>
 #include <string>
 #include <string_view>
@@ -16,8 +17,9 @@ namespace hk {
 
 class TextCache {
 public:
-    static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu";
+    static constexpr const char* kRegularFont = "DejaVuSans.ttf";
+    static constexpr const char* kBoldFont = "DejaVuSans-Bold.ttf";
     static constexpr size_t kMaxEntries = 256;
     static constexpr size_t kMaxBytes = 64u << 20;
 
@@ -30,8 +32,8 @@ public:
         bool operator==(const Style&) const = default;
     };
 
-    // Opens both faces; false with _error naming the font file when one cannot be opened.
-    bool Open(std::string& _error);
+    // Opens both faces from _folder; false with _error naming the font file when one cannot be opened.
+    bool Open(std::string& _error, const std::filesystem::path& _folder = kSystemFonts);
     // Valid until the next Get or Clear; nullptr for an empty text or one that cannot be rendered.
     SDL_Texture* Get(SDL_Renderer* _renderer, std::string_view _text, const Style& _style);
     // The text on a transparent surface, owned by the caller.

@@ -27,14 +27,15 @@ void GameScenes::Register(hk::Runtime& _runtime, std::shared_ptr<const Content> 
 }
 
 std::optional<std::string> GameScenes::Open(hk::Runtime& _runtime, const std::filesystem::path& _contentFile,
-                                            const std::filesystem::path& _settingsFile) {
+                                            const std::filesystem::path& _settingsFile,
+                                            const std::filesystem::path& _skeletonFolder) {
     ContentLoader::Result loaded = ContentLoader::LoadFile(_contentFile);
     if (!loaded.content) return loaded.error;
     SettingsLoader::Result settings = SettingsLoader::LoadFile(_settingsFile);
     if (!settings.settings) return settings.error;
-    CreatureLooks::Result looks = CreatureLooks::Load(kSkeletonFolder);
+    CreatureLooks::Result looks = CreatureLooks::Load(_skeletonFolder);
     if (!looks.looks) return looks.error;
-    WorldLooks::Result worldLooks = WorldLooks::Load(kSkeletonFolder);
+    WorldLooks::Result worldLooks = WorldLooks::Load(_skeletonFolder);
     if (!worldLooks.looks) return worldLooks.error;
     Register(_runtime, std::make_shared<const Content>(std::move(*loaded.content)), std::move(looks.looks),
              std::move(worldLooks.looks), std::make_shared<const Settings>(std::move(*settings.settings)));

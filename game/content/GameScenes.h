@@ -18,7 +18,7 @@ namespace herd {
 
 class GameScenes {
 public:
-    // The shipped skeletons, beside the shipped content.
+    // The build tree's skeletons and settings, beside its content (an installed game names its own).
     static constexpr const char* kSkeletonFolder = HK_DATA_DIR "/skeletons";
     static constexpr const char* kSettingsFile = HK_DATA_DIR "/settings.json";
 
@@ -29,7 +29,8 @@ public:
     // The refusal message (naming the file, the field and what was expected) when the content, the
     // settings or a skeleton cannot be used; nothing is opened then.
     static std::optional<std::string> Open(hk::Runtime& _runtime, const std::filesystem::path& _contentFile,
-                                           const std::filesystem::path& _settingsFile = kSettingsFile);
+                                           const std::filesystem::path& _settingsFile = kSettingsFile,
+                                           const std::filesystem::path& _skeletonFolder = kSkeletonFolder);
 };
 
 }  // namespace herd

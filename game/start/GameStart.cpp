@@ -10,8 +10,10 @@ namespace herd {
 hk::HouseAdvertScreen::Creative HouseAdvert() { return AdsLayout::HouseAdvert(); }
 
 std::optional<std::string> StartGame(hk::Runtime& _runtime, const std::filesystem::path& _contentFile,
-                                     const std::filesystem::path& _settingsFile, GameHooks& _hooks) {
-    if (auto refusal = GameScenes::Open(_runtime, _contentFile, _settingsFile)) return refusal;
+                                     const std::filesystem::path& _settingsFile,
+                                     const std::filesystem::path& _skeletonFolder, GameHooks& _hooks) {
+    if (auto refusal = GameScenes::Open(_runtime, _contentFile, _settingsFile, _skeletonFolder))
+        return refusal;
     _hooks.followAutoPlay = [&_runtime, player = hk::Ref<AutoPlayer>()](
                                 const std::function<void(const std::string&)>& _milestone,
                                 std::string& _why) mutable {

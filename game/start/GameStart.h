@@ -28,10 +28,12 @@ struct GameHooks {
 // What the house advert shows: the game itself, with a unicorn of the herd.
 hk::HouseAdvertScreen::Creative HouseAdvert();
 
-// Reads and checks the content file, the settings file and the world's skeletons and opens the loading
-// scene (it goes on to the main scene by itself). The refusal message (naming the file, the field and
-// what was expected) when the game cannot start; nothing is opened then and the program exits with code 1.
+// Reads and checks the content file, the settings file and the world's skeletons (in _skeletonFolder) and
+// opens the loading scene (it goes on to the main scene by itself). The refusal message (naming the file,
+// the field and what was expected) when the game cannot start; nothing is opened then and the program
+// exits with code 1.
 std::optional<std::string> StartGame(hk::Runtime& _runtime, const std::filesystem::path& _contentFile,
-                                     const std::filesystem::path& _settingsFile, GameHooks& _hooks);
+                                     const std::filesystem::path& _settingsFile,
+                                     const std::filesystem::path& _skeletonFolder, GameHooks& _hooks);
 
 }  // namespace herd
