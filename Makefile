@@ -3,7 +3,9 @@ JOBS ?= $(shell nproc)
 PRESET ?= dev
 BIN = build/$(PRESET)/herdkeeper
 
-.PHONY: run test deps build bench clean
+PREFIX ?= /usr/local
+
+.PHONY: run test deps build bench install package clean
 
 deps:
 	./scripts/install-deps
@@ -21,6 +23,16 @@ test: build
 bench:
 	$(MAKE) build PRESET=release
 	for b in build/release/*_bench; do $$b; done
+
+# A release build without the tests, installed under PREFIX (DESTDIR is honoured), or packed into
+# build/package/herdkeeper_<version>_amd64.deb.
+install:
+	$(MAKE) build PRESET=package
+	cmake --install build/package --prefix $(PREFIX)
+
+package:
+	$(MAKE) build PRESET=package
+	cmake --build --preset package --target package
 
 clean:
 	rm -rf build

@@ -24,6 +24,7 @@ int RunApp(int _argc, char** _argv) {
             return kExitUsage;
         case CommandLine::Mode::Help:
             std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+            std::fwrite(kHelpDetails.data(), 1, kHelpDetails.size(), stdout);
             return 0;
         case CommandLine::Mode::Version:
             std::printf("herdkeeper %s\n", HK_VERSION);
