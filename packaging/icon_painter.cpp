@@ -1,10 +1,12 @@
 // Paints the game's icon at build time: the adult unicorn's head and neck in its first coat, drawn from
 // its own skeleton at rest by the game's picture painting, on a rounded sky badge with the house outline.
-// usage: herdkeeper-icon-painter SKELETON_FOLDER OUT_FOLDER SIZE...  (writes OUT_FOLDER/herdkeeper-SIZE.png)
+// usage: herdkeeper-icon-painter SKELETON_FOLDER OUT_FOLDER SIZE...
+// writes OUT_FOLDER/herdkeeper-SIZE.png for each size, and the same shapes as OUT_FOLDER/herdkeeper.svg.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,39 @@ void PaintIcon(hk::DrawList& _list, hk::Vec2 _size, const std::shared_ptr<const 
     P::SkeletonAtRest(_list, _size, _head, kSkin, HeadScale);
 }
 
+std::string Hex(hk::Color _c) {
+    const auto byte = [](float _v) { return static_cast<int>(std::clamp(_v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(_c.r), byte(_c.g), byte(_c.b));
+    return text;
+}
+
+// The icon's polygons as SVG, each with its top-to-bottom gradient.
+bool WriteSvg(const std::filesystem::path& _file, const hk::DrawList& _list, float _side) {
+    std::ofstream out(_file);
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << _side << "\" height=\"" << _side
+        << "\" viewBox=\"0 0 " << _side << " " << _side << "\">\n";
+    int gradient = 0;
+    for (const hk::DrawList::Command& c : _list.Commands()) {
+        if (c.kind != hk::DrawList::Command::Kind::Polygon) continue;
+        std::string fill = Hex(c.color);
+        if (!(c.color == c.color2)) {
+            fill = "url(#g" + std::to_string(++gradient) + ")";
+            out << "<linearGradient id=\"g" << gradient << "\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+                << "<stop offset=\"0\" stop-color=\"" << Hex(c.color) << "\" stop-opacity=\"" << c.color.a
+                << "\"/><stop offset=\"1\" stop-color=\"" << Hex(c.color2) << "\" stop-opacity=\""
+                << c.color2.a << "\"/></linearGradient>\n";
+        }
+        out << "<polygon fill=\"" << fill << "\"";
+        if (c.color == c.color2 && c.color.a < 1.0f) out << " fill-opacity=\"" << c.color.a << "\"";
+        out << " points=\"";
+        for (const hk::Vec2 p : _list.Points(c)) out << p.x << "," << p.y << " ";
+        out << "\"/>\n";
+    }
+    out << "</svg>\n";
+    return static_cast<bool>(out);
+}
+
 }  // namespace
 
 int main(int _argc, char** _argv) {
@@ -67,6 +102,11 @@ int main(int _argc, char** _argv) {
         return 1;
     }
     const auto head = std::make_shared<const hk::SkeletonData>(HeadOf(*looks.looks->adult));
+    if (head->slots.empty()) {
+        std::fprintf(stderr, "icon painter: the adult skeleton has no shapes on a bone named %s\n",
+                     kHeadRoot);
+        return 1;
+    }
     const std::filesystem::path out = _argv[2];
     for (int i = 3; i < _argc; ++i) {
         const std::string_view text = _argv[i];
@@ -90,6 +130,13 @@ int main(int _argc, char** _argv) {
             std::fprintf(stderr, "icon painter: %s\n", error.c_str());
             return 1;
         }
+    }
+    constexpr float kSvgSide = 256.0f;
+    hk::DrawList shapes;
+    PaintIcon(shapes, {kSvgSide, kSvgSide}, head);
+    if (!WriteSvg(out / "herdkeeper.svg", shapes, kSvgSide)) {
+        std::fprintf(stderr, "icon painter: cannot write %s\n", (out / "herdkeeper.svg").c_str());
+        return 1;
     }
     return 0;
 }
