@@ -47,11 +47,13 @@ hk::GameObject* FindNamed(hk::GameObject& _root, std::string_view _name) {
     return nullptr;
 }
 
-// A swipe across the sky, clear of the creatures and the world view's buttons: every move of the finger
-// pans the world one step, so a swipe takes as many moves as the distance needs, up to a screen's worth.
+// A swipe across the sky, clear of the creatures and the world view's buttons: the world follows the
+// finger, so a swipe goes as far as the point has to travel, up to most of a screen, and the finger rests
+// a moment before it lifts so the world does not fling on past the point.
 constexpr float kSwipeHeight = 400.0f;
-constexpr float kSwipeMove = 20.0f;
-constexpr int kMaxSwipeMoves = 30;
+constexpr float kSwipeMove = 40.0f;
+constexpr float kMaxSwipe = 1200.0f;
+constexpr int kSwipeRestFrames = 8;
 
 // The middle of the screen, clear of the corner buttons, the coins and the food: what the player touches
 // is brought here first.
@@ -79,11 +81,6 @@ bool CanPanTowards(float _screenX) {
 bool WorldGliding() {
     const WorldController* world = GameManager::Instance().worldController.Get();
     return world && world->Gliding();
-}
-
-float ScrollStep() {
-    const WorldController* world = GameManager::Instance().worldController.Get();
-    return world ? world->scrollSpeed : 0.0f;
 }
 
 Creature* FindCreature(int _id) {
@@ -336,12 +333,14 @@ std::string AutoPlayer::Bring(hk::Vec2 _screen, const std::string& _what) {
     if (!CanPanTowards(_screen.x))
         return OnScreen(_screen) ? std::string() : _what + " beyond the world's end";
     const float way = _screen.x > centre ? -1.0f : 1.0f;
-    const int moves = std::clamp(static_cast<int>(std::ceil(std::abs(_screen.x - centre) / ScrollStep())), 1,
-                                 kMaxSwipeMoves);
-    const hk::Vec2 from{centre - way * kSwipeMove * static_cast<float>(moves) * 0.5f, kSwipeHeight};
+    const float distance = std::min(std::abs(_screen.x - centre), kMaxSwipe);
+    const int moves = std::max(1, static_cast<int>(std::ceil(distance / kSwipeMove)));
+    const hk::Vec2 from{centre - way * distance * 0.5f, kSwipeHeight};
     gesture.push_back({hk::PointerInput::Type::Down, from, 0});
     for (int i = 1; i <= moves; ++i)
-        gesture.push_back({hk::PointerInput::Type::Move, from + hk::Vec2{way * kSwipeMove * i, 0.0f}, 0});
+        gesture.push_back({hk::PointerInput::Type::Move,
+                           from + hk::Vec2{way * distance * static_cast<float>(i) / moves, 0.0f}, 0});
+    for (int i = 0; i < kSwipeRestFrames; ++i) gesture.push_back(gesture.back());
     gesture.push_back({hk::PointerInput::Type::Up, gesture.back().screen, 0});
     return "swiped the world to bring " + _what + " into view";
 }

@@ -92,9 +92,13 @@ TEST_F(WorldViewLayoutTest, TheBreedingHintKeepsClearOfTheHomeButtonAndTheCoins)
     machine->ShowPairHint(0);
     rt.RunFrames(2);
     ASSERT_TRUE(machine->hint.hintObj->ActiveInHierarchy());
-    // Swipes the world along until the machine is in view.
-    for (int swipe = 0; swipe < 8 && ScreenBox(*machine->hint.hintObj).Center().x > 1300.0f; ++swipe)
-        finger.Drag({1500.0f, 540.0f}, {500.0f, 540.0f});
+    // Swipes the world along until the machine is in view, the finger resting before it lifts.
+    for (int swipe = 0; swipe < 16 && ScreenBox(*machine->hint.hintObj).Center().x > 1300.0f; ++swipe) {
+        finger.Down({1500.0f, 540.0f});
+        finger.DragTo({900.0f, 540.0f});
+        rt.RunFrames(8);
+        finger.Up();
+    }
     rt.RunFrames(2);
     const hk::Rect hint = ScreenBox(*machine->hint.hintObj);
     EXPECT_TRUE(Inside(hint, {0.0f, 0.0f, 1920.0f, 1080.0f}) || hint.x + hint.w < 0.0f || hint.x > 1920.0f);

@@ -247,6 +247,7 @@ TEST_F(TourGlide, ASwipeOnTheWayTakesTheViewOver) {
     const hk::Vec2 sky{960.0f, 250.0f};
     finger.Down(sky);
     finger.DragTo(sky - hk::Vec2{200.0f, 0.0f}, 4);
+    rt.RunFrames(8);  // the finger rests before it lifts, so the view does not fling on
     finger.Up();
     const float swiped = ViewX();
     EXPECT_GT(swiped, TutorialManager::kBathViewX * 0.5f);

@@ -3,10 +3,13 @@
 // breed button. With HK_SCREENSHOT_DIR set, the moments are also written there as PNG files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/Units.h"
+#include "engine/platform/MemoryAnalyticsClient.h"
 #include "engine/ui/Button.h"
 #include "game/content/GameScenes.h"
 #include "game/content/MainScene.h"
@@ -86,16 +89,76 @@ TEST_F(WorldPlay, SavedObjectsComeBackAsTheyWereAndAGiftBoxOpensForGoodAtATap) {
     hk::test::HeadlessShot(rt, "world_swing_unpacked.png");
 }
 
-TEST_F(WorldPlay, ASwipeOnTheWorldPansItOneStepPerDragUntilTheEnd) {
+TEST_F(WorldPlay, TheGrassStaysUnderTheFingerAndAQuickSwipeFlingsOnToAStop) {
     Open();
     WorldController& controller = *GameManager::Instance().worldController;
     hk::GameObject& world = *controller.world;
+    const auto x = [&] { return world.LocalPosition().x; };
     const hk::Vec2 sky = hk::SceneToScreen({300.0f, 300.0f});
+
+    // A slow drag: the world is always where the finger took it, the threshold's first pixels included,
+    // and a finger held still before it lifts leaves the world there.
+    LookAt(0.0f);
     finger.Down(sky);
-    finger.DragTo(sky - hk::Vec2{200.0f, 0.0f}, 5);
-    // Each move passes the drag threshold, so the first begins the drag and each is one callback.
-    EXPECT_FLOAT_EQ(world.LocalPosition().x, -5.0f * controller.scrollSpeed);
-    finger.Up(sky);
+    for (const float travel : {-40.0f, -130.0f, -300.0f, -250.0f, 120.0f}) {
+        finger.MoveTo(sky + hk::Vec2{travel, 0.0f});
+        EXPECT_FLOAT_EQ(x(), travel) << "finger moved " << travel;
+    }
+    rt.RunFrames(10);
+    finger.Up();
+    rt.RunFrames(60);
+    EXPECT_FLOAT_EQ(x(), 120.0f);
+    EXPECT_FALSE(controller.Flinging());
+
+    // A quick swipe let go while moving carries the world on, each frame a little less, to a stop.
+    LookAt(0.0f);
+    finger.Down(sky);
+    finger.DragTo(sky - hk::Vec2{400.0f, 0.0f}, 4);
+    finger.Up();
+    EXPECT_TRUE(controller.Flinging());
+    float last = x();
+    float lastStep = 1e9f;
+    while (controller.Flinging()) {
+        rt.RunFrames(1);
+        const float step = last - x();
+        EXPECT_GT(step, 0.0f);
+        EXPECT_LE(step, lastStep);
+        lastStep = step;
+        last = x();
+    }
+    EXPECT_LT(x(), -800.0f);
+
+    // Towards an end of the world, neither the finger nor a fling takes the view past it.
+    struct Case {
+        float start;
+        float swipe;
+        float limit;
+        const char* event;
+    };
+    const std::vector<Case> cases = {
+        {static_cast<float>(controller.leftMax) - 100.0f, 500.0f, static_cast<float>(controller.leftMax),
+         "Left_End"},
+        {static_cast<float>(controller.rightMax) + 100.0f, -500.0f, static_cast<float>(controller.rightMax),
+         "Right_End"},
+    };
+    for (const Case& c : cases) {
+        LookAt(-c.start);
+        finger.Down(sky);
+        finger.DragTo(sky + hk::Vec2{c.swipe * 0.5f, 0.0f}, 2);
+        EXPECT_FLOAT_EQ(x(), c.limit);
+        finger.DragTo(sky + hk::Vec2{c.swipe * 0.2f, 0.0f}, 2);  // back a little, off the end
+        EXPECT_FLOAT_EQ(x(), c.limit - c.swipe * 0.3f);
+        finger.DragTo(sky + hk::Vec2{c.swipe, 0.0f}, 2);
+        finger.Up();
+        rt.RunSeconds(2.0);
+        EXPECT_FLOAT_EQ(x(), c.limit);
+        EXPECT_FALSE(controller.Flinging());
+        const auto& events = static_cast<hk::MemoryAnalyticsClient&>(rt.Platform().Analytics()).events;
+        EXPECT_NE(
+            std::find_if(events.begin(), events.end(), [&](const auto& e) { return e.name == c.event; }),
+            events.end())
+            << c.event;
+    }
 }
 
 TEST_F(WorldPlay, TheExpectedPairBroughtToTheMachineBreedsTheNextEggAtTheBreedButton) {

@@ -123,7 +123,7 @@ TEST_F(FeedingHintScene, TheHintGoesWhileTheBottleIsHeldTheWorldIsLeftOrTheBabyI
         {"baby swiped off screen",
          [](FeedingHintScene& _s) {
              _s.finger.Down({1400.0f, 860.0f});
-             _s.finger.DragTo({500.0f, 860.0f}, 45);
+             _s.finger.DragTo({0.0f, 860.0f}, 45);
              _s.finger.Up();
          }},
     };

@@ -27,12 +27,15 @@ struct Panning : ::testing::Test {
     }
     float X() const { return container.LocalPosition().x; }
     void PlaceAt(float _x) { container.SetLocalPosition({_x, 0.0f}); }
-    // A drag callback with the finger at _x, having gone down at _pressX (screen positions).
+    // A whole swipe's callbacks with the finger ending at _x, having gone down at _pressX (screen
+    // positions).
     void Drag(float _x, float _pressX) {
         hk::PointerEventData e;
         e.position = {_x, 500.0f};
         e.pressPosition = {_pressX, 520.0f};
+        controller.OnBeginDrag(e);
         controller.OnDrag(e);
+        controller.OnEndDrag(e);
     }
 
     hk::test::TestRuntime rt;
@@ -40,21 +43,6 @@ struct Panning : ::testing::Test {
     hk::GameObject& container = rt.CreateObject("WorldContainer");
     WorldController& controller = container.AddComponent<WorldController>();
 };
-
-TEST_F(Panning, EachDragStepsByTheSideOfThePressPointTheFingerIsOnNow) {
-    // Back and forth across the press point at 900: the direction turns at once, one step per callback,
-    // however far the finger is; on the press point itself the view travels left.
-    const std::vector<std::pair<float, float>> drags = {{850, -30}, {600, -30}, {899, -30}, {900, 30},
-                                                        {1400, 30}, {901, 30},  {880, -30}};
-    float expected = 0.0f;
-    for (const auto& [x, step] : drags) {
-        Drag(x, 900.0f);
-        expected += step;
-        EXPECT_FLOAT_EQ(X(), expected) << "finger at " << x;
-    }
-    EXPECT_EQ(container.LocalPosition().y, 0.0f);
-    EXPECT_TRUE(analytics->events.empty());
-}
 
 TEST_F(Panning, TheLimitsAreTestedBeforeTheStepAndRefuseWithTheirEndEvent) {
     struct Case {
