@@ -1,7 +1,7 @@
 // The self-playing tour's play objects: it plays Cloud Jumper until every play object is unlocked, then
-// uses the ones that run their own visits one after another, as a child would: unwraps it, carries a
-// roaming adult onto it (onto every seat of a ride), taps the piano's keys while an adult stands on it and
-// pulls the slingshot's cup while one sits in it.
+// uses each of them one after another, as a child would: unwraps it, carries a roaming adult onto it (onto
+// every seat of a ride), taps the piano's keys while an adult stands on it and pulls the slingshot's cup
+// while one sits in it.
 #include <array>
 
 #include "engine/anim/SkeletonAnimator.h"
@@ -25,9 +25,10 @@ namespace {
 using Kind = std::string_view;
 using State = Creature::State;
 
-// The objects that run their own visits, in the order the tour uses them.
-constexpr std::array<Kind, 7> kSelfDriven{"BallPool",    "BubbleMachine", "SkippingRope", "Seesaw",
-                                          "FerrisWheel", "RainbowPiano",  "Slingshot"};
+// The objects the rewarding minigame unlocks, in the order the tour uses them.
+constexpr std::array<Kind, 10> kUsedInTurn{"Swing",         "BallCapsule",  "Treadmill", "BallPool",
+                                           "BubbleMachine", "SkippingRope", "Seesaw",    "FerrisWheel",
+                                           "RainbowPiano",  "Slingshot"};
 // The slingshot's cup is pulled down and to the left by this much on the screen.
 constexpr hk::Vec2 kPull{-200.0f, 120.0f};
 
@@ -68,7 +69,7 @@ void AutoPlayer::AddPlayObjectGoals() {
              [object] { return object && object->Object().ActiveSelf() && !Playing(kRewardingGame); },
              [this] { return WinMiniGame(kRewardingGame); }});
     }
-    for (Kind type : kSelfDriven)
+    for (Kind type : kUsedInTurn)
         if (const PlayObjectKind* kind = PlayObjectKinds::Find(type))
             goals.push_back({std::string(kind->name) + kUsedSuffix,
                              [this, type] { return used.contains(type); },

@@ -181,6 +181,7 @@ void AdultCreature::StartUse() {
         return;
     }
     if (used && used->Kind().use) return StartInteraction(used->Kind());
+    if (used && used->VisitUnderWay()) return;
     StartInteraction();
 }
 
@@ -239,6 +240,9 @@ void AdultCreature::EndVisit() {
 
 void AdultCreature::Fling(float _xVelocity) {
     if (hk::GameObject* floor = GameManager::Instance().floor.Get()) Object().SetParent(floor, true);
+    // The visit is over wherever it let go: the object the adult rode is no longer its.
+    interactableObject.Reset();
+    collision = false;
     xVelocity = _xVelocity;
     SetStatus(State::Falling);
     Object().SetLocalRotation(0.0f);

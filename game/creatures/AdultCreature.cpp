@@ -25,7 +25,10 @@ void AdultCreature::OnEnable() {
     statusListener_ = statusChanged.Add([this](State _state) { StatusChangeListener(_state); });
 }
 
-void AdultCreature::OnDisable() { statusListener_.Reset(); }
+void AdultCreature::OnDisable() {
+    statusListener_.Reset();
+    stopped_ = true;
+}
 
 void AdultCreature::SetStatus(State _state) {
     if (_state != State::Playing && _state != State::Sleeping) playObject.Reset();
@@ -37,6 +40,9 @@ void AdultCreature::SetStatus(State _state) {
 }
 
 void AdultCreature::OnResume() {
+    // Only a hidden world stopped anything: Home then Play leaves every walk and visit as it was.
+    if (!stopped_) return;
+    stopped_ = false;
     SetStatus(state);
     // Hiding the world also stopped the wait before the next meal may leave trash; without this an adult
     // that was in it would never drop trash again.

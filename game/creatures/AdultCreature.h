@@ -164,6 +164,8 @@ public:
     void Fling(float _xVelocity);
     // Held by a play object's visit or use, or by the breeding machine.
     bool InObjectState() const { return playObject || state == State::Breeding; }
+    // Whether a finger can pick the adult up.
+    void SetTouchable(bool _touchable);
 
     // The finger: down, moves, up.
     void DragStart(const hk::PointerEventData& _event);
@@ -182,6 +184,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // The world was hidden, which stopped what the adult was doing: OnResume starts it again.
+    bool stopped_ = false;
+
     // The state machine: what each state starts.
     void StatusChangeListener(State _state);
     void CancelAllActions();
@@ -205,7 +210,6 @@ private:
     hk::Routine Falling();
 
     // Helpers shared by the activities.
-    void SetTouchable(bool _touchable);
     // Seats the adult under a play object's anchor, where nobody can touch it.
     void SeatOn(InteractableObject& _object);
     // Back on the floor where it is on screen, standing on the ground line below.

@@ -46,7 +46,7 @@ void AdultCreature::DragStart(const hk::PointerEventData& /*_event*/) {
     GetLog().Write(kDraggingLog);
     // During the other uses the adult is untouchable and hears no touches at all.
     if (state == State::Sleeping || state == State::Gossiping) return;
-    if (const InteractableObject* used = playObject.Get(); used && used->Kind().keepsRider) return;
+    if (InteractableObject* used = playObject.Get(); used && !used->LiftOff(*this)) return;
     PlayPickedUp();
     SetStatus(State::Dragged);
     // Until the next physics step reports what it touches, a play object the adult holds is what it is
@@ -122,6 +122,10 @@ hk::Routine AdultCreature::Falling() {
     const float speed = std::sqrt(distance / kFallGravity) * kFallAngleShare;
     const float duration = distance > 0.0f ? distance / speed : 0.0f;
     const hk::Vec2 perSceneUnit = ParentUnitsPerSceneUnit();
+    // A fall never carries the adult past the world's ends: a far fling comes down at the end.
+    const GameManager& game = GameManager::Instance();
+    const float leftmost = std::min(static_cast<float>(game.xDistanceLeft), position.x);
+    const float rightmost = std::max(static_cast<float>(game.xDistanceRight), position.x);
     float t = 0.0f;
     while (true) {
         if (t >= duration) {
@@ -133,8 +137,9 @@ hk::Routine AdultCreature::Falling() {
         const float dt = GetTime().deltaTime;
         const float below = position.y;
         const hk::Vec2 step{(xVelocity > 0.0f ? speed : -speed) * dt, dt * (speed - kFallGravity * t)};
-        Object().SetLocalPosition(Object().LocalPosition() +
-                                  hk::Vec2{step.x * perSceneUnit.x, step.y * perSceneUnit.y});
+        const hk::Vec2 next =
+            Object().LocalPosition() + hk::Vec2{step.x * perSceneUnit.x, step.y * perSceneUnit.y};
+        Object().SetLocalPosition({std::clamp(next.x, leftmost, rightmost), next.y});
         t += dt;
         if (below < targetPosition.y) t = duration;
         position = Object().LocalPosition();
@@ -251,7 +256,10 @@ void AdultCreature::OnTriggerExit(hk::TriggerBox& _other) {
     if (other.CompareTag(Food::kTag)) return;
     checkedInteraction = false;
     interactionChance = 0;
-    if (other.CompareTag(InteractableObject::kTag) || !interactableObject) {
+    // A rider keeps the object whose visit it is on, wherever the visit carries it.
+    const bool riding =
+        playObject && playObject.Get() == interactableObject.Get() && playObject->DrivesVisit();
+    if (!riding && (other.CompareTag(InteractableObject::kTag) || !interactableObject)) {
         collision = false;
         interactableObject.Reset();
     }

@@ -9,9 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/physics/TriggerBox.h"
 #include "game/creatures/AdultCreature.h"
-#include "game/creatures/Food.h"
 
 namespace herd {
 
@@ -74,12 +72,12 @@ void BubbleMachine::OnBubbleAnimationComplete(hk::TrackEntry& _entry) {
     rider->Object().SetLocalPosition({});
     rider->Object().SetLocalScale({1.0f, 1.0f});
     creatureinBubble = *rider;
+    riseTime_ = driftTime_ = drift_ = 0.0f;
     flight_ = StartRoutine(FloatBubbleAway());
 }
 
-void BubbleMachine::OnTriggerExit(hk::TriggerBox& _other) {
-    if (_other.Object().CompareTag(Food::kTag)) return;
-    if (collidedObj == &_other.Object() && !interacting) Vacate();
+void BubbleMachine::OnEnable() {
+    if (creatureinBubble && !flight_) flight_ = StartRoutine(FloatBubbleAway());
 }
 
 float BubbleMachine::PingPong(float _t, float _length) {
@@ -90,29 +88,28 @@ float BubbleMachine::PingPong(float _t, float _length) {
 
 hk::Routine BubbleMachine::FloatBubbleAway() {
     hk::GameObject& bubble = bubbleAnim->Object();
-    hk::Vec2 from = bubbleStart;
-    bubble.SetLocalPosition(from);
-    const hk::Vec2 risen = bubble.LocalPosition() + hk::Vec2{0.0f, kRise};
-    float t = 0.0f;
-    while (t < kRiseSeconds) {
-        t += GetTime().deltaTime;
-        bubble.SetLocalPosition(hk::Vec2::Lerp(from, risen, std::clamp(t / kRiseSeconds, 0.0f, 1.0f)));
+    const hk::Vec2 risen = bubbleStart + hk::Vec2{0.0f, kRise};
+    while (riseTime_ < kRiseSeconds) {
+        riseTime_ += GetTime().deltaTime;
+        bubble.SetLocalPosition(
+            hk::Vec2::Lerp(bubbleStart, risen, std::clamp(riseTime_ / kRiseSeconds, 0.0f, 1.0f)));
         co_await hk::Wait::NextFrame();
     }
-    t = 0.0f;
-    const float drift = GetRandom().Range(0, 2) == 1 ? kDrift : -kDrift;
-    from = bubble.LocalPosition();
-    hk::Vec2 to = from + hk::Vec2{drift, 1.0f};
-    const float bob = static_cast<float>(GetRandom().Range(kBobMin, kBobMaxExclusive));
-    while (t < kDriftSeconds) {
-        t += GetTime().deltaTime;
+    if (drift_ == 0.0f) {
+        drift_ = GetRandom().Range(0, 2) == 1 ? kDrift : -kDrift;
+        bob_ = static_cast<float>(GetRandom().Range(kBobMin, kBobMaxExclusive));
+    }
+    hk::Vec2 to = risen + hk::Vec2{drift_, 1.0f};
+    while (driftTime_ < kDriftSeconds) {
+        driftTime_ += GetTime().deltaTime;
         // The bobbing value is the height itself, not an offset from where the rise ended.
-        to.y = PingPong(t * kBobSpeed, bob);
-        bubble.SetLocalPosition(hk::Vec2::Lerp(from, to, std::clamp(t / kDriftSeconds, 0.0f, 1.0f)));
+        to.y = PingPong(driftTime_ * kBobSpeed, bob_);
+        bubble.SetLocalPosition(
+            hk::Vec2::Lerp(risen, to, std::clamp(driftTime_ / kDriftSeconds, 0.0f, 1.0f)));
         co_await hk::Wait::NextFrame();
     }
     SetAnimationState(*bubbleAnim, kBubblePop, false, 1.0f);
-    if (AdultCreature* rider = creatureinBubble.Get()) rider->Fling(drift < 0.0f ? kPushLeft : kPushRight);
+    if (AdultCreature* rider = creatureinBubble.Get()) rider->Fling(drift_ < 0.0f ? kPushLeft : kPushRight);
     creatureinBubble.Reset();
     interacting = false;
     Vacate();

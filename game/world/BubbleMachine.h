@@ -40,15 +40,16 @@ public:
     bool interacting = false;
 
     bool DrivesVisit() const override { return true; }
+    bool VisitUnderWay() const override { return interacting; }
     void BuildParts(hk::GameObject& _shown, const PlayObjectLooks& _looks) override;
     void MakeBubble();
     void OnAnimationComplete(hk::TrackEntry& _entry) override;
     void OnBubbleAnimationComplete(hk::TrackEntry& _entry);
-    // While the bubble is under way the machine stays taken, wherever its rider is.
-    void OnTriggerExit(hk::TriggerBox& _other) override;
 
 protected:
     void Start() override;
+    // Hiding the world stopped the flight: it goes on from where it was.
+    void OnEnable() override;
 
 private:
     hk::Routine FloatBubbleAway();
@@ -57,6 +58,12 @@ private:
     hk::Subscription collide_;
     hk::Subscription bubbleCompleted_;
     hk::RoutineHandle flight_;
+    // How far the flight has got: seconds of the rise and of the drift, and the drift's side and bob
+    // height once drawn (a drift of zero is not drawn yet).
+    float riseTime_ = 0.0f;
+    float driftTime_ = 0.0f;
+    float drift_ = 0.0f;
+    float bob_ = 0.0f;
 };
 
 }  // namespace herd

@@ -35,6 +35,8 @@ const PlayObjectKind& InteractableObject::Kind() const {
 
 void InteractableObject::Welcome(AdultCreature& _adult) { _adult.Use(*this); }
 
+bool InteractableObject::LiftOff(AdultCreature& /*_adult*/) { return !Kind().keepsRider; }
+
 void InteractableObject::PinToBone(hk::GameObject& _o, hk::SkeletonAnimator& _animator, const char* _bone) {
     auto& follower = _o.AddComponent<hk::BoneFollower>();
     follower.animator = _animator;
@@ -75,8 +77,11 @@ void InteractableObject::StopAudio() {
 void InteractableObject::OnTriggerExit(hk::TriggerBox& _other) {
     const hk::GameObject& leaving = _other.Object();
     // Food carried past is never what occupies an object.
-    if (leaving.CompareTag(Food::kTag)) return;
-    if (collidedObj == &leaving) Vacate();
+    if (leaving.CompareTag(Food::kTag) || collidedObj != &leaving) return;
+    if (const auto* rider = leaving.GetComponent<AdultCreature>();
+        DrivesVisit() && rider && rider->playObject.Get() == this)
+        return;
+    Vacate();
 }
 
 // Animation.

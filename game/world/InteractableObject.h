@@ -77,6 +77,12 @@ public:
     virtual bool DrivesVisit() const { return false; }
     // The object seats its riders itself (a ride's seats), rather than under its anchor.
     virtual bool SeatsRiders() const { return false; }
+    // A visit under way that the object carries on by itself when the world shows again: its rider does not
+    // start it over.
+    virtual bool VisitUnderWay() const { return false; }
+    // The child picks up _adult, who is using the object: whether it may be lifted off now. An object that
+    // lets it go frees what it held for it.
+    virtual bool LiftOff(AdultCreature& _adult);
     // An animation of the adult using the object completed.
     virtual void OnOccupantAnimationComplete(AdultCreature& /*_adult*/, hk::TrackEntry& /*_entry*/) {}
     // Puts _o on a bone of the skeleton and keeps it there as the skeleton plays.
@@ -102,6 +108,8 @@ public:
     // The next of the kind's tap steps; kinds without any ignore taps.
     void PointerClick();
 
+    // The occupant leaving the area frees the object, unless it is on a visit the object drives: that rider
+    // keeps its object for the whole visit, wherever the visit carries it (a bubble, a pulled cup).
     void OnTriggerExit(hk::TriggerBox& _other) override;
 
     virtual void OnAnimationStart(hk::TrackEntry& _entry);

@@ -24,6 +24,7 @@ void Seesaw::BuildParts(hk::GameObject& _shown, const PlayObjectLooks& /*_looks*
 
 // Hiding the world stops the rocking; the riders are still seated when it comes back.
 void Seesaw::OnEnable() {
+    SeatingRide::OnEnable();
     if (Riders() == static_cast<int>(seats.size()) && !ride_) StartSeesaw();
 }
 

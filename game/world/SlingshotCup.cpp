@@ -64,7 +64,11 @@ hk::Routine SlingshotCup::Fire() {
             Plumwick::PWHelpers::QuadraticLinearInterpolation(start, control, end, t / kSpringSeconds));
         co_await hk::Wait::NextFrame();
     }
-    if (AdultCreature* adult = collidedObj.Get()) adult->Fling(adult->xVelocity);
+    if (AdultCreature* adult = collidedObj.Get()) {
+        adult->Fling(adult->xVelocity);
+        // A far pull has taken the rider out of the slingshot's area already: no leaving frees it then.
+        if (parent && parent->collidedObj == &adult->Object()) parent->Vacate();
+    }
     Object().SetLocalRotation(0.0f);
     collidedObj.Reset();
 }

@@ -73,6 +73,13 @@ TEST_F(AutoPlay, PlaysTheTourFromAnEmptyStoreAndTheWorldIsRebuiltAsSaved) {
     EXPECT_EQ(store.GetInt("CloudJumperUnlocked"), 1);
     EXPECT_EQ(store.GetInt("DanceBattleUnlocked"), 1);
     EXPECT_EQ(store.GetInt("DanceBattle0Stars"), 3);
+    // Every play object but the bath and the bed, which the tour opens, was unwrapped and used.
+    const auto& objects = GameManager::Instance().interactableObjects;
+    ASSERT_EQ(objects.size(), 12u);
+    for (size_t i = 2; i < objects.size(); ++i) {
+        const std::string used = std::string(objects[i]->Kind().name) + AutoPlayer::kUsedSuffix;
+        EXPECT_NE(std::find(printed.begin(), printed.end(), used), printed.end()) << used;
+    }
     const int breedingPair = store.GetInt("BreedingPairNo");
 
     rt.Scenes().Load(Preloader::kMainScene);

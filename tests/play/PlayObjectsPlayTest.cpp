@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -110,22 +111,20 @@ TEST_F(PlayObjectsPlay, EightAdultsLiveTwentyMinutesUsingEveryObjectAndNoneIsLef
     std::map<int, std::pair<std::string, double>> since;
     constexpr double kTurn = 8.0;
     const int turns = static_cast<int>(20.0 * 60.0 / kTurn);
+    size_t next = 0;
     for (int turn = 0; turn < turns; ++turn) {
         // The player's turn: a waiting ride first, else the next object in the rotation.
-        Type target = rotation[static_cast<size_t>(turn) % rotation.size()];
+        std::optional<Type> waiting;
         for (Type ride : {"Seesaw", "FerrisWheel"})
-            if (Ride(ride).Riders() > 0 && Ride(ride).FreeSeat()) target = ride;
+            if (Ride(ride).Riders() > 0 && Ride(ride).FreeSeat()) waiting = ride;
+        const Type target = waiting ? *waiting : rotation[next++ % rotation.size()];
         if (Object("Slingshot").collidedObj && Cup().parent &&
             Object("Slingshot").collidedObj->GetComponent<AdultCreature>()->playObject ==
                 &Object("Slingshot")) {
             PullCup(turn % 2 ? 180.0f : -180.0f);
             finger.Up();
         } else if (AdultCreature* adult = Roaming()) {
-            DropOn(*adult, Object(target), 120.0f);
-            if (adult->state == State::Dragged) {
-                finger.Down(BodyOf(*adult));  // a full ride: take it back and let it fall
-                finger.Up();
-            }
+            DropOn(*adult, Object(target), 120.0f);  // over a full ride it falls
         }
         // A short tune for each new pianist.
         if (AdultCreature* pianist =

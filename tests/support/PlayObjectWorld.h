@@ -8,16 +8,23 @@
 
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/anim/TrackEntry.h"
+#include "game/minigames/cloud_jumper/MenuCloudJump.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/ui/MenuMain.h"
+#include "game/ui/MenuMinigameSelect.h"
+#include "game/ui/MenuWorldView.h"
 #include "game/world/PlayObjectKind.h"
 #include "tests/support/AdultWorld.h"
+#include "tests/support/Finger.h"
 
 namespace herd::test {
 
 class PlayObjectWorld : public AdultWorld {
 public:
     // Opens the world with up to eight adults (apart from each other, between the bath and the machine,
-    // away from every object) and every play object unpacked.
+    // away from every object), every play object unpacked and Cloud Jumper unlocked.
     void OpenWithObjects(int _adults) {
+        GameData::SetCloudJumperUnlocked(true);
         Save save;
         for (int i = 0; i < _adults; ++i)
             save.adults.push_back({-1400.0f + 375.0f * static_cast<float>(i), 0.0f});
@@ -25,6 +32,50 @@ public:
         Open(save);
     }
     float XOf(const InteractableObject& _object) const { return _object.Object().LocalPosition().x; }
+
+    // The ways out of the world and back that a child takes, each away for _seconds.
+    enum class Away { Minigame, HomeThenPlay };
+    // Cloud Jumper from the world view's game pad, left by its home button.
+    void PlayAMinigame(double _seconds) {
+        MenuManager& menus = MenuManager::Instance();
+        finger.Tap(menus.worldViewMenu->minigamesBtn->Object());
+        finger.Tap(menus.miniGameSelectMenu->GameButton(GameManager::MiniGames::CloudJumper)->Object());
+        ASSERT_EQ(game->CurrentMiniGame(), GameManager::MiniGames::CloudJumper);
+        rt.RunSeconds(_seconds);
+        finger.Tap(menus.cloudJumpMenu->homeBtn->Object());
+        ASSERT_EQ(game->CurrentMiniGame(), std::nullopt);
+    }
+    // The world view's home button, then Play on the main menu.
+    void HomeThenPlay(double _seconds) {
+        MenuManager& menus = MenuManager::Instance();
+        finger.Tap(menus.worldViewMenu->mainMenuBtn->Object());
+        ASSERT_EQ(menus.CurrentMenu(), static_cast<IMenu*>(menus.mainMenu.Get()));
+        rt.RunSeconds(_seconds);
+        finger.Tap(menus.mainMenu->playBtn->Object());
+        ASSERT_EQ(menus.CurrentMenu(), static_cast<IMenu*>(menus.worldViewMenu.Get()));
+    }
+    void GoAway(Away _way, double _seconds) {
+        if (_way == Away::Minigame)
+            PlayAMinigame(_seconds);
+        else
+            HomeThenPlay(_seconds);
+    }
+    // A finger takes the world view's apple and lets go of it over the adult's body.
+    void DragAppleOnto(const AdultCreature& _adult) {
+        const Food* apple = MenuManager::Instance().worldViewMenu->adultFood.Get();
+        ASSERT_NE(apple, nullptr);
+        ASSERT_TRUE(apple->Object().ActiveInHierarchy());
+        finger.Drag(hk::test::ScreenOf(apple->Object()), BodyOf(_adult));
+        rt.RunFrames(1);
+    }
+    // How often the analytics heard that the object was used.
+    size_t UsesCounted(const InteractableObject& _object) const {
+        size_t uses = 0;
+        for (const auto& e : analytics->events)
+            for (const auto& p : e.parameters)
+                if (e.name == AnalyticsEvents::kInteractableUsed && p.name == _object.Object().Name()) ++uses;
+        return uses;
+    }
     // Stands the adult, waiting, in the middle of the wider gap beside the object, where it touches
     // nothing, and carries it onto the object's middle.
     void DropOn(AdultCreature& _adult, const InteractableObject& _object, float _height = 60.0f) {

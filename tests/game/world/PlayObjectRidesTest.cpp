@@ -1,5 +1,5 @@
 // The rides with seats of their own (seesaw, ferris wheel) on the real main scene: adults carried on by a
-// finger fill the seats in order, a full ride seats nobody, and the ride puts everyone back on the floor.
+// finger fill the seats in order, a full ride takes nobody, and the ride puts everyone back on the floor.
 // Also what happens to an adult seated where no object runs its visit.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ struct Rides : test::PlayObjectWorld {
     SeatingRide& Ride(Type _type) { return *dynamic_cast<SeatingRide*>(&Object(_type)); }
 };
 
-TEST_F(Rides, SeatsFillInOrderFacingEachOtherAndAFullRideLeavesTheNextAdultCarried) {
+TEST_F(Rides, SeatsFillInOrderFacingEachOtherAndAnAdultLetGoOverAFullRideFalls) {
     struct Case {
         Type type;
         std::vector<hk::Vec2> facings;  // seat by seat
@@ -41,7 +41,8 @@ TEST_F(Rides, SeatsFillInOrderFacingEachOtherAndAFullRideLeavesTheNextAdultCarri
             EXPECT_EQ(rider.Object().Parent(), ride.seats[static_cast<size_t>(i)].anchor.Get());
             EXPECT_EQ(rider.anims->Object().LocalScale(), c.facings[static_cast<size_t>(i)]);
             EXPECT_EQ(rider.Object().LocalPosition(), hk::Vec2{});
-            EXPECT_FALSE(rider.anims->raycastTarget);
+            // Riders waiting for company can be lifted off; a full ride keeps them on.
+            for (int r = 0; r <= i; ++r) EXPECT_EQ(Adult(r).anims->raycastTarget, i + 1 < seats) << r;
             EXPECT_EQ(Playing(rider.anims.Get()), AdultCreature::AnimationStates::Happy);
             if (i == 0) {
                 EXPECT_EQ(ride.collidedObj.Get(), &rider.Object());
@@ -53,12 +54,14 @@ TEST_F(Rides, SeatsFillInOrderFacingEachOtherAndAFullRideLeavesTheNextAdultCarri
         for (int i = 0; i < seats; ++i) EXPECT_EQ(Adult(i).playObject.Get(), &ride);
         EXPECT_EQ(Playing(ride.anims.Get()), c.full);
 
-        // One more: no seat, and it stays in the hand where it was let go; the ride counts it and goes on.
+        // One more: no seat, so it falls where it was let go, and the ride goes on.
         AdultCreature& extra = Adult(seats);
         DropOn(extra, ride, 120.0f);
-        EXPECT_EQ(extra.state, State::Dragged);
-        EXPECT_EQ(ride.creaturesCollided, seats + 1);
+        EXPECT_EQ(extra.state, State::Falling);
+        EXPECT_EQ(ride.creaturesCollided, seats);
         EXPECT_EQ(ride.Riders(), seats);
+        ASSERT_TRUE(rt.RunUntil([&] { return extra.state != State::Falling; }, 5.0));
+        ExpectBackOnTheFloor(extra);
 
         ASSERT_TRUE(rt.RunUntil([&] { return Adult(0).state != riding; }, 15.0));
         for (int i = 0; i < seats; ++i) {
@@ -79,18 +82,68 @@ TEST_F(Rides, TheSeesawRocksForItsTimeOnlyOnceBothAreSeatedAndAgainAfterTheWorld
     OpenWithObjects(2);
     SeatingRide& seesaw = Ride("Seesaw");
     DropOn(Adult(0), seesaw, 120.0f);
-    rt.RunSeconds(30.0);
-    EXPECT_EQ(Adult(0).state, State::Playing);  // a lone rider waits for company
+    rt.RunSeconds(seesaw.interactionTime * 0.5);
+    EXPECT_EQ(Adult(0).state, State::Playing);  // a lone rider waits a while for company
+    EXPECT_EQ(Playing(seesaw.anims.Get()), Seesaw::kStart);
     DropOn(Adult(1), seesaw, 120.0f);
     rt.RunSeconds(seesaw.interactionTime * 0.5);
     // A minigame hides the world half-way through the ride; back in the world the ride goes on.
-    game->EnableMiniGame(GameManager::MiniGames::CloudJumper, true);
-    rt.RunSeconds(20.0);
+    PlayAMinigame(20.0);
     EXPECT_EQ(Adult(1).state, State::Playing);
-    game->EnableMiniGame(GameManager::MiniGames::CloudJumper, false);
     ASSERT_TRUE(rt.RunUntil([&] { return Adult(1).state == State::FreeRoam; }, seesaw.interactionTime + 1.0));
     ExpectBackOnTheFloor(Adult(0));
     ExpectBackOnTheFloor(Adult(1));
+}
+
+// A rider alone on a ride that needs company gets off after the ride's time or is lifted off by a finger;
+// a roaming adult never sits down alone, but joins one waiting.
+TEST_F(Rides, ALoneRiderGetsOffAfterAWaitOrIsLiftedOffAndNoRoamerSitsDownAlone) {
+    for (Type type : {Type("Seesaw"), Type("FerrisWheel")}) {
+        SCOPED_TRACE(type);
+        Reset();
+        OpenWithObjects(2);
+        SeatingRide& ride = Ride(type);
+        AdultCreature& rider = Adult(0);
+        AdultCreature& roamer = Adult(1);
+        const float x = XOf(ride);
+        PanTo(x);
+        roamer.SetStatus(State::Idle);
+        // Walking onto the ride with rolls that use what it comes to.
+        const auto walkOnto = [&] {
+            rt.GetRandom().ScriptInts({99, 99});
+            Place(roamer, {x, 20.0f});
+            rt.RunFrames(2);
+        };
+
+        walkOnto();
+        EXPECT_EQ(roamer.state, State::Idle) << "sat down alone";
+        EXPECT_EQ(ride.Riders(), 0);
+        Place(roamer, {-1400.0f, 0.0f});  // away from every object
+        rt.RunFrames(2);
+
+        DropOn(rider, ride, 120.0f);
+        ASSERT_EQ(rider.state, State::Playing);
+        ASSERT_TRUE(rt.RunUntil([&] { return rider.state != State::Playing; }, ride.interactionTime + 1.5));
+        EXPECT_EQ(ride.Riders(), 0);
+        EXPECT_FALSE(ride.collidedObj);
+        ExpectBackOnTheFloor(rider);
+
+        DropOn(rider, ride, 120.0f);
+        ASSERT_EQ(rider.state, State::Playing);
+        rt.RunSeconds(1.0);
+        Drop(rider, {Beside(x), 60.0f});
+        EXPECT_EQ(rider.state, State::Falling);
+        EXPECT_EQ(ride.Riders(), 0);
+        EXPECT_FALSE(ride.collidedObj);
+        ASSERT_TRUE(rt.RunUntil([&] { return rider.state == State::FreeRoam; }, 5.0));
+        ExpectBackOnTheFloor(rider);
+
+        DropOn(rider, ride, 120.0f);
+        walkOnto();
+        EXPECT_EQ(roamer.state, State::Playing);
+        EXPECT_EQ(roamer.playObject.Get(), &ride);
+        EXPECT_EQ(ride.Riders(), 2);
+    }
 }
 
 // A visit state with no object to run it would hold the adult for good: a programming error, which stops a

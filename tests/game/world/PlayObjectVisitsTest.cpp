@@ -123,6 +123,58 @@ TEST_F(Visits, TheBubbleCarriesItsRiderAwayHoldsTheMachineAndPushesUnevenlyAtThe
     }
 }
 
+// Left for a minigame or the main menu while the bubble is in flight and come back to the way a child does:
+// the rider is still in the bubble, which flies on from where it was, pops and frees the machine; nobody
+// feeds the rider in mid-air, and the use is counted once.
+TEST_F(Visits, TheBubbleInFlightFliesOnAfterTheWorldWasLeftAndItsRiderIsNotFedInTheAir) {
+    for (Away way : {Away::Minigame, Away::HomeThenPlay}) {
+        SCOPED_TRACE(way == Away::Minigame ? "minigame" : "home then play");
+        Reset();
+        OpenWithObjects(2);
+        AdultCreature& rider = Adult(0);
+        BubbleMachine& machine = Get<BubbleMachine>("BubbleMachine");
+        DropOn(rider, machine);
+        ASSERT_TRUE(
+            rt.RunUntil([&] { return rider.Object().Parent() == machine.bubbleAttachment.Get(); }, 5.0));
+        rt.RunSeconds(3.0);
+        DragAppleOnto(rider);
+        EXPECT_EQ(rider.state, State::Playing) << "fed in mid-air";
+        const float flown = std::abs(machine.bubbleAnim->Object().LocalPosition().x - machine.bubbleStart.x);
+        GoAway(way, 1.0);
+        rt.RunFrames(1);
+        EXPECT_EQ(rider.state, State::Playing);
+        EXPECT_EQ(rider.Object().Parent(), machine.bubbleAttachment.Get());
+        EXPECT_GE(std::abs(machine.bubbleAnim->Object().LocalPosition().x - machine.bubbleStart.x), flown)
+            << "the flight started over";
+        EXPECT_EQ(machine.collidedObj.Get(), &rider.Object());
+        EXPECT_FALSE(machine.Accepts(Adult(1)));
+
+        ASSERT_TRUE(rt.RunUntil([&] { return rider.state == State::Falling; }, 5.0));
+        EXPECT_EQ(Playing(machine.bubbleAnim.Get()), BubbleMachine::kBubblePop);
+        EXPECT_TRUE(machine.Accepts(Adult(1)));
+        EXPECT_EQ(UsesCounted(machine), 1u);
+        // It comes down wherever the bubble popped, maybe on another object, which it may then use.
+        ASSERT_TRUE(rt.RunUntil([&] { return rider.state != State::Falling; }, 5.0));
+        EXPECT_NE(rider.playObject.Get(), &machine);
+    }
+}
+
+TEST_F(Visits, HomeThenPlayLeavesAVisitUnderWayAsItWas) {
+    OpenWithObjects(1);
+    AdultCreature& adult = Adult(0);
+    BallPool& pool = Get<BallPool>("BallPool");
+    DropOn(adult, pool);
+    ASSERT_EQ(adult.state, State::Playing);
+    rt.RunSeconds(4.0);
+    HomeThenPlay(1.0);
+    EXPECT_EQ(adult.state, State::Playing);
+    EXPECT_EQ(adult.Object().Parent(), pool.creatureAnchorPoint.Get());
+    // The visit ends when it would have without the trip to the main menu.
+    ASSERT_TRUE(rt.RunUntil([&] { return adult.state != State::Playing; }, pool.interactionTime - 5.0 + 2.0));
+    EXPECT_EQ(UsesCounted(pool), 1u);
+    ExpectBackOnTheFloor(adult);
+}
+
 struct Piano : Visits {
     RainbowPiano& piano() { return Get<RainbowPiano>("RainbowPiano"); }
     void TapKey(size_t _key) { finger.Tap(piano().pianoKeys[_key].keyBtn->Object()); }
@@ -293,6 +345,35 @@ TEST_F(Sling, APullFlingsTheRiderToTheOtherSideAndTheCupSwingsPastItsRestBeforeS
         ExpectBackOnTheFloor(adult);
         EXPECT_GT((adult.Object().WorldPosition().x - startX) * c.xVelocity, 0.0f);
     }
+}
+
+// A far pull takes the rider in the cup out of the slingshot's area: the slingshot stays taken until the
+// rider flies, and the flight to the right comes down inside the world.
+TEST_F(Sling, AFarPullKeepsTheSlingshotTakenAndTheFlightLandsInsideTheWorld) {
+    OpenWithObjects(2);
+    AdultCreature& rider = Adult(0);
+    DropOn(rider, slingshot());
+    ASSERT_EQ(rider.state, State::Playing);
+    const hk::Vec2 at = hk::test::ScreenOf(cup().Object());
+    finger.Down(at);
+    finger.DragTo(at + hk::Vec2{-600.0f, 250.0f});
+    rt.RunFrames(2);
+    EXPECT_EQ(slingshot().collidedObj.Get(), &rider.Object());
+    EXPECT_FALSE(slingshot().Accepts(Adult(1)));
+    rt.GetRandom().ScriptInts({0});  // it may come down on another object: it walks on
+    finger.Up();
+    float farthest = -1e9f;
+    ASSERT_TRUE(rt.RunUntil(
+        [&] {
+            if (rider.Object().Parent() == &Floor())
+                farthest = std::max(farthest, rider.Object().LocalPosition().x);
+            return rider.state == State::FreeRoam;
+        },
+        6.0));
+    EXPECT_LE(farthest, static_cast<float>(game->xDistanceRight));
+    EXPECT_GT(farthest, XOf(slingshot()));
+    ExpectBackOnTheFloor(rider);
+    EXPECT_TRUE(slingshot().Accepts(Adult(1)));
 }
 
 TEST_F(Sling, APullOnAnEmptySlingshotOnlyMovesTheCupAndLetsItSpringBackStraight) {
