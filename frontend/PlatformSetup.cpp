@@ -39,7 +39,7 @@ bool InstallServices(Runtime& _runtime, const AppOptions& _options, SDL_Renderer
     services.SetVibration(std::make_unique<LoggedVibration>(_runtime.GetLog()));
     services.SetUrls(std::make_unique<XdgUrlOpener>(_runtime.GetLog()));
     services.SetNetwork(std::make_unique<InterfaceNetwork>());
-    services.SetHttp(std::make_unique<CurlHttpClient>());
+    services.SetHttp(std::make_unique<CurlHttpClient>(services.MainThread()));
     services.SetAdverts(std::make_unique<HouseAdvertNetwork>(_runtime, herd::HouseAdvert()));
     return true;
 }

@@ -1,16 +1,13 @@
-// HTTP GET over libcurl's multi interface, for the real game. Only https is spoken, the peer and its host
-// name are always verified (against the system's certificate store, plus the request's certificate file
-// for a private endpoint), redirects are not followed, and every transfer has a connect and a total time
-// limit and a limit on the size of the answer. Poll moves the transfers on without waiting.
+// HTTP GET over libcurl, for the real game. Every transfer runs on the client's own worker thread, so
+// neither a name server that never answers nor a slow peer can hold up a frame; answers reach the game
+// through the main-thread queue. Only https is spoken, the peer and its host name are always verified
+// (against the system's certificate store, plus the request's certificate file for a private endpoint),
+// redirects are not followed, and every transfer has a connect and a total time limit and a limit on the
+// size of the answer. Destroying the client abandons what is still running: the exit never waits for it.
 #pragma once
 
-#include <curl/curl.h>
-
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/platform/HttpClient.h"
 
@@ -18,24 +15,21 @@ namespace hk {
 
 class CurlHttpClient : public HttpClient {
 public:
-    CurlHttpClient();
+    // Runs on the worker before each name lookup starts: a test holds the worker there to play a name
+    // server that never answers.
+    using BeforeResolve = std::function<void()>;
+    // How long destroying the client waits for the worker to wind up before leaving it behind.
+    static constexpr int kStopWaitMs = 250;
+
+    explicit CurlHttpClient(MainThreadQueue& _mainThread, BeforeResolve _beforeResolve = {});
     ~CurlHttpClient() override;
-    CurlHttpClient(const CurlHttpClient&) = delete;
-    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
     void Get(const HttpRequest& _request, Done _done) override;
-    void Poll() override;
-    size_t InFlight() const override { return transfers_.size() + pendingFailures_.size(); }
+
+    class Worker;
 
 private:
-    struct Transfer;
-    static size_t Receive(char* _data, size_t _size, size_t _count, void* _transfer);
-    void Complete(CURL* _easy, CURLcode _result);
-
-    std::string systemCaPath_;
-    CURLM* multi_ = nullptr;
-    std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
-    std::vector<std::function<void()>> pendingFailures_;
+    std::shared_ptr<Worker> worker_;
 };
 
 }  // namespace hk

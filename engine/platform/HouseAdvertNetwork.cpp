@@ -1,6 +1,8 @@
 #include "engine/platform/HouseAdvertNetwork.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -38,12 +40,21 @@ public:
         }
         wake_.notify_all();
     }
+    // Any thread: waits until every job due by the clock last told has run, or _limit has passed.
+    bool WaitUntilIdle(std::chrono::milliseconds _limit) {
+        std::unique_lock lock(mutex_);
+        return idle_.wait_for(lock, _limit, [this] { return !running_ && !AnyDue(); });
+    }
 
 private:
     struct Job {
         double due;
         std::function<void()> work;
     };
+
+    bool AnyDue() const {
+        return std::any_of(jobs_.begin(), jobs_.end(), [this](const Job& _job) { return _job.due <= now_; });
+    }
 
     void Run() {
         std::unique_lock lock(mutex_);
@@ -58,17 +69,22 @@ private:
                 }
             }
             if (due.empty()) {
+                idle_.notify_all();
                 wake_.wait(lock);
                 continue;
             }
+            running_ = true;
             lock.unlock();
             for (Job& job : due) job.work();
             lock.lock();
+            running_ = false;
         }
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
+    bool running_ = false;
     std::vector<Job> jobs_;
     double now_ = 0.0;
     bool stopping_ = false;
@@ -160,5 +176,9 @@ std::unique_ptr<RewardedAdvert> HouseAdvertNetwork::CreateRewarded(const std::st
 }
 
 void HouseAdvertNetwork::Tick(double _realNow) { worker_->Advance(_realNow); }
+
+bool HouseAdvertNetwork::WaitUntilIdle(std::chrono::milliseconds _limit) {
+    return worker_->WaitUntilIdle(_limit);
+}
 
 }  // namespace hk

@@ -4,6 +4,7 @@
 // (HouseAdvertScreen) and raises every advert event from the worker thread, as a real network would.
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "engine/platform/AdvertNetwork.h"
@@ -28,6 +29,10 @@ public:
     void Initialize(std::function<void()> _done) override;
     std::unique_ptr<RewardedAdvert> CreateRewarded(const std::string& _adUnitId) override;
     void Tick(double _realNow) override;
+    // Waits, at most _limit of wall time, until the worker has run every job due by the clock it was last
+    // told, so what they raise is on the main-thread queue; false when the limit passed first. For tests,
+    // which run frames far faster than the worker may be given time on a busy machine.
+    bool WaitUntilIdle(std::chrono::milliseconds _limit);
 
     class Worker;
 

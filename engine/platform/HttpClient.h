@@ -1,15 +1,20 @@
-// HTTP GET for the game, answered on the main thread: a request is started at once and its completion is
-// handed back from Poll, which the runtime calls once a frame and which never waits on the network. The
-// front end installs CurlHttpClient; tests keep the default ScriptedHttpClient and answer by hand.
+// HTTP GET for the game, answered on the main thread: a request is started at once and its answer comes
+// back through the runtime's main-thread queue at the start of a later frame; nothing about it waits on
+// the network inside a frame. The front end installs CurlHttpClient; tests keep the default
+// ScriptedHttpClient and answer by hand.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
-#include <optional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace hk {
+
+class MainThreadQueue;
 
 // One GET: where to, whom to trust besides the system's certificate store, and how long and how much to
 // take at most.
@@ -23,10 +28,11 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    bool ok = false;    // a whole answer with a status below 400
-    long status = 0;    // the HTTP status, 0 when none arrived
-    std::string body;   // what arrived, whatever the status
-    std::string error;  // what went wrong, when not ok
+    bool ok = false;     // a whole answer with a 2xx status
+    long status = 0;     // the HTTP status, 0 when none arrived
+    std::string body;    // what arrived, whatever the status
+    std::string error;   // what went wrong, when not ok: the same words each time it goes wrong that way
+    std::string detail;  // the transfer's own account of it, which may name times ("after 33 ms")
 };
 
 class HttpClient {
@@ -34,34 +40,55 @@ public:
     using Done = std::function<void(const HttpResponse&)>;
 
     virtual ~HttpClient() = default;
-    // Main thread. _done runs from a later Poll, never from inside Get.
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Main thread. _done runs on the main thread from the main-thread queue, never from inside Get.
     virtual void Get(const HttpRequest& _request, Done _done) = 0;
-    // Main thread, once a frame: moves the transfers on and completes the finished ones.
-    virtual void Poll() = 0;
-    // Requests started and not yet completed.
-    virtual size_t InFlight() const = 0;
+    // Main thread: requests started whose answer has not run yet.
+    size_t InFlight() const { return waiting_->size(); }
+
+protected:
+    // Hands answers to the main thread from any thread. A copy may outlive the client (its answers are
+    // then dropped on the main thread) but not the main-thread queue.
+    class Handover {
+    public:
+        void operator()(uint64_t _number, HttpResponse _response) const;
+
+    private:
+        friend class HttpClient;
+        MainThreadQueue* mainThread_ = nullptr;
+        std::weak_ptr<std::map<uint64_t, Done>> waiting_;
+    };
+
+    explicit HttpClient(MainThreadQueue& _mainThread);
+    // Main thread: keeps _done until the answer to the request numbered as returned arrives.
+    uint64_t Expect(Done _done);
+    Handover MakeHandover() const;
+
+private:
+    MainThreadQueue& mainThread_;
+    std::shared_ptr<std::map<uint64_t, Done>> waiting_ = std::make_shared<std::map<uint64_t, Done>>();
+    uint64_t lastNumber_ = 0;
 };
 
-// Keeps every request; a test answers the oldest unanswered one, and the answer arrives at the next Poll.
+// Keeps every request; a test answers the oldest unanswered one, and the answer arrives at the start of
+// the next frame.
 class ScriptedHttpClient : public HttpClient {
 public:
+    explicit ScriptedHttpClient(MainThreadQueue& _mainThread) : HttpClient(_mainThread) {}
+
     void Get(const HttpRequest& _request, Done _done) override;
-    void Poll() override;
-    size_t InFlight() const override { return pending_.size(); }
 
     // False when every request has its answer already.
     bool Answer(HttpResponse _response);
-    static HttpResponse Ok(std::string _body) { return {true, 200, std::move(_body), {}}; }
+    static HttpResponse Ok(std::string _body) { return {true, 200, std::move(_body), {}, {}}; }
 
     // Every request, in order.
     std::vector<HttpRequest> requested;
 
 private:
-    struct Pending {
-        Done done;
-        std::optional<HttpResponse> answer;
-    };
-    std::deque<Pending> pending_;
+    std::deque<uint64_t> unanswered_;
 };
 
 }  // namespace hk

@@ -25,7 +25,7 @@ Services::Services()
       urls_(std::make_unique<RecordedUrlOpener>()),
       mixer_(std::make_unique<Mixer>()),
       network_(std::make_unique<SwitchedNetwork>()),
-      http_(std::make_unique<ScriptedHttpClient>()),
+      http_(std::make_unique<ScriptedHttpClient>(*mainThread_)),
       adverts_(std::make_unique<ScriptedAdvertNetwork>()) {}
 
 Services::~Services() = default;
@@ -42,7 +42,6 @@ void Services::SetAdverts(std::unique_ptr<AdvertNetwork> _a) { adverts_ = std::m
 void Services::Poll(double _realNow) {
     adverts_->Tick(_realNow);
     mainThread_->Drain();
-    http_->Poll();
     urls_->Poll();
 }
 

@@ -48,8 +48,8 @@ public:
     // Not a swappable service: where the services' worker threads hand their news to the main thread.
     MainThreadQueue& MainThread() { return *mainThread_; }
 
-    // Once a frame, first thing, on the main thread: runs what the workers posted, completes finished HTTP
-    // requests and web pages handed to a browser, and tells the advert network the real time (_realNow,
+    // Once a frame, first thing, on the main thread: runs what the workers posted (the HTTP answers among
+    // it), completes web pages handed to a browser, and tells the advert network the real time (_realNow,
     // seconds).
     void Poll(double _realNow);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 
 namespace Plumwick {
@@ -27,7 +28,8 @@ void Ads::AdManager::Awake() {
     testDeviceId = settings.testDeviceId;
 }
 
-std::string Ads::AdManager::SelectedAgeContentRating() {
+std::string Ads::AdManager::SelectedAgeContentRating() const {
+    if (!settled_) return "G";
     const int age = PlayerAge();
     if (age >= kMatureAge) return "MA";
     if (age >= kTeenAge) return "T";
@@ -35,8 +37,12 @@ std::string Ads::AdManager::SelectedAgeContentRating() {
     return "G";
 }
 
-ChildDirected Ads::AdManager::SelectedChildDirected() {
-    return PlayerAge() < kChildDirectedBelowAge ? ChildDirected::True : ChildDirected::False;
+ChildDirected Ads::AdManager::SelectedChildDirected() const {
+    return !settled_ || PlayerAge() < kChildDirectedBelowAge ? ChildDirected::True : ChildDirected::False;
+}
+
+bool Ads::AdManager::PersonalisedAllowed() const {
+    return settled_ && herd::GameData::PersonalisedAdsAllowed();
 }
 
 void Ads::AdManager::Create() {
@@ -55,6 +61,19 @@ void Ads::AdManager::Create() {
 }
 
 void Ads::AdManager::OnNetworkInitialized() {
+    Configure();
+    createAds = true;
+}
+
+void Ads::AdManager::Settle() {
+    settled_ = true;
+    // A network not ready yet takes the settled configuration when it is.
+    if (!createAds) return;
+    Configure();
+    if (rewarded_.HasAdvert()) rewarded_.Create(RewardedKey);
+}
+
+void Ads::AdManager::Configure() {
     hk::AdRequestConfiguration configuration;
     configuration.maxAdContentRating = SelectedAgeContentRating();
     configuration.tagForChildDirectedTreatment = SelectedChildDirected();
@@ -62,7 +81,6 @@ void Ads::AdManager::OnNetworkInitialized() {
     GetLog().Write(kRatingLog + configuration.maxAdContentRating + kTagLog +
                    (configuration.tagForChildDirectedTreatment == ChildDirected::True ? "True" : "False"));
     GetRuntime().Platform().Adverts().SetRequestConfiguration(std::move(configuration));
-    createAds = true;
 }
 
 hk::Routine Ads::AdManager::CreateAdsStaggered() {

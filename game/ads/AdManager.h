@@ -1,6 +1,7 @@
-// The ad manager: initialises the advert network once consent and age are settled, configures every
-// request for the player's age (the content rating and the child-directed tag), keeps one rewarded advert
-// loaded and shows it on request. Made at run time by Ads::AdsInstance.
+// The ad manager: initialises the advert network as the game starts, configures every request (the
+// content rating, the child-directed tag, personalised or not), keeps one rewarded advert loaded and
+// shows it on request. Until the consent form has settled what the player's region and age allow, every
+// request is the safest one: a child's, never personalised. Made at run time by Ads::AdsInstance.
 #pragma once
 
 #include <string>
@@ -39,20 +40,30 @@ public:
     CreationStatus AdsCreated() const { return adsCreated_; }
     PWRewarded& Rewarded() { return rewarded_; }
 
-    // Starts creation; the consent form calls it once consent and age are settled.
+    // Starts creation; the consent form calls it as the game starts.
     void Create();
-    // The highest content rating for the player's age: "G" below 7, "PG" to 11, "T" to 17, else "MA".
-    static std::string SelectedAgeContentRating();
-    static hk::AdRequestConfiguration::ChildDirected SelectedChildDirected();
+    // Consent and age are settled, or changed since: from now on every request follows them, and an
+    // advert made already is asked for again.
+    void Settle();
+    bool Settled() const { return settled_; }
+    // Once settled, the highest content rating for the player's age: "G" below 7, "PG" to 11, "T" to 17,
+    // else "MA"; "G" before.
+    std::string SelectedAgeContentRating() const;
+    // Once settled, whether the player is a child (under 13); a child before.
+    hk::AdRequestConfiguration::ChildDirected SelectedChildDirected() const;
+    // Once settled, whether the player allowed personalised adverts; never before.
+    bool PersonalisedAllowed() const;
 
 protected:
     void Awake() override;
 
 private:
     void OnNetworkInitialized();
+    void Configure();
     hk::Routine CreateAdsStaggered();
 
     CreationStatus adsCreated_ = CreationStatus::NotCreated;
+    bool settled_ = false;
     PWRewarded rewarded_{*this};
     hk::RoutineHandle creating_;
 };

@@ -44,8 +44,11 @@ void PWConsentForm::OnLookupAnswered(const hk::HttpResponse& _response) {
     const std::optional<bool> inRegion =
         _response.ok ? RegionAnswer::Parse(_response.body, reason) : std::nullopt;
     if (!inRegion) {
-        // Retried every second: without a network the same failure would fill the log.
-        if (reason != lastLookupFailure_) GetLog().Error(kLookupFailedLog + reason);
+        // Retried every second: without a network the same failure would fill the log. The same failure
+        // is the same error; its details may name a time that changes every time ("after 33 ms").
+        if (reason != lastLookupFailure_)
+            GetLog().Error(kLookupFailedLog + reason +
+                           (_response.detail.empty() ? "" : ": " + _response.detail));
         lastLookupFailure_ = std::move(reason);
         return;
     }
@@ -61,9 +64,13 @@ void PWConsentForm::OnLookupAnswered(const hk::HttpResponse& _response) {
 void PWConsentForm::Update() {
     // A scene without adverts (the menus on their own) has nothing to decide.
     if (!GetRuntime().Managers().Find<Ads>()) return;
+    // Nothing is asked of the advert network before the age page is answered.
+    if (!herd::GameData::HasPickedAge()) return;
     Ads::AdManager& ads = Ads::AdsInstance();
-    if (ads.AdsCreated() != Ads::CreationStatus::NotCreated) return;
-    if (!downloadedEEALocation || !herd::GameData::HasPickedAge()) return;
+    // The adverts are there once the age is, the region known or not: until it is, and consent with it,
+    // the ad manager asks for every advert as for a child, never personalised.
+    if (ads.AdsCreated() == Ads::CreationStatus::NotCreated) ads.Create();
+    if (ads.Settled() || !downloadedEEALocation) return;
     const int age = herd::GameData::PlayerAge();
     if (!isInEEAOrUnknown) {
         SetPersonalisedAdsStatus(age >= kConsentAge);
@@ -73,7 +80,7 @@ void PWConsentForm::Update() {
         ShowConsentForm();
         return;
     }
-    ads.Create();
+    ads.Settle();
 }
 
 void PWConsentForm::ShowConsentForm() {

@@ -1,6 +1,7 @@
-// The advertising-consent form and the decision around it: it asks the region lookup whether the player
-// is in the EEA (or the place is unknown), combines the answer with the player's age, and either settles
-// consent by itself or asks the player yes or no; then it creates the ad manager. It is a menu that is
+// The advertising-consent form and the decision around it: it creates the ad manager as the game starts,
+// asks the region lookup whether the player is in the EEA (or the place is unknown), combines the answer
+// with the player's age, and either settles consent by itself or asks the player yes or no; then the ad
+// manager's requests follow what was settled. It is a menu that is
 // never put on the menu stack: it shows and hides itself, and the back key does not close it.
 #pragma once
 

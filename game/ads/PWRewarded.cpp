@@ -4,7 +4,6 @@
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/NetworkReachability.h"
 #include "game/ads/AdManager.h"
-#include "game/ads/PWConsentForm.h"
 #include "game/ads/VideoRewardHelper.h"
 #include "game/ui/MenuManager.h"
 
@@ -40,7 +39,7 @@ void PWRewarded::Create(const std::string& _key) {
     AttachHandlers();
 
     // Consent is read anew for every load: an answer given since the last one counts.
-    const bool personalised = PWConsentForm::personalisedAdsAllowed();
+    const bool personalised = manager_.PersonalisedAllowed();
     const std::string npa = personalised ? kNpaPersonalised : kNpaNotPersonalised;
     hk::AdRequest request;
     request.extras[kNpaExtra] = npa;

@@ -44,6 +44,8 @@ public:
     // (Re)starts the reload: a new advert as soon as the network is reachable.
     void Load();
     bool IsReady() const;
+    // Whether an advert was made, loaded or not.
+    bool HasAdvert() const { return rewardedAd != nullptr; }
     // Shows the loaded advert; with none loaded, _onFail runs at once.
     void Show(RewardType _rewardType, Callback _onComplete, Callback _onFail);
     // (Re)starts the wait for the reward after the advert closed.

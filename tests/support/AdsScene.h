@@ -3,6 +3,7 @@
 // closes (or, with UseHouseAdverts, the game's own house adverts on their worker thread).
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,7 @@ public:
         auto n = std::make_unique<hk::SwitchedNetwork>();
         network = n.get();
         rt.Platform().SetNetwork(std::move(n));
-        auto h = std::make_unique<hk::ScriptedHttpClient>();
+        auto h = std::make_unique<hk::ScriptedHttpClient>(rt.Platform().MainThread());
         http = h.get();
         rt.Platform().SetHttp(std::move(h));
         auto a = std::make_unique<hk::ScriptedAdvertNetwork>();
@@ -31,10 +32,18 @@ public:
         rt.Platform().SetAdverts(std::move(a));
     }
 
+    // The game's own house adverts on their worker thread; every frame the test runs waits (a bounded
+    // while of wall time) for the worker to be done with what the frame handed it.
     void UseHouseAdverts() {
         adverts = nullptr;
-        rt.Platform().SetAdverts(std::make_unique<hk::HouseAdvertNetwork>(
-            rt, hk::HouseAdvertScreen::Creative{"HERDKEEPER", "Raise a herd of unicorns!", ""}));
+        auto h = std::make_unique<hk::HouseAdvertNetwork>(
+            rt, hk::HouseAdvertScreen::Creative{"HERDKEEPER", "Raise a herd of unicorns!", ""});
+        house = h.get();
+        rt.Platform().SetAdverts(std::move(h));
+        rt.afterFrame = [this] {
+            if (!house->WaitUntilIdle(kWorkerLimit))
+                ADD_FAILURE() << "the house advert's worker never settled";
+        };
     }
 
     // The saved age, picked before the game starts.
@@ -71,6 +80,10 @@ public:
     hk::SwitchedNetwork* network = nullptr;
     hk::ScriptedHttpClient* http = nullptr;
     hk::ScriptedAdvertNetwork* adverts = nullptr;
+    hk::HouseAdvertNetwork* house = nullptr;
+
+private:
+    static constexpr std::chrono::seconds kWorkerLimit{10};
 };
 
 }  // namespace herd::test

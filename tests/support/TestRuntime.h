@@ -1,9 +1,8 @@
 // A runtime on the fixed 1/60 s step with helpers to run frames and seconds.
 #pragma once
 
-#include <chrono>
 #include <cmath>
-#include <thread>
+#include <functional>
 
 #include "engine/core/Runtime.h"
 
@@ -13,8 +12,13 @@ inline constexpr double kStep = 1.0 / 60.0;
 
 class TestRuntime : public Runtime {
 public:
+    // Runs after every frame the helpers run. A test whose game hands work to another thread (the house
+    // advert's worker) waits here for that thread to be done with what the frame gave it, so its news
+    // arrives at the next frame however busy the machine is.
+    std::function<void()> afterFrame;
+
     void RunFrames(int _frames) {
-        for (int i = 0; i < _frames; ++i) Frame(kStep);
+        for (int i = 0; i < _frames; ++i) Step();
     }
     // Runs as many fixed frames as the given real seconds take.
     void RunSeconds(double _seconds) { RunFrames(static_cast<int>(std::lround(_seconds / kStep))); }
@@ -24,22 +28,15 @@ public:
         const int limit = static_cast<int>(std::lround(_maxSeconds / kStep));
         for (int i = 0; i < limit; ++i) {
             if (_condition()) return true;
-            Frame(kStep);
+            Step();
         }
         return _condition();
     }
-    // As RunUntil, for what another thread answers (the house advert's worker): the frames run far faster
-    // than real time, so each one also leaves that thread a moment to run, or a busy machine would let the
-    // limit pass before the answer is posted.
-    template <class F>
-    bool RunUntilAnswered(F&& _condition, double _maxSeconds) {
-        const int limit = static_cast<int>(std::lround(_maxSeconds / kStep));
-        for (int i = 0; i < limit; ++i) {
-            if (_condition()) return true;
-            Frame(kStep);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return _condition();
+
+private:
+    void Step() {
+        Frame(kStep);
+        if (afterFrame) afterFrame();
     }
 };
 

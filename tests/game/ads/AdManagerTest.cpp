@@ -116,9 +116,54 @@ TEST_F(AdManager, BeforeTheAdvertsAreCreatedEveryShowFailsAtOnce) {
     bool failed = false;
     Manager().Rewarded().Show(Plumwick::PWRewarded::RewardType::coins30, {}, [&] { failed = true; });
     EXPECT_TRUE(failed);
-    EXPECT_EQ(Manager().AdsCreated(), Ads::CreationStatus::NotCreated);
+    EXPECT_EQ(Manager().AdsCreated(), Ads::CreationStatus::InProgress);
     EXPECT_TRUE(adverts->adverts.empty());
 }
+
+// What the region lookup settles for a grown-up of 30 who allowed personalised adverts on an earlier run.
+struct SettleCase {
+    const char* name;
+    bool inRegion;
+    bool answeredTheFormBefore;
+    size_t loads;  // after the answer: the advert is asked for again once the rules are known
+    ChildDirected childDirected;
+    const char* npa;
+};
+
+class AdsBeforeTheRegion : public test::AdsScene, public ::testing::WithParamInterface<SettleCase> {};
+
+TEST_P(AdsBeforeTheRegion, AreAChildsAndNeverPersonalisedUntilTheRulesAreKnown) {
+    const SettleCase c = GetParam();
+    Aged(30);
+    hk::PreferenceStore& store = rt.Platform().Store();
+    store.SetInt(Plumwick::PWConsentForm::kHasPickedConsentKey, 1);
+    store.SetInt(Plumwick::PWConsentForm::kPersonalisedAdsAllowedKey, 1);
+    if (c.answeredTheFormBefore) store.SetInt(Plumwick::PWConsentForm::kHasPickedConsentManuallyKey, 1);
+    Open();
+    // No answer from the lookup yet, and the advert is there all the same.
+    ASSERT_TRUE(adverts->FinishInitializing());
+    ASSERT_TRUE(rt.RunUntil([&] { return Manager().AdsCreated() == Ads::CreationStatus::Created; }, 3.0));
+    ASSERT_EQ(adverts->Loads().size(), 1u);
+    EXPECT_EQ(adverts->Loads().at(0).configuration.maxAdContentRating, "G");
+    EXPECT_EQ(adverts->Loads().at(0).configuration.tagForChildDirectedTreatment, ChildDirected::True);
+    EXPECT_EQ(Npa(0), "1");
+    EXPECT_TRUE(rt.GetLog().Contains("PW_ADVERT REWARDED -Consent = False -NPA = 1"));
+
+    AnswerLookup(c.inRegion);
+    rt.RunFrames(1);
+    ASSERT_EQ(adverts->Loads().size(), c.loads);
+    const hk::AdvertNetwork::LoadRecord& last = adverts->Loads().back();
+    EXPECT_EQ(last.configuration.tagForChildDirectedTreatment, c.childDirected);
+    EXPECT_EQ(Npa(c.loads - 1), c.npa);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AdsBeforeTheRegion,
+    ::testing::Values(SettleCase{"OutsideTheRegion", false, false, 2, ChildDirected::False, "0"},
+                      SettleCase{"InTheRegionAnsweredBefore", true, true, 2, ChildDirected::False, "0"},
+                      // The form is to be asked: until it is answered nothing changes.
+                      SettleCase{"InTheRegionNotAnswered", true, false, 1, ChildDirected::True, "1"}),
+    [](const ::testing::TestParamInfo<SettleCase>& _info) { return std::string(_info.param.name); });
 
 TEST_F(AdManager, ARegionLookupFailingAgainTheSameWayIsLoggedOnce) {
     Open();
@@ -128,13 +173,23 @@ TEST_F(AdManager, ARegionLookupFailingAgainTheSameWayIsLoggedOnce) {
             n += line.find(Plumwick::PWConsentForm::kLookupFailedLog) != std::string::npos;
         return n;
     };
-    const hk::HttpResponse offline{false, 0, {}, "Could not resolve host"};
-    for (const hk::HttpResponse& answer : {offline, offline, offline, hk::ScriptedHttpClient::Ok("garbage"),
-                                           hk::ScriptedHttpClient::Ok("garbage"), offline}) {
+    // The same failure each time, though its details name another time.
+    const auto timedOut = [](int _ms) {
+        return hk::HttpResponse{false,
+                                0,
+                                {},
+                                "Timeout was reached",
+                                "Resolving timed out after " + std::to_string(_ms) + " milliseconds"};
+    };
+    for (const hk::HttpResponse& answer :
+         {timedOut(5000), timedOut(5012), timedOut(33), hk::ScriptedHttpClient::Ok("garbage"),
+          hk::ScriptedHttpClient::Ok("garbage"), timedOut(5001)}) {
         ASSERT_TRUE(http->Answer(answer));
         rt.RunFrames(61);  // the next lookup a second later
     }
-    EXPECT_EQ(failures(), 3u);  // offline, the garbage, offline again
+    EXPECT_EQ(failures(), 3u);  // the time-out, the garbage, the time-out again
+    EXPECT_TRUE(rt.GetLog().Contains(std::string(Plumwick::PWConsentForm::kLookupFailedLog) +
+                                     "Timeout was reached: Resolving timed out after 5000 milliseconds"));
     AnswerLookup(false);
     EXPECT_TRUE(Form().downloadedEEALocation);
 }

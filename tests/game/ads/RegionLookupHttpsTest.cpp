@@ -1,5 +1,6 @@
-// The region lookup's transfer, over real HTTPS against a server on this machine: libcurl with the
-// settings' certificate file, polled a frame at a time, and the answer read as the consent form reads it.
+// The region lookup's transfer, over real HTTPS against a server on this machine: libcurl on its worker
+// with the settings' certificate file, its answer drained from the main-thread queue a frame at a time,
+// and read as the consent form reads it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <thread>
 
 #include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "game/ads/RegionAnswer.h"
 #include "tests/support/LocalHttpsServer.h"
 
@@ -29,6 +31,11 @@ protected:
         s.Get("/false", [](const httplib::Request&, httplib::Response& _r) {
             _r.set_content(R"({"is_request_in_eea_or_unknown":false,"other":1})", "application/json");
         });
+        s.Get("/moved", [](const httplib::Request&, httplib::Response& _r) {
+            _r.status = 302;
+            _r.set_header("Location", "/true");
+            _r.set_content(R"({"is_request_in_eea_or_unknown":false})", "application/json");
+        });
         s.Get("/error", [](const httplib::Request&, httplib::Response& _r) {
             _r.status = 500;
             _r.set_content("down for repairs", "text/plain");
@@ -49,19 +56,19 @@ protected:
 
     struct Outcome {
         hk::HttpResponse response;
-        int polls = 0;  // frames that went by before the answer
+        int frames = 0;  // frames that went by before the answer
     };
-    // Polls once a "frame" (a millisecond apart here) until the answer comes.
-    static Outcome Fetch(hk::CurlHttpClient& _client, const hk::HttpRequest& _request) {
+    // Drains the main-thread queue once a "frame" (a millisecond apart here) until the answer comes.
+    Outcome Fetch(const hk::HttpRequest& _request) {
         Outcome out;
         bool done = false;
-        _client.Get(_request, [&](const hk::HttpResponse& _r) {
+        client.Get(_request, [&](const hk::HttpResponse& _r) {
             out.response = _r;
             done = true;
         });
-        while (!done && out.polls < 20000) {
-            _client.Poll();
-            ++out.polls;
+        while (!done && out.frames < 20000) {
+            mainThread.Drain();
+            ++out.frames;
             if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_TRUE(done) << _request.url;
@@ -74,58 +81,64 @@ protected:
     }
 
     hk::test::LocalHttpsServer server;
+    hk::MainThreadQueue mainThread;
+    hk::CurlHttpClient client{mainThread};
 };
 
 TEST_F(RegionLookupHttps, EachAnswerOfTheServerIsReadAsTheFormReadsIt) {
     struct Case {
         const char* path;
-        bool transferOk;
+        const char* error;  // the start of what went wrong with the transfer, empty when it is an answer
         std::optional<bool> region;
     };
     const Case cases[] = {
-        {"/true", true, true},           {"/false", true, false},
-        {"/error", false, std::nullopt}, {"/garbage", true, std::nullopt},
-        {"/huge", false, std::nullopt},  {"/slow", true, false},
+        {"/true", "", true},
+        {"/false", "", false},
+        // Only a 2xx status is an answer: a redirect carrying the member in its body is not.
+        {"/moved", "HTTP status 302", std::nullopt},
+        {"/error", "HTTP status 500", std::nullopt},
+        {"/garbage", "", std::nullopt},
+        {"/huge", "the answer was larger than", std::nullopt},
+        {"/slow", "", false},
     };
-    hk::CurlHttpClient client;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const Outcome got = Fetch(client, Trusting(c.path));
-        EXPECT_EQ(got.response.ok, c.transferOk) << got.response.error;
+        const Outcome got = Fetch(Trusting(c.path));
+        EXPECT_EQ(got.response.ok, *c.error == '\0');
+        EXPECT_TRUE(got.response.error.starts_with(c.error)) << got.response.error;
+        EXPECT_EQ(got.response.error.empty(), *c.error == '\0') << got.response.error;
         std::string reason;
         const std::optional<bool> region =
             got.response.ok ? RegionAnswer::Parse(got.response.body, reason) : std::nullopt;
         EXPECT_EQ(region, c.region) << reason;
-        EXPECT_EQ(got.response.error.empty(), c.transferOk);
     }
     EXPECT_EQ(client.InFlight(), 0u);
 }
 
 TEST_F(RegionLookupHttps, ASlowAnswerNeverHoldsUpAFrame) {
-    hk::CurlHttpClient client;
-    const Outcome got = Fetch(client, Trusting("/slow"));
+    const Outcome got = Fetch(Trusting("/slow"));
     ASSERT_TRUE(got.response.ok) << got.response.error;
-    // The answer took hundreds of milliseconds, and every poll returned at once meanwhile.
-    EXPECT_GT(got.polls, 10);
+    // The answer took hundreds of milliseconds, and every frame went by meanwhile.
+    EXPECT_GT(got.frames, 10);
 }
 
 TEST_F(RegionLookupHttps, WithoutTheCertificateFileTheServerIsRefused) {
-    hk::CurlHttpClient client;
     hk::HttpRequest request = Trusting("/true");
     request.caFile.clear();
-    const Outcome got = Fetch(client, request);
+    const Outcome got = Fetch(request);
     EXPECT_FALSE(got.response.ok);
-    EXPECT_NE(got.response.error.find("certificate"), std::string::npos) << got.response.error;
+    const std::string said = got.response.error + ": " + got.response.detail;
+    EXPECT_NE(said.find("certificate"), std::string::npos) << said;
     EXPECT_TRUE(got.response.body.empty());
 }
 
 TEST_F(RegionLookupHttps, OnlyHttpsIsSpoken) {
-    hk::CurlHttpClient client;
     hk::HttpRequest request = Trusting("/true");
     request.url.replace(0, 5, "http");
-    const Outcome got = Fetch(client, request);
+    const Outcome got = Fetch(request);
     EXPECT_FALSE(got.response.ok);
     EXPECT_NE(got.response.error.find("protocol"), std::string::npos) << got.response.error;
+    EXPECT_EQ(client.InFlight(), 0u);
 }
 
 TEST(RegionAnswer, BodiesThatAreNotAYesOrNoLeaveTheRegionUnknown) {

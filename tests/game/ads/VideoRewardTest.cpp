@@ -136,60 +136,78 @@ TEST_F(VideoReward, LosingFocusGivesTheBackKeyBackWhileTheLoadingScreenWaitsForT
     EXPECT_EQ(GameData::Coins(), 42);
 }
 
-// The game's own house advert: loaded on its worker thread, played to its end or closed after 5 seconds.
-struct HouseAdvert : VideoReward {
+// The game's own house advert: loaded on its worker thread, played to its end or closed after 5 seconds,
+// whether the region lookup answered or never did.
+struct HouseAdvert : VideoReward, ::testing::WithParamInterface<bool> {
     HouseAdvert() { UseHouseAdverts(); }
-    EggCreature& OpenWithAnEgg() {
+    // A child of five with an egg opens the game; the house advert loads.
+    void OpenWithAnEgg(bool _regionAnswered) {
         Aged(5);
         Save().TutorialDone().Own(3, Creature::Form::Egg, {0.0f, 0.0f});
         Open();
-        AnswerLookup(false);
-        EXPECT_TRUE(rt.RunUntilAnswered([&] { return Manager().Rewarded().IsReady(); }, 5.0));
+        if (_regionAnswered) AnswerLookup(false);
+        ASSERT_TRUE(rt.RunUntil([&] { return Manager().Rewarded().IsReady(); }, 5.0));
         Play();
-        return dynamic_cast<EggCreature&>(*GameManager::Instance().activeCreatures.at(0));
+        ASSERT_EQ(GameManager::Instance().activeCreatures.size(), 1u);
+        egg = dynamic_cast<EggCreature*>(GameManager::Instance().activeCreatures.at(0).Get());
+        ASSERT_NE(egg, nullptr);
     }
-    // An early tap on the egg, and yes to its advert; returns the screen that opened.
-    hk::HouseAdvertScreen& WatchForEgg(EggCreature& _egg) {
-        finger.Tap(hk::test::ScreenAbove(_egg.Object(), {0.0f, 60.0f}));
-        EXPECT_EQ(Said(), EggCreature::kAdvertDescription);
+    // An early tap on the egg, and yes to its advert, which opens.
+    void WatchForEgg() {
+        finger.Tap(hk::test::ScreenAbove(egg->Object(), {0.0f, 60.0f}));
+        ASSERT_EQ(Said(), EggCreature::kAdvertDescription);
         Tap(MessageBox::Instance().yesAdBtn.Get());
         hk::GameObject* shown = rt.FindObject(hk::HouseAdvertScreen::kObjectName);
-        EXPECT_NE(shown, nullptr);
-        return *shown->GetComponent<hk::HouseAdvertScreen>();
+        ASSERT_NE(shown, nullptr);
+        screen = shown->GetComponent<hk::HouseAdvertScreen>();
+        ASSERT_NE(screen, nullptr);
     }
+
+    EggCreature* egg = nullptr;
+    hk::HouseAdvertScreen* screen = nullptr;
 };
 
-TEST_F(HouseAdvert, PlayedToItsEndTheEggsWaitIsHalved) {
-    EggCreature& egg = OpenWithAnEgg();
-    hk::HouseAdvertScreen& screen = WatchForEgg(egg);
-    EXPECT_FALSE(screen.CloseButton()->Object().ActiveInHierarchy());
+TEST_P(HouseAdvert, PlayedToItsEndTheEggsWaitIsHalved) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithAnEgg(GetParam()));
+    // A child's request either way, never personalised.
+    ASSERT_FALSE(house->Loads().empty());
+    EXPECT_EQ(house->Loads().back().configuration.tagForChildDirectedTreatment,
+              hk::AdRequestConfiguration::ChildDirected::True);
+    EXPECT_EQ(house->Loads().back().request.extras.at(Plumwick::PWRewarded::kNpaExtra), "1");
+    ASSERT_NO_FATAL_FAILURE(WatchForEgg());
+    EXPECT_FALSE(screen->CloseButton()->Object().ActiveInHierarchy());
     rt.RunSeconds(hk::HouseAdvertScreen::kClosableAfterSeconds + 1.0);
-    hk::test::HeadlessShot(rt, "house_advert.png");
+    if (GetParam()) hk::test::HeadlessShot(rt, "house_advert.png");
     rt.RunSeconds(hk::HouseAdvertScreen::kPlaySeconds - hk::HouseAdvertScreen::kClosableAfterSeconds - 1.0);
-    const float left = egg.timeToHatch - egg.timer;
-    Tap(screen.CloseButton());
-    ASSERT_TRUE(rt.RunUntilAnswered([&] { return !Loading(); }, 1.0));
-    EXPECT_NEAR(egg.timeToHatch - egg.timer, left * 0.5f, 0.5f);
+    const float left = egg->timeToHatch - egg->timer;
+    Tap(screen->CloseButton());
+    ASSERT_TRUE(rt.RunUntil([&] { return !Loading(); }, 1.0));
+    EXPECT_NEAR(egg->timeToHatch - egg->timer, left * 0.5f, 0.5f);
     EXPECT_TRUE(Sent(AnalyticsEvents::kEggAdWatched));
     EXPECT_EQ(rt.FindObject(hk::HouseAdvertScreen::kObjectName), nullptr);
 }
 
-TEST_F(HouseAdvert, ClosedAfterFiveSecondsButBeforeItsEndItGivesNothing) {
-    EggCreature& egg = OpenWithAnEgg();
-    hk::HouseAdvertScreen& screen = WatchForEgg(egg);
+TEST_P(HouseAdvert, ClosedAfterFiveSecondsButBeforeItsEndItGivesNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithAnEgg(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(WatchForEgg());
     rt.RunSeconds(2.0);
-    Tap(screen.CloseButton());  // not there yet
+    Tap(screen->CloseButton());  // not there yet
     ASSERT_NE(rt.FindObject(hk::HouseAdvertScreen::kObjectName), nullptr);
     rt.RunSeconds(3.5);
-    EXPECT_EQ(screen.SecondsLeft(), 10);
-    const float timer = egg.timer;
-    Tap(screen.CloseButton());
-    ASSERT_TRUE(rt.RunUntilAnswered([&] { return !Loading(); }, 1.0));
+    EXPECT_EQ(screen->SecondsLeft(), 10);
+    const float timer = egg->timer;
+    Tap(screen->CloseButton());
+    ASSERT_TRUE(rt.RunUntil([&] { return !Loading(); }, 1.0));
     rt.RunFrames(1);
     EXPECT_EQ(Said(), VideoRewardHelper::kNoVideoMessage);
     EXPECT_FALSE(Sent(AnalyticsEvents::kEggAdWatched));
-    EXPECT_LT(egg.timer - timer, 1.0f);
+    EXPECT_LT(egg->timer - timer, 1.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Region, HouseAdvert, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& _info) {
+                             return _info.param ? "Answered" : "NeverAnswered";
+                         });
 
 }  // namespace
 }  // namespace herd

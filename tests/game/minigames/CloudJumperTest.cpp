@@ -44,7 +44,7 @@ struct CloudJumperGame : test::CloudJumperRun {
     // Opens Cloud Jumper on _levels for a player of eight outside the EEA, with a continue advert loaded.
     void OpenWithAdverts(std::vector<Level> _levels) {
         rt.Platform().SetNetwork(std::make_unique<hk::SwitchedNetwork>());
-        auto http = std::make_unique<hk::ScriptedHttpClient>();
+        auto http = std::make_unique<hk::ScriptedHttpClient>(rt.Platform().MainThread());
         hk::ScriptedHttpClient& lookups = *http;
         rt.Platform().SetHttp(std::move(http));
         auto network = std::make_unique<hk::ScriptedAdvertNetwork>();
