@@ -68,6 +68,9 @@ public:
     hk::Event<int> grewUp;
     // The player bought the egg of this record in the shop.
     hk::Event<int> bought;
+    // A minigame level was won: raised inside the win's saving group (what it pays and the level it opens
+    // are written in the same transaction), so what a listener writes lands with them.
+    hk::Event<MiniGames, int> levelWon;
     std::vector<hk::Ref<hk::GameObject>> activeTrash;
     int coins = 0;
     // The coins went up or down; carries the new total.

@@ -17,6 +17,7 @@
 namespace herd {
 
 void TutorialManager::Start() {
+    RepairUnfinishedTour();
     GameManager& game = GameManager::Instance();
     // The first egg's finger goes as it hatches.
     hatched_ = game.hatched.Add([this](int _id) {
@@ -27,6 +28,23 @@ void TutorialManager::Start() {
     bought_ = game.bought.Add([this](int _id) {
         if (_id == PurchaseCreatures::kTutorialCreature) StepFour();
     });
+    // The tour ends with the first Cloud Jumper win itself, in the win's own transaction: a game closed
+    // on its result card keeps the level and the finished tour together.
+    levelWon_ = game.levelWon.Add([](GameManager::MiniGames _kind, int _level) {
+        if (_kind == GameManager::MiniGames::CloudJumper && _level == 0) CompleteTour();
+    });
+}
+
+// A save closed on the first win's card by an older game holds the won level without the finished tour,
+// and every later run is past level 0: the tour is finished here instead.
+void TutorialManager::RepairUnfinishedTour() {
+    if (Step() != kLastTourStep || GameData::CompleteTutorial() || GameData::CloudJumperLevel() < 1) return;
+    GameData::SetCompleteTutorial(true);
+    GetLog().Warning(kRepairedTourLine);
+}
+
+void TutorialManager::CompleteTour() {
+    if (Step() == kLastTourStep) GameData::SetCompleteTutorial(true);
 }
 
 // Kinds 2 and 3 are parents of the next pairs of the breeding progression, so the machine's hint shows
@@ -158,10 +176,10 @@ void TutorialManager::StepSeven() {
 }
 
 void TutorialManager::StepEight() {
-    if (Step() == 7) {
+    if (Step() == kLastTourStep) {
         ShowFinger(minigameSelectButtonTapFinger, false);
         ShowFinger(minigameTapFinger, false);
-        GameData::SetCompleteTutorial(true);
+        CompleteTour();
     }
     PlaceWorld(kMinigameReturnViewX);
 }

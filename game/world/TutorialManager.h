@@ -20,6 +20,10 @@ public:
     static constexpr const char* kStepKey = GameData::kTutorialStepKey;
     // The saved step runs from 0 (nothing given yet) to this.
     static constexpr int kLastStep = GameData::kLastTutorialStep;
+    // The step the tour stays on from Cloud Jumper's opening until it is complete (and after).
+    static constexpr int kLastTourStep = 7;
+    static constexpr const char* kRepairedTourLine =
+        "Saved tour finished: Cloud Jumper's first level was won but the tour was not marked complete";
     // Step two gives this many coins, enough to buy creature kind 1.
     static constexpr int kStepTwoCoins = 15;
     // Where the view is panned to (the world container's x) to show what the step is about.
@@ -56,7 +60,8 @@ public:
     void StepSix();
     // The bed was unpacked: Cloud Jumper opens and the fingers point at the minigames.
     void StepSeven();
-    // The player came back from the first Cloud Jumper level: the tour is complete.
+    // The player came back from the first Cloud Jumper level: the fingers go and the view moves on. (The
+    // tour was completed by the win itself.)
     void StepEight();
 
     static void ShowFinger(const hk::Ref<hk::GameObject>& _finger, bool _shown);
@@ -67,10 +72,12 @@ protected:
 private:
     // Growing the tour's first kinds leads the player on; growing a kind again later moves nothing on.
     void OnGrewUp(int _id);
+    void RepairUnfinishedTour();
+    static void CompleteTour();
     static void PlaceWorld(float _x);
     static void ShowWorldViewButton(hk::Ref<hk::Button> MenuWorldView::*_button);
 
-    hk::Subscription hatched_, grewUp_, bought_;
+    hk::Subscription hatched_, grewUp_, bought_, levelWon_;
 };
 
 }  // namespace herd

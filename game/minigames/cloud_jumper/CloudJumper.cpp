@@ -233,24 +233,33 @@ void CloudJumper::CheckWin(bool _alive) {
     if (runOver_ || (_alive && (step != levels || current.isInfinite))) return;
     // A run ends once: what a collapse or a fall pays and opens does not happen again.
     runOver_ = true;
-    GameManager& game = GameManager::Instance();
-    game.AddCoins(coinsCollected - coinsPaid_);
-    coinsPaid_ = coinsCollected;
-    MenuManager::Instance().DisplayCloudJumpEnd();
-    // The endless level has no last row: a fall after exactly as many landings as its ring has rows is
-    // a fall like any other.
-    if (step != levels || current.isInfinite) return;
-    AudioManager::Instance().PlayCloudJumpEnd();
-    switch (current.rewardType) {
-        case Level::RewardsType::Coins:
-            game.AddCoins(current.rewardAmount);
-            break;
-        case Level::RewardsType::InteractableObject:
-            game.UnlockInteractableObject(current.interactableObjNo);
-            break;
-        case Level::RewardsType::None:
-            break;
+    // The end of a run lands as one: the coins picked up, the best score and, for a win, the next level,
+    // the reward and whatever the win moves on, so a close at any moment leaves no half of it behind.
+    {
+        const auto together = GameData::Together();
+        GameManager& game = GameManager::Instance();
+        game.AddCoins(coinsCollected - coinsPaid_);
+        coinsPaid_ = coinsCollected;
+        if (GameData::CloudJumperHighScore() < step) GameData::SetCloudJumperHighScore(step);
+        // The endless level has no last row: a fall after exactly as many landings as its ring has rows is
+        // a fall like any other.
+        if (step == levels && !current.isInfinite) {
+            GameData::SetCloudJumperLevel(GameData::CloudJumperLevel() + 1);
+            switch (current.rewardType) {
+                case Level::RewardsType::Coins:
+                    game.AddCoins(current.rewardAmount);
+                    break;
+                case Level::RewardsType::InteractableObject:
+                    game.UnlockInteractableObject(current.interactableObjNo);
+                    break;
+                case Level::RewardsType::None:
+                    break;
+            }
+            game.levelWon.Raise(GameManager::MiniGames::CloudJumper, level);
+        }
     }
+    MenuManager::Instance().DisplayCloudJumpEnd();
+    if (step == levels && !current.isInfinite) AudioManager::Instance().PlayCloudJumpEnd();
 }
 
 hk::Routine CloudJumper::CheckCloudCollapse() {

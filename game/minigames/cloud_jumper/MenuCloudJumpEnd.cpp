@@ -70,7 +70,6 @@ void MenuCloudJumpEnd::Show() {
                 ShowObject(coinsPrizeTxt, false);
                 break;
         }
-        GameData::SetCloudJumperLevel(GameData::CloudJumperLevel() + 1);
         analytics.LogEvent(AnalyticsEvents::CloudJumperLevel(GameData::CloudJumperLevel()));
     } else {
         SetText(titleText, kFallTitle);
@@ -83,7 +82,6 @@ void MenuCloudJumpEnd::Show() {
         ShowObject(coinsPrizeTxt, false);
         analytics.LogEvent(AnalyticsEvents::kCloudJumperDeath);
     }
-    if (GameData::CloudJumperHighScore() < game->step) GameData::SetCloudJumperHighScore(game->step);
     SetText(scoreText, kScoreText + std::to_string(game->step));
     SetText(highscoreText, kHighscoreText + std::to_string(GameData::CloudJumperHighScore()));
     SetText(coinsText, std::to_string(game->coinsCollected));

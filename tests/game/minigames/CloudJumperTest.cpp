@@ -6,6 +6,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/ScriptedAdvertNetwork.h"
+#include "engine/store/MemoryStore.h"
 #include "game/ads/AdManager.h"
 #include "game/minigames/cloud_jumper/Cloud.h"
 #include "game/minigames/cloud_jumper/CloudJumperEvents.h"
@@ -411,7 +412,7 @@ TEST_F(CloudJumperGame, TheFallPanelKeepsTheBestScoreOffersToContinueAndNoLeaves
     }
 }
 
-TEST_F(CloudJumperGame, OnlyTheResultPanelOfTheFirstLevelFinishesTheTourAndItSavesWhatWasWon) {
+TEST_F(CloudJumperGame, OnlyTheFirstLevelsWinFinishesTheTourAndItSavesWhatWasWon) {
     OpenCloudJumper({}, /*_tourDone=*/false);
     EXPECT_TRUE(Sent(AnalyticsEvents::kMinigamePressed));
     Climb(2);
@@ -428,7 +429,15 @@ TEST_F(CloudJumperGame, OnlyTheResultPanelOfTheFirstLevelFinishesTheTourAndItSav
     ASSERT_TRUE(end->IsPanelShowing());
     EXPECT_TRUE(end->prizeBtn->Object().ActiveSelf());
     EXPECT_FALSE(end->coinsPrizeTxt->Object().ActiveSelf());
-    EXPECT_FALSE(GameData::CompleteTutorial());
+    // A game closed now, on the card, keeps the won level with the finished tour: both are in the file.
+    const auto held = static_cast<hk::MemoryStore&>(rt.Platform().Store()).Saved();
+    const auto Held = [&](const std::string& _key) {
+        const auto it =
+            std::find_if(held.begin(), held.end(), [&](const auto& _e) { return _e.key == _key; });
+        return it == held.end() ? hk::PreferenceStore::Value(0LL) : it->value;
+    };
+    EXPECT_EQ(Held(GameData::kCloudJumperLevelKey), hk::PreferenceStore::Value(1LL));
+    EXPECT_EQ(Held(GameData::kCompleteTutorialKey), hk::PreferenceStore::Value(1LL));
     Tap(end->prizeBtn.Get());
     EXPECT_TRUE(GameData::CompleteTutorial());
     EXPECT_EQ(game->worldController->Object().LocalPosition().x, TutorialManager::kMinigameReturnViewX);

@@ -17,6 +17,7 @@
 #include "game/world/InteractableObject.h"
 #include "game/world/TutorialManager.h"
 #include "game/world/WorldController.h"
+#include "tests/support/SavedGame.h"
 #include "tests/support/TestRuntime.h"
 
 namespace herd {
@@ -174,6 +175,33 @@ TEST_F(Tutorial, ReturningFromTheFirstCloudJumperLevelLongAfterTheTourStillSetsT
     tutorial->StepEight();
     EXPECT_FLOAT_EQ(SettledWorldX(), TutorialManager::kMinigameReturnViewX);
     EXPECT_EQ(TutorialManager::Step(), 7);
+}
+
+// A save closed on the first Cloud Jumper win's card by an older game: the won level is there, the finished
+// tour is not, and no later run is level 0 again. Only that save is finished as the game opens.
+TEST(SavedTour, AWonFirstLevelWithoutTheFinishedTourIsFinishedAsTheGameOpens) {
+    struct Case {
+        int step;
+        int level;
+        bool complete;
+        bool repaired;
+    };
+    for (const Case c : {Case{7, 1, false, true}, Case{7, 4, false, true}, Case{7, 0, false, false},
+                         Case{6, 1, false, false}, Case{7, 1, true, false}}) {
+        SCOPED_TRACE("step " + std::to_string(c.step) + ", level " + std::to_string(c.level) +
+                     (c.complete ? ", complete" : ""));
+        hk::test::TestRuntime fresh;
+        test::SavedGame(fresh.Platform().Store()).AgePicked().TourStep(c.step).Own(0, Creature::Form::Adult);
+        if (c.complete) test::SavedGame(fresh.Platform().Store()).TutorialDone();
+        fresh.Platform().Store().SetInt(GameData::kCloudJumperLevelKey, c.level);
+        ASSERT_EQ(GameScenes::Open(fresh, kShippedContent), std::nullopt);
+        ASSERT_TRUE(
+            fresh.RunUntil([&] { return fresh.Scenes().ActiveScene() == Preloader::kMainScene; }, 5.0));
+        fresh.RunFrames(2);
+        EXPECT_EQ(GameData::CompleteTutorial(), c.complete || c.repaired);
+        EXPECT_EQ(fresh.GetLog().Count(TutorialManager::kRepairedTourLine), c.repaired ? 1 : 0);
+        EXPECT_EQ(TutorialManager::Step(), c.step);
+    }
 }
 
 }  // namespace
