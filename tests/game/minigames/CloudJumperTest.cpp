@@ -259,18 +259,12 @@ TEST_F(CloudJumperGame, TheEndlessRingIsRelabelledAsItClimbsAndAFallAfterTenLand
 }
 
 TEST_F(CloudJumperGame, AContinueAfterAFallStandsOnTheLastLandingWithScoreAndCoinsKept) {
-    OpenCloudJumper({Finite(30), kEndless});
+    OpenWithAdverts({Finite(30), kEndless});
     Climb(4);
     const hk::Vec2 landing = cj->creature->LocalPosition();
-    Reshape(4, {0, 0, 0, 0, 0});
-    Jump(Column() == 4 ? -1 : 1);
-    ASSERT_FALSE(cj->alive);
+    FallIntoGap(4);
     const int coins = cj->coinsCollected;
-    rt.RunSeconds(1.0);
-    // What the advert for a continue does once it has been watched.
-    cj->ContinueGame();
-    menus->HideTopMenu();
-    rt.RunFrames(2);
+    WatchContinueAdvert();
     EXPECT_TRUE(cj->alive);
     EXPECT_EQ(cj->creature->LocalPosition(), landing);
     EXPECT_EQ(cj->step, 4);
