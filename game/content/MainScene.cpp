@@ -26,6 +26,8 @@
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuMinigameSelect.h"
+#include "game/ui/MenuWorldView.h"
+#include "game/ui/MessageBox.h"
 #include "game/ui/OffscreenArrow.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/EmojiPictures.h"
@@ -284,12 +286,22 @@ void BuildManagers(hk::GameObject& _holder, const Content& _content,
         EmojiPictures::Names();
 }
 
-// The fingers that point at a popup's buttons show only while that popup is open.
-void TiePopupFingers(TutorialManager& _tutorial, const MenuManager& _menus) {
-    const auto tie = [](const hk::Ref<hk::GameObject>& _finger, const IMenu* _menu) {
+// Each finger shows only while the screen it points into is the one on top, with no message box over it.
+void TieFingers(TutorialManager& _tutorial, const MenuManager& _menus) {
+    const auto tie = [&_menus](const hk::Ref<hk::GameObject>& _finger, const IMenu* _menu) {
         if (!_finger || !_menu) return;
-        if (auto* finger = _finger->GetComponent<TapFinger>()) finger->popup = _menu->panel;
+        auto* finger = _finger->GetComponent<TapFinger>();
+        if (!finger) return;
+        finger->onTop = [menus = hk::Ref<const MenuManager>(&_menus), screen = hk::Ref<const IMenu>(_menu)] {
+            const IMenu* menu = screen.Get();
+            return menu && menus && menus->CurrentMenu() == menu && menu->IsPanelShowing() &&
+                   !MessageBox::Instance().IsShowingDialog();
+        };
     };
+    const IMenu* world = _menus.worldViewMenu.Get();
+    tie(_tutorial.overworldTapFinger, world);
+    tie(_tutorial.creatureSelectButtonTapFinger, world);
+    tie(_tutorial.minigameSelectButtonTapFinger, world);
     tie(_tutorial.creatureSelectTapFinger, _menus.creatureCollectionMenu.Get());
     tie(_tutorial.minigameTapFinger, _menus.miniGameSelectMenu.Get());
     tie(_tutorial.danceBattleTapFinger, _menus.miniGameSelectMenu.Get());
@@ -321,7 +333,7 @@ hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _cont
                 for (const MinigameModule* module : MinigameModules::All())
                     if (module->dressMenus) module->dressMenus(menus, _looks->adult);
                 OffscreenArrow::Build(*menus.worldViewMenu);
-                if (parts->tutorial) TiePopupFingers(*parts->tutorial, menus);
+                if (parts->tutorial) TieFingers(*parts->tutorial, menus);
             },
         };
     };

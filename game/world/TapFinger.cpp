@@ -58,7 +58,7 @@ void TapFinger::RegisterPicture(hk::PictureLibrary& _library) {
 void TapFinger::Start() { assert(hand && "a tap finger is built with its hand"); }
 
 void TapFinger::Update() {
-    if (popup) hand->SetActive(popup->ActiveInHierarchy());
+    if (onTop) hand->SetActive(onTop());
     // Towards the target and back: the hand never drops below its resting place.
     const double phase = GetTime().unscaledTime * bobsPerSecond * 2.0 * std::numbers::pi;
     const float lift = bobHeight * 0.5f * static_cast<float>(1.0 + std::sin(phase));
