@@ -15,7 +15,10 @@ std::vector<PreferenceStore::Entry> MemoryStore::ReadAll() {
 }
 
 bool MemoryStore::WriteAll(const std::vector<Entry>& _entries) {
-    if (writesFail_) return false;
+    if (landing_) {
+        if (*landing_ == 0) return false;
+        --*landing_;
+    }
     for (const Entry& e : _entries) values_.insert_or_assign(e.key, e.value);
     ++writes_;
     return true;

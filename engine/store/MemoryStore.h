@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/store/PreferenceStore.h"
 
@@ -13,7 +14,14 @@ public:
     // The number of transactions that reached the store.
     int WriteCount() const { return writes_; }
     // While set, every transaction fails and changes nothing.
-    void SetWritesFail(bool _fail) { writesFail_ = _fail; }
+    void SetWritesFail(bool _fail) {
+        if (_fail)
+            FailAfter(0);
+        else
+            landing_.reset();
+    }
+    // The next _landing transactions land and every one after them fails, as a disk filling up would.
+    void FailAfter(int _landing) { landing_ = _landing; }
     // What has landed, as a file would hold it (without the writes still waiting).
     std::vector<Entry> Saved() { return ReadAll(); }
 
@@ -25,7 +33,7 @@ protected:
 private:
     std::map<std::string, Value, std::less<>> values_;
     int writes_ = 0;
-    bool writesFail_ = false;
+    std::optional<int> landing_;  // how many more transactions land; none: all of them
 };
 
 }  // namespace hk

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameData.h"
+#include "game/core/GameManager.h"
 #include "game/minigames/dance_battle/MenuDanceBattle.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuManager.h"
@@ -161,11 +162,7 @@ void DanceBattle::CheckWinState() {
         if (currentStep < static_cast<int>(steps.size())) {
             PlayBattle();
         } else {
-            if (currentLevel >= GameData::DanceBattleLevelsComplete())
-                GameData::SetDanceBattleLevelsComplete(GameData::DanceBattleLevelsComplete() + 1);
-            // A worse replay leaves the best result, and its medal, as they were.
-            if (livesLeft > GameData::GetDanceBattleLevelStars(currentLevel))
-                GameData::SetDanceBattleLevelStars(currentLevel, livesLeft);
+            SaveWin();
             EndBattle();
         }
     } else if (livesLeft < 1) {
@@ -177,6 +174,21 @@ void DanceBattle::CheckWinState() {
         PlayBattle();  // the same step again
     }
     buttonClicked = false;
+}
+
+void DanceBattle::SaveWin() {
+    // The stars, the level opened and the coins land as one, so a close at any moment leaves none of them
+    // without the others.
+    const auto together = GameData::Together();
+    if (currentLevel >= GameData::DanceBattleLevelsComplete())
+        GameData::SetDanceBattleLevelsComplete(GameData::DanceBattleLevelsComplete() + 1);
+    // A worse replay leaves the best result, and its medal, as they were.
+    if (livesLeft > GameData::GetDanceBattleLevelStars(currentLevel))
+        GameData::SetDanceBattleLevelStars(currentLevel, livesLeft);
+    // A level completed with no life left keeps its 0 stars but pays nothing.
+    GameManager& game = GameManager::Instance();
+    if (livesLeft > 0) game.AddCoins(levels[static_cast<size_t>(currentLevel)].rewardAmount);
+    game.levelWon.Raise(GameManager::MiniGames::DanceBattle, currentLevel);
 }
 
 void DanceBattle::EndBattle() {

@@ -94,6 +94,8 @@ private:
     hk::Routine Battle(PadType _padType);
     hk::Routine LightPlayerPress(PadType _type, bool _correct);
     hk::SkeletonAnimator* MakeDancer(hk::GameObject& _stand, const std::string& _skin);
+    // A level won: what it gives is saved.
+    void SaveWin();
     void EndBattle();
     // Stops what the battle has on its way and takes its dancers down.
     void StopBattle();

@@ -55,7 +55,6 @@ void MenuDanceBattleEnd::Show() {
                                ? 0
                                : battle->levels[static_cast<size_t>(battle->currentLevel)].rewardAmount;
         if (coinsTxt) coinsTxt->text = std::to_string(reward);
-        game.AddCoins(reward);
         analytics.LogEvent(AnalyticsEvents::DanceBattleLevel(GameData::DanceBattleLevelsComplete()));
     }
     IMenu::Show();
