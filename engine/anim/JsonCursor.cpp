@@ -35,11 +35,15 @@ JsonCursor JsonCursor::Element(size_t _index) const {
 }
 
 double JsonCursor::Number(double _min, double _max) const {
-    std::ostringstream expected;
-    expected << "a number from " << _min << " to " << _max;
-    if (!value_ || !value_->is_number()) Fail(expected.str());
+    // The message is only worth building for a value that is refused: a skeleton reads thousands.
+    const auto refuse = [&] {
+        std::ostringstream expected;
+        expected << "a number from " << _min << " to " << _max;
+        Fail(expected.str());
+    };
+    if (!value_ || !value_->is_number()) refuse();
     const double v = value_->get<double>();
-    if (!std::isfinite(v) || v < _min || v > _max) Fail(expected.str());
+    if (!std::isfinite(v) || v < _min || v > _max) refuse();
     return v;
 }
 
@@ -67,10 +71,8 @@ Color JsonCursor::Colour() const {
 }
 
 size_t JsonCursor::List(size_t _minSize, size_t _maxSize) const {
-    const std::string expected =
-        "a list of " + std::to_string(_minSize) + " to " + std::to_string(_maxSize) + " elements";
     if (!value_ || !value_->is_array() || value_->size() < _minSize || value_->size() > _maxSize)
-        Fail(expected);
+        Fail("a list of " + std::to_string(_minSize) + " to " + std::to_string(_maxSize) + " elements");
     return value_->size();
 }
 
