@@ -14,7 +14,9 @@ public:
     double NextDelta(double _now);
     // How long to wait after a frame, so frames start _targetFps times a second. Falls back to 60 for
     // a rate that makes no sense; a frame that ran late moves the schedule instead of rushing to catch up.
-    double WaitAfterFrame(double _now, int _targetFps);
+    // When _presentWaited (the frame was presented in step with the display), the display paces the frames
+    // and the pacer only keeps a floor a little above the rate, so it never makes a frame miss its refresh.
+    double WaitAfterFrame(double _now, int _targetFps, bool _presentWaited = false);
 
 private:
     double last_ = 0.0;

@@ -24,6 +24,8 @@ public:
     bool Handle(const SDL_Event& _event, Vec2 _windowSize);
 
     static std::optional<Key> KeyFor(SDL_Keycode _key);
+    // Whether the mouse button or any finger is down now.
+    bool Touching() const { return mouseDown_ || !fingers_.empty(); }
 
 private:
     void QueuePointer(PointerInput::Type _type, Vec2 _windowPoint, Vec2 _windowSize, int _id);

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -20,6 +21,11 @@ constexpr int kBackgroundWaitMs = 100;
 constexpr const char* kAutoPlayDone = "Autoplay done";
 constexpr const char* kGameFilesLine = "Game files from ";
 constexpr int kAutoPlayStuckExitCode = 3;
+// A screen that shows what it showed the frame before, with no finger down, runs its frames at this rate;
+// the first change or touch brings the full rate back.
+constexpr int kIdleFrameRate = 30;
+// The light drawing mode is for CPUs doing the drawing: it never asks for more than this.
+constexpr int kLightFrameRate = 30;
 
 double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
 
@@ -29,6 +35,7 @@ PlaySession::~PlaySession() {
     lifecycle_.reset();
     input_.reset();
     audio_.reset();
+    presenter_.reset();
     renderer_.reset();
     runtime_.reset();
     screen_.reset();
@@ -94,6 +101,9 @@ bool PlaySession::Start(std::string& _error) {
     if (!InstallServices(*runtime_, options_, screen_->Renderer(), _error)) return false;
     renderer_ = std::make_unique<DrawListRenderer>(screen_->Renderer(), runtime_->Pictures());
     if (!renderer_->OpenFonts(_error, files_.Fonts())) return false;
+    if (!screen_->Headless())
+        presenter_ = std::make_unique<FramePresenter>(
+            screen_->Renderer(), *renderer_, FramePresenter::ChooseMode(screen_->SoftwareRasteriser()));
 
     audio_ = std::make_unique<AudioOutput>();
     // Headless there is nobody to listen: the mixer only keeps its players' state. (A dummy device would
@@ -124,9 +134,12 @@ void PlaySession::OpenSound() {
 }
 
 void PlaySession::HandleEvent(const SDL_Event& _event) {
+    // Exposed, resized, shown again: what the window shows may be gone.
+    if (_event.type == SDL_WINDOWEVENT && presenter_) presenter_->Invalidate();
     if (_event.type == SDL_QUIT) {
         quit_ = true;
-    } else if (_event.type == SDL_RENDER_DEVICE_RESET) {
+    } else if (_event.type == SDL_RENDER_DEVICE_RESET || _event.type == SDL_RENDER_TARGETS_RESET) {
+        if (presenter_) presenter_->DropTextures();
         renderer_->DropTextures();
     } else if (!lifecycle_->Handle(_event)) {
         input_->Handle(_event, screen_->WindowSize());
@@ -156,17 +169,22 @@ void PlaySession::Loop() {
 
         runtime_->Frame(fixedStep ? kFixedStep : pacer_.NextDelta(Now()));
         // Nobody sees a headless frame: the screenshot draws the one it keeps.
-        if (!screen_->Headless()) {
-            renderer_->Render(runtime_->GetDrawList(), screen_->OutputBox());
-            screen_->Present();
-        }
+        const bool drew = presenter_ && presenter_->Show(runtime_->GetDrawList());
         if (options_.autoplay) FollowAutoPlayer();
         if (options_.frames && ++frames >= *options_.frames) break;
-        if (paced) {
-            const double wait = pacer_.WaitAfterFrame(Now(), runtime_->Platform().Device().TargetFrameRate());
-            if (wait > 0.0) SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000.0)));
-        }
+        if (paced) WaitForNextFrame(drew);
     }
+}
+
+void PlaySession::WaitForNextFrame(bool _drew) {
+    int fps = runtime_->Platform().Device().TargetFrameRate();
+    if (presenter_ && presenter_->DrawingMode() == FramePresenter::Mode::Light)
+        fps = std::min(fps, kLightFrameRate);
+    if (!_drew && !input_->Touching()) fps = std::min(fps, kIdleFrameRate);
+    const double wait = pacer_.WaitAfterFrame(Now(), fps, _drew && screen_->Vsync());
+    // A touch on the way ends the wait at once.
+    const int waitMs = static_cast<int>(std::lround(wait * 1000.0));
+    if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
 }
 
 void PlaySession::FollowAutoPlayer() {

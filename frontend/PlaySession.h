@@ -10,6 +10,7 @@
 #include "frontend/AudioOutput.h"
 #include "frontend/DrawListRenderer.h"
 #include "frontend/FramePacer.h"
+#include "frontend/FramePresenter.h"
 #include "frontend/GameFiles.h"
 #include "frontend/InputTranslator.h"
 #include "frontend/Lifecycle.h"
@@ -36,6 +37,9 @@ private:
     void OpenSound();
     void Loop();
     void HandleEvent(const SDL_Event& _event);
+    // Waits for the next frame's start: the full rate while the screen changes or a finger is down, less
+    // on a still screen or in the light drawing mode.
+    void WaitForNextFrame(bool _drew);
     // With --autoplay: ends the run when the self-playing tour is done or stuck.
     void FollowAutoPlayer();
     bool SaveScreenshot(std::string& _error);
@@ -48,6 +52,7 @@ private:
     // and the sound before the runtime (the audio thread reads the game's mixer).
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<DrawListRenderer> renderer_;
+    std::unique_ptr<FramePresenter> presenter_;  // windows only
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<InputTranslator> input_;
     std::unique_ptr<Lifecycle> lifecycle_;

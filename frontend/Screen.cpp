@@ -1,5 +1,9 @@
 #include "frontend/Screen.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include "engine/core/Units.h"
 #include "frontend/PngFile.h"
 
@@ -14,7 +18,8 @@ std::unique_ptr<Screen> Screen::OpenWindow(std::string& _error) {
         _error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    screen->renderer_.reset(SDL_CreateRenderer(screen->window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    screen->renderer_.reset(
+        SDL_CreateRenderer(screen->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!screen->renderer_)
         screen->renderer_.reset(SDL_CreateRenderer(screen->window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!screen->renderer_) {
@@ -35,6 +40,30 @@ std::unique_ptr<Screen> Screen::OpenSurface(std::string& _error) {
         return nullptr;
     }
     return screen;
+}
+
+bool Screen::Vsync() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+bool Screen::SoftwareRasteriser() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0) return false;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+    if (std::string_view(info.name).substr(0, 6) != "opengl") return false;
+    // The renderer's context is current: its driver names itself.
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    std::string lower(reinterpret_cast<const char*>(name));
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char _c) { return std::tolower(_c); });
+    for (const char* cpu : {"llvmpipe", "softpipe", "swiftshader"})
+        if (lower.find(cpu) != std::string::npos) return true;
+    return false;
 }
 
 Letterbox Screen::OutputBox() const {

@@ -1,4 +1,5 @@
-// Where frames go: a resizable window (hardware renderer when there is one, software otherwise), or,
+// Where frames go: a resizable window (hardware renderer when there is one, presenting in step with the
+// display where it can, software otherwise), or,
 // headless, a 1920x1080 RGBA surface drawn by SDL's software renderer.
 #pragma once
 
@@ -29,6 +30,11 @@ public:
     // The window's size in the units of mouse positions (differs from pixels on high-density screens).
     Vec2 WindowSize() const;
     void Present() { SDL_RenderPresent(renderer_.get()); }
+    // Whether presenting waits for the display's refresh.
+    bool Vsync() const;
+    // Whether the pixels are made on the CPU: SDL's software renderer, or an OpenGL driver that rasterises
+    // in software (llvmpipe, softpipe, SwiftShader).
+    bool SoftwareRasteriser() const;
     // Headless only: writes what was last drawn as a PNG.
     bool SavePng(const std::filesystem::path& _file, std::string& _error) const;
 

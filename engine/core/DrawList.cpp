@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace hk {
 
@@ -84,6 +85,33 @@ void MapCorners(const Affine& _m, const Vec2 (&_centers)[4], const Corners& _cor
         for (size_t i = 0; i < PerCorner; ++i) *_out++ = m.Apply(_centers[corner] + _corners[corner][i] * _r);
 }
 
+// Folds _bytes into _hash eight bytes at a time (a multiply and a rotate per word, four words in flight).
+uint64_t FoldBytes(uint64_t _hash, const void* _bytes, size_t _size) {
+    constexpr uint64_t kOdd = 0x9e3779b97f4a7c15ull;
+    const auto* at = static_cast<const unsigned char*>(_bytes);
+    uint64_t lanes[4] = {_hash, _hash ^ 0x243f6a8885a308d3ull, _hash ^ 0x13198a2e03707344ull,
+                         _hash ^ 0xa4093822299f31d0ull};
+    const auto mix = [](uint64_t _lane, uint64_t _word) {
+        _lane ^= _word * kOdd;
+        return ((_lane << 29) | (_lane >> 35)) * 0xbf58476d1ce4e5b9ull;
+    };
+    size_t i = 0;
+    for (; i + 32 <= _size; i += 32)
+        for (int lane = 0; lane < 4; ++lane) {
+            uint64_t word;
+            std::memcpy(&word, at + i + lane * 8, 8);
+            lanes[lane] = mix(lanes[lane], word);
+        }
+    for (; i < _size; i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, at + i, std::min<size_t>(8, _size - i));
+        lanes[0] = mix(lanes[0], word);
+    }
+    uint64_t out = _size;
+    for (uint64_t lane : lanes) out = mix(out, lane);
+    return out;
+}
+
 // How long a local unit vector along the longer axis is on screen, squared.
 float LongerAxisSquared(const Affine& _m) {
     return std::max(_m.a * _m.a + _m.b * _m.b, _m.c * _m.c + _m.d * _m.d);
@@ -95,6 +123,16 @@ DrawList::Command& DrawList::NewCommand() {
     Command& c = commands_[commandCount_++];
     c = Command{};
     return c;
+}
+
+uint64_t DrawList::Fingerprint() const {
+    // Commands are written whole (NewCommand value-initialises them), so they hold no stray padding; a
+    // new field must keep it that way.
+    static_assert(sizeof(Command) ==
+                  4 + 4 * sizeof(uint32_t) + 2 * sizeof(Color) + sizeof(Rect) + 3 * sizeof(float));
+    uint64_t hash = FoldBytes(commandCount_, commands_.data(), commandCount_ * sizeof(Command));
+    hash = FoldBytes(hash, points_.data(), pointCount_ * sizeof(Vec2));
+    return FoldBytes(hash, chars_.data(), chars_.size());
 }
 
 void DrawList::Grow() { commands_.resize(std::max<size_t>(64, commands_.size() * 2)); }

@@ -54,6 +54,9 @@ public:
     // Followed by a '\0' in memory, for the libraries that want one.
     std::string_view Text(const Command& _c) const { return {chars_.data() + _c.firstChar, _c.charCount}; }
     size_t Size() const { return commandCount_; }
+    // A digest of everything in the list: two lists that show the same have the same one, so the front end
+    // can tell a still frame from the last one it showed without keeping a copy.
+    uint64_t Fingerprint() const;
 
     void AddPolygon(std::span<const Vec2> _points, Color _top, Color _bottom);
     void AddPolygon(std::span<const Vec2> _points, Color _color) { AddPolygon(_points, _color, _color); }

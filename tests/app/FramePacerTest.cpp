@@ -30,5 +30,15 @@ TEST(FramePacer, WaitsForTheTargetRateAndDoesNotRushAfterALateFrame) {
     }
 }
 
+TEST(FramePacer, APresentThatWaitedForTheDisplayLeavesOnlyAFloorAboveTheRate) {
+    FramePacer pacer;
+    pacer.Reset(0.0);
+    // The display paced this frame: the pacer would only stop a run far above 60 from spinning.
+    const double floor = pacer.WaitAfterFrame(0.001, 60, true);
+    EXPECT_GT(floor, 0.0);
+    EXPECT_LT(floor + 0.001, 1.0 / 60);
+    EXPECT_GT(floor + 0.001, 1.0 / 70);
+}
+
 }  // namespace
 }  // namespace hk
