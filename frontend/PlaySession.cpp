@@ -178,10 +178,17 @@ void PlaySession::Loop() {
 
 void PlaySession::WaitForNextFrame(bool _drew) {
     int fps = runtime_->Platform().Device().TargetFrameRate();
-    if (presenter_ && presenter_->DrawingMode() == FramePresenter::Mode::Light)
+    // A lowered rate is the pacer's to keep; the display's refresh only paces the device's own rate.
+    bool lowered = false;
+    if (presenter_ && presenter_->DrawingMode() == FramePresenter::Mode::Light) {
         fps = std::min(fps, kLightFrameRate);
-    if (!_drew && !input_->Touching()) fps = std::min(fps, kIdleFrameRate);
-    const double wait = pacer_.WaitAfterFrame(Now(), fps, _drew && screen_->Vsync());
+        lowered = true;
+    }
+    if (!_drew && !input_->Touching()) {
+        fps = std::min(fps, kIdleFrameRate);
+        lowered = true;
+    }
+    const double wait = pacer_.WaitAfterFrame(Now(), fps, _drew && !lowered && screen_->Vsync());
     // A touch on the way ends the wait at once.
     const int waitMs = static_cast<int>(std::lround(wait * 1000.0));
     if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
