@@ -77,7 +77,8 @@ void PWConsentForm::Update() {
     } else if (age < kConsentAge) {
         SetPersonalisedAdsStatus(false);
     } else if (!hasPickedConsentManually()) {
-        ShowConsentForm();
+        // A grown-up who closed the gate before the form said "not now": it waits for the main menu.
+        if (!putOff_) ShowConsentForm();
         return;
     }
     ads.Settle();
@@ -88,11 +89,15 @@ void PWConsentForm::ShowConsentForm() {
     if (!isInEEAOrUnknown || showing) return;
     if (const auto* gate = GetRuntime().Managers().Find<herd::ParentalGate>(); gate && gate->Asking()) return;
     const hk::Ref<PWConsentForm> self(this);
-    herd::ParentalGate::Then([self] {
-        if (!self || self->showing) return;
-        herd::AnalyticsManager::Instance().LogEvent(herd::AnalyticsEvents::kGdprActivated);
-        self->Show();
-    });
+    herd::ParentalGate::Then(
+        [self] {
+            if (!self || self->showing) return;
+            herd::AnalyticsManager::Instance().LogEvent(herd::AnalyticsEvents::kGdprActivated);
+            self->Show();
+        },
+        [self] {
+            if (self) self->putOff_ = true;
+        });
 }
 
 void PWConsentForm::Show() {

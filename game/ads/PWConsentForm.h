@@ -66,6 +66,8 @@ private:
 
     hk::RoutineHandle lookupRoutine_;
     std::string lastLookupFailure_;
+    // The gate before the form was closed this run: the form is not asked for again by itself.
+    bool putOff_ = false;
 };
 
 }  // namespace Plumwick

@@ -1,7 +1,8 @@
 #include "game/ads/ParentalGate.h"
 
-#include <algorithm>
+#include <array>
 
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "game/services/AudioManager.h"
@@ -13,64 +14,124 @@ namespace herd {
 
 namespace {
 
-constexpr hk::Vec2 kCardSize{1300.0f, 760.0f};
-constexpr hk::Vec2 kHoldSize{360.0f, 360.0f};
-constexpr hk::Vec2 kHoldCentre{0.0f, -90.0f};
-constexpr hk::Color kRingBack = hk::Color::Rgb(226, 214, 246);
-constexpr hk::Color kRing = hk::Color::Rgb(120, 70, 190);
+using hk::Vec2;
+using S = MenuStyle;
+
+constexpr Vec2 kCardSize{1300.0f, 800.0f};
+constexpr Vec2 kKeySize{170.0f, 130.0f};
+constexpr float kKeysApart = 195.0f;
+constexpr Vec2 kEntrySize{420.0f, 130.0f};
+constexpr const char* kEmptyDigit = "_";
+
+constexpr std::array<const char*, 20> kOnes{"",        "one",     "two",       "three",    "four",
+                                            "five",    "six",     "seven",     "eight",    "nine",
+                                            "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                            "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+constexpr std::array<const char*, 10> kTens{"",      "",      "twenty",  "thirty", "forty",
+                                            "fifty", "sixty", "seventy", "eighty", "ninety"};
+
+std::string BelowHundred(int _n) {
+    if (_n < 20) return kOnes[_n];
+    return std::string(kTens[_n / 10]) + (_n % 10 ? std::string("-") + kOnes[_n % 10] : "");
+}
 
 }  // namespace
 
-void ParentalGate::Then(std::function<void()> _then) {
+std::string ParentalGate::InWords(int _number) {
+    const int hundreds = _number / 100, rest = _number % 100;
+    std::string words = hundreds ? std::string(kOnes[hundreds]) + " hundred" : "";
+    if (rest) words += (hundreds ? " and " : "") + BelowHundred(rest);
+    return words;
+}
+
+void ParentalGate::Then(std::function<void()> _then, std::function<void()> _closed) {
     auto* gate = hk::Runtime::Current().Managers().Find<ParentalGate>();
-    if (gate && gate->enabled)
-        gate->Ask(std::move(_then));
+    if (gate && gate->enabled && !gate->passing_)
+        gate->Ask(std::move(_then), std::move(_closed));
     else if (_then)
         _then();
 }
 
 void ParentalGate::Start() {
     if (cancelButton)
-        cancelling_ = cancelButton->onClick.Add([this] {
+        connections_.push_back(cancelButton->onClick.Add([this] {
             AudioManager::Instance().PlayButtonClick();
             Cancel();
-        });
+        }));
+    for (size_t digit = 0; digit < keys.size(); ++digit)
+        if (keys[digit])
+            connections_.push_back(keys[digit]->onClick.Add([this, digit] {
+                AudioManager::Instance().PlayButtonClick();
+                Type(static_cast<int>(digit));
+            }));
 }
 
-void ParentalGate::Ask(std::function<void()> _then) {
+bool ParentalGate::Shut() const { return GetTime().unscaledTime < shutUntil_; }
+
+void ParentalGate::Ask(std::function<void()> _then, std::function<void()> _closed) {
     if (Asking()) return;
-    waiting_ = std::move(_then);
-    holding_ = false;
-    held_ = 0.0;
-    if (ring) ring->fillAmount = 0.0f;
+    waiting_ = _then ? std::move(_then) : [] {};
+    closed_ = std::move(_closed);
+    wrong_ = 0;
+    // Shut after too many wrong answers: the card says so and only the cross is left.
+    if (keypad) keypad->SetActive(!Shut());
+    if (Shut()) {
+        if (askText) askText->text = kShut;
+        if (questionText) questionText->text.clear();
+    } else {
+        if (askText) askText->text = kAsk;
+        NewQuestion();
+    }
     if (panel) panel->SetActive(true);
 }
 
-void ParentalGate::Release() {
-    holding_ = false;
-    held_ = 0.0;
-    if (ring) ring->fillAmount = 0.0f;
+void ParentalGate::NewQuestion() {
+    answer_ = GetRuntime().GetRandom().Range(100, 1000);
+    entry_.clear();
+    if (questionText) questionText->text = InWords(answer_);
+    ShowEntry();
+}
+
+void ParentalGate::ShowEntry() {
+    if (!entryText) return;
+    std::string shown;
+    for (int i = 0; i < kDigits; ++i) {
+        if (i) shown += ' ';
+        shown += i < static_cast<int>(entry_.size()) ? std::string(1, entry_[i]) : kEmptyDigit;
+    }
+    entryText->text = shown;
+}
+
+void ParentalGate::Type(int _digit) {
+    if (!Asking() || Shut() || _digit < 0 || _digit > 9) return;
+    entry_ += static_cast<char>('0' + _digit);
+    ShowEntry();
+    if (static_cast<int>(entry_.size()) < kDigits) return;
+    if (std::stoi(entry_) == answer_) {
+        std::function<void()> passed = std::exchange(waiting_, {});
+        closed_ = {};
+        if (panel) panel->SetActive(false);
+        // What the grown-up asked for may ask the gate again (the consent form after an adult age): it
+        // follows at once.
+        passing_ = true;
+        passed();
+        passing_ = false;
+        return;
+    }
+    if (++wrong_ < kTries) {
+        if (askText) askText->text = kAskAgain;
+        NewQuestion();
+        return;
+    }
+    shutUntil_ = GetTime().unscaledTime + kShutSeconds;
+    Cancel();
 }
 
 void ParentalGate::Cancel() {
     waiting_ = {};
-    Close();
-}
-
-void ParentalGate::Close() {
-    holding_ = false;
-    held_ = 0.0;
+    entry_.clear();
     if (panel) panel->SetActive(false);
-}
-
-void ParentalGate::Update() {
-    if (!Asking() || !holding_) return;
-    held_ += GetTime().unscaledDeltaTime;
-    if (ring) ring->fillAmount = static_cast<float>(std::min(1.0, held_ / kHoldSeconds));
-    if (held_ + 1e-9 < kHoldSeconds) return;
-    std::function<void()> passed = std::exchange(waiting_, {});
-    Close();
-    if (passed) passed();
+    if (std::function<void()> closed = std::exchange(closed_, {})) closed();
 }
 
 ParentalGate& ParentalGate::Build(hk::Runtime& _runtime, hk::GameObject* _parent, int _sortOrder,
@@ -84,29 +145,33 @@ ParentalGate& ParentalGate::Build(hk::Runtime& _runtime, hk::GameObject* _parent
     hk::GameObject& panel = PanelBuilder::Fill(canvasObject, std::string(kObjectName) + "Panel");
     PanelBuilder::Backdrop(panel);
     hk::GameObject& card = PanelBuilder::Card(panel, kCardSize);
-    PanelBuilder::Label(card, "Title", {0.0f, 270.0f}, {1200.0f, 120.0f}, kTitle, 84.0f, MenuStyle::kTitleInk,
-                        true);
-    PanelBuilder::Label(card, "Hint", {0.0f, 160.0f}, {1200.0f, 80.0f}, kHint, 52.0f, MenuStyle::kTextInk,
-                        false);
+    PanelBuilder::Label(card, "Title", {0.0f, 310.0f}, {900.0f, 110.0f}, kTitle, 80.0f, S::kTitleInk, true);
+    gate.askText =
+        PanelBuilder::Label(card, "Ask", {0.0f, 215.0f}, {1200.0f, 70.0f}, kAsk, 46.0f, S::kTextInk, false);
+    gate.questionText = PanelBuilder::Label(card, "Question", {0.0f, 125.0f}, {1220.0f, 110.0f}, "", 76.0f,
+                                            S::kTitleInk, true);
 
-    // The ring fills round the button while it is held.
-    hk::Image& back = PanelBuilder::Shape(card, "Ring", kHoldCentre, kHoldSize + hk::Vec2{60.0f, 60.0f},
-                                          {kRingBack, kRingBack}, (kHoldSize.x + 60.0f) * 0.5f);
-    back.raycastTarget = false;
-    hk::Image& fill = PanelBuilder::Shape(back.Object(), "Fill", {}, kHoldSize + hk::Vec2{60.0f, 60.0f},
-                                          {kRing, kRing}, (kHoldSize.x + 60.0f) * 0.5f);
-    fill.fillMethod = hk::Image::FillMethod::Radial;
-    fill.fillAmount = 0.0f;
-    fill.raycastTarget = false;
-    gate.ring = fill;
-    hk::Image& hold = PanelBuilder::Shape(card, kHoldButtonName, kHoldCentre, kHoldSize,
-                                          MenuStyle::kGoldButton, kHoldSize.x * 0.5f);
-    hold.Object().AddComponent<ParentalGateHold>();
-    PanelBuilder::Picture(hold.Object(), "Tick", {}, MessageBoxPictures::kSize, MessageBoxPictures::kTick);
+    hk::GameObject& keypad = PanelBuilder::Area(card, "Keypad", {0.0f, -150.0f}, {kCardSize.x, 480.0f});
+    hk::Image& entry = PanelBuilder::Shape(keypad, "Entry", {0.0f, 150.0f}, kEntrySize, S::kBubble, 36.0f);
+    entry.raycastTarget = false;
+    gate.entryText =
+        PanelBuilder::Label(entry.Object(), "Digits", {}, kEntrySize, "", 84.0f, S::kTextInk, true);
+    // Two rows of five plain keys, 1 to 5 and 6 to 0, as on a phone's number pad.
+    gate.keys.resize(10);
+    for (int i = 0; i < 10; ++i) {
+        const int digit = (i + 1) % 10;
+        const Vec2 at{(static_cast<float>(i % 5) - 2.0f) * kKeysApart, i < 5 ? -15.0f : -165.0f};
+        hk::Image& face = PanelBuilder::Shape(keypad, kKeyNamePrefix + std::to_string(digit), at, kKeySize,
+                                              S::kTile, 30.0f);
+        PanelBuilder::Label(face.Object(), "Digit", {}, kKeySize, std::to_string(digit), 72.0f, S::kTextInk,
+                            true);
+        gate.keys[digit] = face.Object().AddComponent<hk::Button>();
+    }
+    gate.keypad = keypad;
 
     gate.cancelButton =
-        PanelBuilder::PictureButton(card, kCancelButtonName, {530.0f, 260.0f}, {160.0f, 160.0f},
-                                    MenuStyle::kRedButton, MessageBoxPictures::kCross);
+        PanelBuilder::PictureButton(card, kCancelButtonName, {540.0f, 290.0f}, {150.0f, 150.0f},
+                                    S::kRedButton, MessageBoxPictures::kCross);
     panel.SetActive(false);
     gate.panel = panel;
     return gate;

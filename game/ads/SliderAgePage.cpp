@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/ads/PWConsentForm.h"
+#include "game/ads/ParentalGate.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/services/AnalyticsEvents.h"
@@ -47,11 +48,21 @@ void SliderAgePage::Update() {
 void SliderAgePage::OkayButtonOnClick() {
     AudioManager::Instance().PlayButtonClick();
     const int age = AgeSlider ? WholeAge(*AgeSlider) : 0;
+    // A child's age needs nobody's word; an older one is a grown-up's, and until one passes the gate the
+    // page stays and nothing is saved.
+    if (age < Plumwick::PWConsentForm::kConsentAge) return SaveAge(age);
+    const hk::Ref<SliderAgePage> self(this);
+    ParentalGate::Then([self, age] {
+        if (self) self->SaveAge(age);
+    });
+}
+
+void SliderAgePage::SaveAge(int _age) {
     GameData::SetHasPickedAge(true);
-    GameData::SetPlayerAge(age);
+    GameData::SetPlayerAge(_age);
     GameManager::Instance().playerAge = GameData::PlayerAge();
     AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kAgeSelectInput, AnalyticsEvents::kAgeParameter,
-                                          age);
+                                          _age);
     ClosePopup();
 }
 

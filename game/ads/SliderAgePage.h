@@ -1,7 +1,7 @@
 // The age question a grown-up answers before any advert is set up: a big slider from 1 to "65+", an OK
 // that can be pressed only once the slider was moved, and the links to the terms of service and the
 // privacy policy, which a grown-up opens through the parental gate. The saved age decides the adverts' rating
-// and whether consent is ever asked.
+// and whether consent is ever asked; an age of 13 or more is saved only once a grown-up passed the gate.
 #pragma once
 
 #include <string>
@@ -33,6 +33,8 @@ public:
     // The slider's value changed: from now on it never goes below 1, and the age shows.
     void OnSliderChange();
     void OkayButtonOnClick();
+    // Saves the age, tells the analytics and closes the page.
+    void SaveAge(int _age);
     void ClosePopup();
     void TOSOnClick();
     void PrivacyOnClick();

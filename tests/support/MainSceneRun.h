@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -89,14 +91,39 @@ public:
         ASSERT_NE(_button, nullptr);
         finger.Tap(_button->Object());
     }
-    // A grown-up holds the parental gate's button down until the ring is full.
+    // A grown-up reads the number the parental gate writes in words and types it on its keypad.
     void PassParentalGate() {
         ParentalGate& gate = ParentalGate::Instance();
         ASSERT_TRUE(gate.Asking());
-        hk::GameObject* hold = gate.panel->FindDescendant(ParentalGate::kHoldButtonName);
-        ASSERT_NE(hold, nullptr);
-        finger.Hold(hk::test::ScreenOf(*hold), ParentalGate::kHoldSeconds + 0.1);
-        finger.Up();
+        ASSERT_TRUE(gate.questionText);
+        TypeOnGate(NumberInWords(gate.questionText->text));
+    }
+    // Types _number's three digits on the gate's keypad.
+    void TypeOnGate(int _number) {
+        ParentalGate& gate = ParentalGate::Instance();
+        const std::string digits = std::to_string(1000 + _number).substr(1);
+        for (char digit : digits) Tap(gate.keys.at(static_cast<size_t>(digit - '0')).Get());
+    }
+    // How a grown-up reads "six hundred and forty-two".
+    static int NumberInWords(const std::string& _words) {
+        static const std::map<std::string, int> kValues{
+            {"one", 1},      {"two", 2},        {"three", 3},     {"four", 4},      {"five", 5},
+            {"six", 6},      {"seven", 7},      {"eight", 8},     {"nine", 9},      {"ten", 10},
+            {"eleven", 11},  {"twelve", 12},    {"thirteen", 13}, {"fourteen", 14}, {"fifteen", 15},
+            {"sixteen", 16}, {"seventeen", 17}, {"eighteen", 18}, {"nineteen", 19}, {"twenty", 20},
+            {"thirty", 30},  {"forty", 40},     {"fifty", 50},    {"sixty", 60},    {"seventy", 70},
+            {"eighty", 80},  {"ninety", 90}};
+        std::string words = _words;
+        std::replace(words.begin(), words.end(), '-', ' ');
+        std::istringstream in(words);
+        int number = 0;
+        for (std::string word; in >> word;) {
+            if (word == "hundred")
+                number *= 100;
+            else if (word != "and")
+                number += kValues.at(word);
+        }
+        return number;
     }
     // A finger picks the world view's bottle up and lets go of it over the baby's body.
     void DragBottleOnto(const Creature& _baby) {

@@ -3,6 +3,7 @@
 // and a page that is never asked again once answered.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "game/ads/AgePageLayout.h"
@@ -68,6 +69,12 @@ TEST_P(SliderAge, TheAgeSlidToIsShownAndSavedWhenOkIsPressed) {
     for (int age : c.slides) SlideAgeTo(age);
     EXPECT_EQ(SliderPage().AgeText->text, c.shown);
     Tap(SliderPage().OkayButton.Get());
+    // An adult age is a grown-up's word: nothing is saved until the gate is passed.
+    if (c.saved >= Plumwick::PWConsentForm::kConsentAge) {
+        EXPECT_TRUE(Showing());
+        EXPECT_FALSE(GameData::HasKey(GameData::kHasPickedAgeKey));
+        PassParentalGate();
+    }
 
     EXPECT_FALSE(Showing());
     EXPECT_EQ(rt.Platform().Store().GetInt(GameData::kHasPickedAgeKey), 1);
@@ -120,6 +127,29 @@ INSTANTIATE_TEST_SUITE_P(Ages, SliderAgeAdverts,
                          ::testing::Values(AdvertCase{5, false, false, "G", ChildDirected::True},
                                            AdvertCase{12, true, false, "T", ChildDirected::True},
                                            AdvertCase{13, true, true, "T", ChildDirected::False}));
+
+// Closing the gate after an adult age, by its cross or the back key, leaves the question up with nothing
+// saved: the child's settings hold, and a child's age is still taken.
+TEST_F(SliderAge, ClosingTheGateAfterAnAdultAgeSavesNothing) {
+    OpenAtAgePage();
+    for (const auto& [way, close] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"cross", [&] { Tap(ParentalGate::Instance().cancelButton.Get()); }},
+             {"back key", [&] { PressBack(); }}}) {
+        SCOPED_TRACE(way);
+        AnswerAgePage(30);
+        ASSERT_TRUE(ParentalGate::Instance().Asking());
+        close();
+        rt.RunFrames(2);
+        EXPECT_FALSE(ParentalGate::Instance().Asking());
+        EXPECT_TRUE(Showing());
+        EXPECT_FALSE(GameData::HasKey(GameData::kHasPickedAgeKey));
+        EXPECT_FALSE(GameData::HasKey(GameData::kPlayerAgeKey));
+        EXPECT_EQ(Count(AnalyticsEvents::kAgeSelectInput), 0);
+    }
+    AnswerAgePage(7);
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(GameData::PlayerAge(), 7);
+}
 
 TEST_F(SliderAge, OnceAnsweredThePageIsNeverAskedAgain) {
     OpenAtAgePage();

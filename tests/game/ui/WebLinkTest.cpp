@@ -33,13 +33,11 @@ struct WebLinks : test::MainSceneRun {
         return {{"terms of service", menus->mainMenu->tosBtn.Get(), settings.termsOfServiceUrl},
                 {"privacy policy", menus->mainMenu->privacyBtn.Get(), settings.privacyPolicyUrl}};
     }
-    hk::GameObject& HoldButton() const {
-        return *ParentalGate::Instance().panel->FindDescendant(ParentalGate::kHoldButtonName);
-    }
+    hk::GameObject& KeyOne() const { return ParentalGate::Instance().keys.at(1)->Object(); }
     Settings settings;
 };
 
-TEST_F(WebLinks, EachLinkOpensItsPageOnlyOnceAGrownUpHeldTheGateToTheEnd) {
+TEST_F(WebLinks, EachLinkOpensItsPageOnlyOnceAGrownUpTypedTheNumberAsked) {
     Open();
     ParentalGate& gate = ParentalGate::Instance();
     for (const Link& link : Links()) {
@@ -48,12 +46,11 @@ TEST_F(WebLinks, EachLinkOpensItsPageOnlyOnceAGrownUpHeldTheGateToTheEnd) {
         EXPECT_TRUE(gate.panel->ActiveInHierarchy()) << link.name;
         const bool pictured = link.button == menus->mainMenu->privacyBtn.Get();
         if (pictured) hk::test::HeadlessShot(rt, "web_link_gate.png");
-        // A child's short press empties the ring again and opens nothing.
-        finger.Hold(hk::test::ScreenOf(HoldButton()), ParentalGate::kHoldSeconds * 0.6);
-        EXPECT_GT(gate.ring->fillAmount, 0.5f) << link.name;
-        if (pictured) hk::test::HeadlessShot(rt, "web_link_gate_held.png");
-        finger.Up();
-        EXPECT_EQ(gate.ring->fillAmount, 0.0f) << link.name;
+        // A wrong number opens nothing and asks another.
+        const std::string asked = gate.questionText->text;
+        TypeOnGate((NumberInWords(asked) + 1) % 1000);
+        EXPECT_TRUE(gate.Asking()) << link.name;
+        EXPECT_NE(gate.questionText->text, asked) << link.name;
         EXPECT_TRUE(pages->empty()) << link.name;
 
         PassParentalGate();
@@ -76,9 +73,8 @@ TEST_F(WebLinks, ClosingTheGateOpensNothingThenOrLater) {
         way.close(*this);
         EXPECT_FALSE(ParentalGate::Instance().panel->ActiveInHierarchy()) << way.name;
         EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->mainMenu.Get()}) << way.name;
-        // Holding where the button was is now a touch on the main menu.
-        finger.Hold(hk::test::ScreenOf(HoldButton()), ParentalGate::kHoldSeconds + 0.5);
-        finger.Up();
+        // Tapping where the keys were is now a touch on the main menu.
+        for (int i = 0; i < ParentalGate::kDigits; ++i) finger.Tap(hk::test::ScreenOf(KeyOne()));
         EXPECT_TRUE(pages->empty()) << way.name;
     }
 }
