@@ -12,6 +12,7 @@
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuMinigameSelect.h"
 #include "game/ui/MenuWorldView.h"
+#include "game/ui/MessageBox.h"
 
 namespace herd {
 
@@ -20,14 +21,15 @@ IMenu* MenuManager::CurrentMenu() const { return menuStack_.empty() ? nullptr : 
 void MenuManager::Start() { ClearToMainMenu(true); }
 
 void MenuManager::Update() {
-    // Only the menu on top hears the back key; a message box on screen does not stop it.
+    // Only the menu on top hears the back key, unless something lies over the menus.
     if (!GetRuntime().GetInput().GetKeyDown(hk::Key::Back)) return;
-    // While an advert plays the key is the advert's; the grown-ups' gate closes; the consent form waits
-    // for its answer. The menus beneath stay as they are.
+    // While an advert plays the key is the advert's; the grown-ups' gate closes; a message box is answered
+    // as its cross or OK would; the consent form waits for its answer. The menus beneath stay as they are.
     const auto* videos = GetRuntime().Managers().Find<VideoRewardHelper>();
     if (videos && videos->isLoadingVideo) return;
     if (auto* gate = GetRuntime().Managers().Find<ParentalGate>(); gate && gate->Asking())
         return gate->Cancel();
+    if (auto* box = GetRuntime().Managers().Find<MessageBox>(); box && box->AnswerBackKey()) return;
     if (consentMenu && consentMenu->showing) return consentMenu->OnBackButtonPressed();
     if (IMenu* menu = CurrentMenu()) menu->OnBackButtonPressed();
 }

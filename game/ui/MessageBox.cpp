@@ -105,6 +105,13 @@ void MessageBox::DisableBox() {
     if (panel) panel->SetActive(false);
 }
 
+bool MessageBox::AnswerBackKey() {
+    if (!currentMessage || currentMessage->msgType == MsgBoxType::VideoLoading) return false;
+    FinishMsgBoxDialog(currentMessage->msgType == MsgBoxType::Okay ? MsgBoxResponse::Okay
+                                                                   : MsgBoxResponse::No);
+    return true;
+}
+
 void MessageBox::FinishMsgBoxDialog(MsgBoxResponse _response) {
     // The callback runs first, so a message it asks for is the next one shown, at once.
     if (currentMessage && currentMessage->callBack) {

@@ -1,6 +1,7 @@
 // The game's one modal dialog: a title, a description and a set of buttons. Requests wait in a queue
 // and are shown one after another, each answer going to the callback given with its request. It is
-// not a menu of the menu stack, and the back key keeps working on the menus while it is up.
+// not a menu of the menu stack; the back key answers it while it is up, and the menus beneath do not hear
+// that key.
 //
 // Keep the component off its own panel: it hides the panel and must go on running to show the next one.
 #pragma once
@@ -51,6 +52,9 @@ public:
     void DisableBox();
     // Answers the message on screen; the next queued one appears at once.
     void FinishMsgBoxDialog(MsgBoxResponse _response);
+    // The back key answers the message on screen as its cross or its OK would, and says whether it did; a
+    // box with no button to press (the advert loading) leaves the key to the menus.
+    bool AnswerBackKey();
 
 protected:
     void Start() override;

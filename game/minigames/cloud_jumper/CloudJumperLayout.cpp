@@ -33,6 +33,7 @@ constexpr Vec2 kTimeLineSize{36.0f, 400.0f};
 constexpr Vec2 kIconSize{110.0f, 110.0f};
 constexpr Vec2 kCardSize{1400.0f, 860.0f};
 constexpr Vec2 kEndButtonSize{260.0f, 180.0f};
+constexpr Vec2 kPlayOnButtonSize{320.0f, 220.0f};
 // The creature on the result card stands on its left, as big as in the world.
 constexpr Vec2 kEndCreatureAt{-430.0f, -170.0f};
 constexpr float kEndCreatureScale = 0.15f;
@@ -109,8 +110,15 @@ void CloudJumperLayout::BuildEnd(MenuCloudJumpEnd& _menu) {
                                               84.0f, S::kTitleInk, true);
 
     hk::GameObject& buttons = PanelBuilder::Area(card, "Buttons", {0.0f, -290.0f}, {800.0f, 200.0f});
-    _menu.homeBtn = PanelBuilder::PictureButton(buttons, "HomeButton", MenuCloudJumpEnd::kHomeAlone,
+    _menu.homeBtn = PanelBuilder::PictureButton(buttons, "HomeButton", MenuCloudJumpEnd::kHomeBesideNext,
                                                 kEndButtonSize, S::kQuietButton, MenuPictures::kHome);
+    // The next run, bigger than the others: what a child wants most after a fall or a win.
+    _menu.againBtn =
+        PanelBuilder::PictureButton(buttons, "AgainButton", MenuCloudJumpEnd::kAgainBeside, kPlayOnButtonSize,
+                                    S::kPlayButton, CloudJumperPictures::kAgain);
+    _menu.nextBtn =
+        PanelBuilder::PictureButton(buttons, "NextButton", MenuCloudJumpEnd::kNextBeside, kPlayOnButtonSize,
+                                    S::kPlayButton, CloudJumperPictures::kNext);
     _menu.restartBtn =
         PanelBuilder::PictureButton(buttons, "RestartButton", MenuCloudJumpEnd::kRestartBeside,
                                     kEndButtonSize, S::kGreenButton, MessageBoxPictures::kContinueOffer);

@@ -1,6 +1,9 @@
 #include "game/minigames/cloud_jumper/CloudJumperPictures.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <span>
 
 #include "game/ui/PicturePainting.h"
@@ -94,6 +97,37 @@ void PaintArrow(hk::DrawList& _list, Vec2 _s, float _side) {
     _list.AddPolygon(head, white);
 }
 
+// An arrow going round, nearly a whole turn: once more from the start.
+void PaintAgain(hk::DrawList& _list, Vec2 _s) {
+    const Color white = Color::Rgb(255, 255, 255);
+    const Vec2 centre{0.5f * _s.x, 0.52f * _s.y};
+    const float radius = 0.3f * _s.y, thickness = 0.12f * _s.y;
+    const auto at = [&](float _degrees) {
+        const float a = _degrees * std::numbers::pi_v<float> / 180.0f;
+        return centre + Vec2{std::cos(a), -std::sin(a)} * radius;
+    };
+    constexpr float kFrom = 60.0f, kTo = 330.0f, kPiece = 15.0f;
+    for (float a = kFrom; a < kTo; a += kPiece)
+        P::Stroke(_list, at(a), at(std::min(a + kPiece, kTo)), thickness, white, white);
+    // The head at the arc's start, pointing on round the way the arc runs back to it.
+    const Vec2 tip = at(kFrom);
+    const Vec2 out = (tip - centre) * (1.0f / radius);
+    const Vec2 along{out.y, -out.x};
+    const std::array<Vec2, 3> head{tip + along * (0.2f * _s.y), tip + out * (0.17f * _s.y),
+                                   tip - out * (0.17f * _s.y)};
+    _list.AddPolygon(head, white);
+}
+
+// A fat arrow to the right: on to the next level.
+void PaintNext(hk::DrawList& _list, Vec2 _s) {
+    const Color white = Color::Rgb(255, 255, 255);
+    const float w = _s.x, h = _s.y;
+    P::Stroke(_list, {0.2f * w, 0.5f * h}, {0.58f * w, 0.5f * h}, 0.2f * h, white, white);
+    const std::array<Vec2, 3> head{Vec2{0.84f * w, 0.5f * h}, Vec2{0.52f * w, 0.2f * h},
+                                   Vec2{0.52f * w, 0.8f * h}};
+    _list.AddPolygon(head, white);
+}
+
 }  // namespace
 
 void CloudJumperPictures::Register(hk::PictureLibrary& _pictures) {
@@ -103,6 +137,8 @@ void CloudJumperPictures::Register(hk::PictureLibrary& _pictures) {
     _pictures.Register(kThin, kCloudSize, PaintThin);
     _pictures.Register(kPuff, kPuffSize, PaintPuff);
     _pictures.Register(kGift, kGiftSize, PaintGift);
+    _pictures.Register(kAgain, kArrowSize, PaintAgain);
+    _pictures.Register(kNext, kArrowSize, PaintNext);
     _pictures.Register(kJumpLeft, kArrowSize,
                        [](hk::DrawList& _list, Vec2 _s) { PaintArrow(_list, _s, -1.0f); });
     _pictures.Register(kJumpRight, kArrowSize,

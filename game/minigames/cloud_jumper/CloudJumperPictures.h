@@ -17,6 +17,8 @@ public:
     static constexpr const char* kGift = "CJGift";
     static constexpr const char* kJumpLeft = "CJJumpLeft";
     static constexpr const char* kJumpRight = "CJJumpRight";
+    static constexpr const char* kAgain = "CJAgain";
+    static constexpr const char* kNext = "CJNext";
     static constexpr hk::Vec2 kCloudSize{300.0f, 200.0f};
     static constexpr hk::Vec2 kPuffSize{110.0f, 90.0f};
     static constexpr hk::Vec2 kGiftSize{120.0f, 120.0f};

@@ -39,6 +39,8 @@ void MenuCloudJumpEnd::Start() {
     Connect(homeBtn, &MenuCloudJumpEnd::BackButtonPressed);
     Connect(prizeBtn, &MenuCloudJumpEnd::BackButtonPressed);
     Connect(restartBtn, &MenuCloudJumpEnd::RestartOnClick);
+    Connect(againBtn, &MenuCloudJumpEnd::PlayOnClick);
+    Connect(nextBtn, &MenuCloudJumpEnd::PlayOnClick);
 }
 
 void MenuCloudJumpEnd::Show() {
@@ -51,7 +53,10 @@ void MenuCloudJumpEnd::Show() {
     if (game->alive) {
         SetText(titleText, kWonTitle);
         ShowObject(restartBtn, false);
-        Place(homeBtn, kHomeAlone);
+        ShowObject(againBtn, false);
+        ShowObject(nextBtn, true);
+        Place(homeBtn, kHomeBesideNext);
+        Place(nextBtn, kNextBeside);
         if (creature) creature->State().SetAnimation(0, CloudJumper::kHappyAnimation, true);
         const CloudJumper::Level& level = game->CurrentLevel();
         switch (level.rewardType) {
@@ -75,8 +80,11 @@ void MenuCloudJumpEnd::Show() {
         SetText(titleText, kFallTitle);
         AudioManager::Instance().PlayAngry();
         ShowObject(restartBtn, true);
+        ShowObject(againBtn, true);
+        ShowObject(nextBtn, false);
         if (creature) creature->State().SetAnimation(0, kSleepAnimation, true);
         Place(homeBtn, kHomeBeside);
+        Place(againBtn, kAgainBeside);
         Place(restartBtn, kRestartBeside);
         ShowObject(prizeBtn, false);
         ShowObject(coinsPrizeTxt, false);
@@ -94,9 +102,23 @@ void MenuCloudJumpEnd::BackButtonPressed() {
 }
 
 void MenuCloudJumpEnd::ReturnToWorld() {
-    GameManager& game = GameManager::Instance();
-    if (game.cloudJumper && game.cloudJumper->level == 0) TutorialManager::Instance().StepEight();
-    game.ReturnToWorld();
+    LeaveResult();
+    GameManager::Instance().ReturnToWorld();
+}
+
+void MenuCloudJumpEnd::PlayOnClick() {
+    AudioManager::Instance().PlayButtonClick();
+    CloudJumper* game = GameManager::Instance().cloudJumper.Get();
+    if (!game || !game->RunOver() || MenuManager::Instance().CurrentMenu() != this) return;
+    LeaveResult();
+    // Off the stack, so the back key goes to the play panel again.
+    MenuManager::Instance().PopMenu(true);
+    game->RestartGame();
+}
+
+void MenuCloudJumpEnd::LeaveResult() {
+    const CloudJumper* game = GameManager::Instance().cloudJumper.Get();
+    if (game && game->level == 0) TutorialManager::Instance().StepEight();
 }
 
 bool MenuCloudJumpEnd::ContinueOffered(int _run) const {

@@ -10,6 +10,7 @@
 #include "game/ads/AdManager.h"
 #include "game/minigames/cloud_jumper/Cloud.h"
 #include "game/minigames/cloud_jumper/CloudJumperEvents.h"
+#include "game/minigames/cloud_jumper/CloudJumperPictures.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MessageBox.h"
@@ -204,7 +205,7 @@ TEST_F(CloudJumperGame, WinningAThirtyRowLevelTakesThirtyLandingsAndPaysItsRewar
     EXPECT_EQ(Coins(), coinsBefore + cj->coinsCollected + 50);
     EXPECT_EQ(GameData::CloudJumperLevel(), 1);
     EXPECT_TRUE(Sent(AnalyticsEvents::CloudJumperLevel(1)));
-    // The result: won, the coin prize, one button in the middle.
+    // The result: won, the coin prize, home beside "next".
     EXPECT_EQ(end->titleText->text, MenuCloudJumpEnd::kWonTitle);
     EXPECT_EQ(end->scoreText->text, "SCORE: 30");
     EXPECT_EQ(end->highscoreText->text, "HIGHSCORE: 30");
@@ -213,7 +214,9 @@ TEST_F(CloudJumperGame, WinningAThirtyRowLevelTakesThirtyLandingsAndPaysItsRewar
     EXPECT_EQ(end->coinsPrizeTxt->text, "+50");
     EXPECT_FALSE(end->prizeBtn->Object().ActiveSelf());
     EXPECT_FALSE(end->restartBtn->Object().ActiveSelf());
-    EXPECT_EQ(Place(end->homeBtn), MenuCloudJumpEnd::kHomeAlone);
+    EXPECT_FALSE(end->againBtn->Object().ActiveSelf());
+    EXPECT_TRUE(end->nextBtn->Object().ActiveSelf());
+    EXPECT_EQ(Place(end->homeBtn), MenuCloudJumpEnd::kHomeBesideNext);
 }
 
 TEST_F(CloudJumperGame, TenLayersShowATwentyFiveRowLevelMovingUpTenRowsAtATime) {
@@ -294,7 +297,7 @@ TEST_F(CloudJumperGame, TheContinueAdvertWatchedToItsEndCarriesTheRunOnFromItsLa
     EXPECT_EQ(cj->step, 4);
 }
 
-TEST_F(CloudJumperGame, TheBackKeyUnderTheContinueQuestionLeavesTheRunAndALaterYesLeavesTheWorldAlone) {
+TEST_F(CloudJumperGame, TheBackKeyOnTheContinueQuestionSaysNoAndTheNextOneLeavesTheRun) {
     OpenWithAdverts({Finite(30), kEndless});
     Climb(4);
     FallIntoGap(4);
@@ -302,10 +305,12 @@ TEST_F(CloudJumperGame, TheBackKeyUnderTheContinueQuestionLeavesTheRunAndALaterY
     MessageBox& box = MessageBox::Instance();
     ASSERT_TRUE(box.IsShowingDialog());
     PressBack();
-    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
-    Tap(box.yesAdBtn.Get());
+    EXPECT_FALSE(box.IsShowingDialog());
     rt.RunFrames(2);
-    EXPECT_EQ(adverts->Latest()->shows, 0) << "an advert played for a run already left";
+    EXPECT_EQ(adverts->Latest()->shows, 0) << "the back key watched the advert";
+    EXPECT_EQ(Stack(), (std::vector<IMenu*>{menus->worldViewMenu.Get(), play, end}));
+    EXPECT_TRUE(end->IsPanelShowing());
+    PressBack();
     EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
     EXPECT_TRUE(menus->worldViewMenu->IsPanelShowing());
     EXPECT_TRUE(menus->worldViewMenu->minigamesBtn->Object().ActiveInHierarchy());
@@ -384,6 +389,8 @@ TEST_F(CloudJumperGame, TheFallPanelKeepsTheBestScoreOffersToContinueAndNoLeaves
         EXPECT_TRUE(end->restartBtn->Object().ActiveSelf());
         EXPECT_EQ(Place(end->homeBtn), MenuCloudJumpEnd::kHomeBeside);
         EXPECT_EQ(Place(end->restartBtn), MenuCloudJumpEnd::kRestartBeside);
+        EXPECT_TRUE(end->againBtn->Object().ActiveSelf());
+        EXPECT_FALSE(end->nextBtn->Object().ActiveSelf());
         EXPECT_FALSE(end->prizeBtn->Object().ActiveSelf());
         EXPECT_FALSE(end->coinsPrizeTxt->Object().ActiveSelf());
         EXPECT_TRUE(Sent(AnalyticsEvents::kCloudJumperDeath));

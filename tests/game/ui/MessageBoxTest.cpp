@@ -138,7 +138,7 @@ TEST_F(MessageBoxScene, APanelLeftShowingWithNothingToSayIsHiddenOnTheNextFrame)
     EXPECT_FALSE(box->IsShowingDialog());
 }
 
-TEST_F(MessageBoxScene, TheBackKeyKeepsWorkingOnTheMenusAndTheDialogShieldsThemFromTouches) {
+TEST_F(MessageBoxScene, TheBackKeyAnswersTheBoxAsItsCrossOrOkWouldAndTheDialogShieldsTheMenusFromTouches) {
     box->Show("Can't Afford", "You need more coins to unlock this Egg!");
     rt.RunFrames(1);
     // Beside the dialog, over the main menu.
@@ -148,16 +148,30 @@ TEST_F(MessageBoxScene, TheBackKeyKeepsWorkingOnTheMenusAndTheDialogShieldsThemF
     EXPECT_EQ(hit->Object().GetComponentInParent<MessageBox>(), box);
     box->DisableBox();
     EXPECT_EQ(rt.Pointer().Raycast(rt, {80.0f, 80.0f})->Object().Name(), "MainMenuPanel");
-    menus->OverlayMenu(menus->miniGameSelectMenu.Get());
-    box->Show("Can't Afford", "You need more coins to unlock this Egg!");
-    rt.RunFrames(1);
 
-    // The popup closes under the dialog.
-    rt.GetInput().QueueKeyDown(hk::Key::Back);
-    rt.RunFrames(1);
-    ASSERT_EQ(menus->MenuStack().size(), 1u);
-    EXPECT_EQ(menus->CurrentMenu(), static_cast<IMenu*>(menus->mainMenu.Get()));
-    EXPECT_TRUE(box->IsShowingDialog());
+    // Over a popup, each kind of box takes the key and the popup stays; the next key closes the popup.
+    struct Case {
+        MsgBoxType type;
+        MsgBoxResponse answer;
+    };
+    for (const Case& c :
+         {Case{MsgBoxType::Okay, MsgBoxResponse::Okay}, Case{MsgBoxType::YesNo, MsgBoxResponse::No},
+          Case{MsgBoxType::YesNoAd, MsgBoxResponse::No}}) {
+        answers.clear();
+        menus->OverlayMenu(menus->miniGameSelectMenu.Get());
+        box->Show("Video Advert", "No Video Available", c.type, Record());
+        rt.RunFrames(1);
+        rt.GetInput().QueueKeyDown(hk::Key::Back);
+        rt.RunFrames(1);
+        EXPECT_EQ(answers, Answers{c.answer});
+        EXPECT_FALSE(box->IsShowingDialog());
+        EXPECT_FALSE(PanelShowing());
+        EXPECT_EQ(menus->CurrentMenu(), static_cast<IMenu*>(menus->miniGameSelectMenu.Get()));
+        rt.GetInput().QueueKeyDown(hk::Key::Back);
+        rt.RunFrames(1);
+        ASSERT_EQ(menus->MenuStack().size(), 1u);
+        EXPECT_EQ(menus->CurrentMenu(), static_cast<IMenu*>(menus->mainMenu.Get()));
+    }
 }
 
 TEST_F(MessageBoxScene, AMessageThatCanNoLongerBeShownIsDroppedAndTheAnsweredOneDoesNotLinger) {
