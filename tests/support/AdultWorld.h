@@ -1,34 +1,27 @@
-// The real main scene with a saved game of adults, for the adult's tests: the tutorial done, the chosen
-// play objects and the breeding machine unlocked and unpacked, the world view open so that touches reach
-// the world. Touches go in as pointer input at screen points; the world can be panned to any spot.
+// The creatures' real main scene opened on a saved game of adults, for the adult's tests: the tutorial done,
+// the chosen play objects and the breeding machine unlocked and unpacked, the world view open so that
+// touches reach the world. Touches go in as pointer input at screen points; the world can be panned to any
+// spot.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/Units.h"
-#include "engine/platform/MemoryAnalyticsClient.h"
-#include "engine/store/MemoryStore.h"
-#include "game/content/GameScenes.h"
 #include "game/core/CreatureData.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
-#include "game/core/Preloader.h"
 #include "game/creatures/AdultCreature.h"
-#include "game/ui/MenuManager.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/WorldController.h"
-#include "tests/support/Finger.h"
+#include "tests/support/CreatureScene.h"
 #include "tests/support/SavedGame.h"
-#include "tests/support/TestRuntime.h"
 
 namespace herd::test {
 
-class AdultWorld : public ::testing::Test {
+class AdultWorld : public CreatureScene {
 public:
     using State = Creature::State;
     using Type = std::string_view;  // a play-object kind's name
@@ -39,28 +32,15 @@ public:
         std::vector<std::string> unpacked;  // play objects (and the machine) opened for good
     };
 
-    AdultWorld() { FreshDevice(); }
-
-    // Tears the scene down and starts again from a new install, for the next case of a table.
-    void Reset() {
-        rt.Clear();
-        FreshDevice();
-    }
-
-    // Opens the main scene from the shipped content, or from _content.
-    void Open(const Save& _save,
-              const std::filesystem::path& _content = std::filesystem::path(HK_DATA_DIR) / "content.json") {
-        SavedGame saved(rt.Platform().Store());
-        saved.TutorialDone().AgePicked();
+    // Opens the main scene from the shipped content, or from _content, with the world view up.
+    void Open(const Save& _save, const std::filesystem::path& _content = kShippedContent) {
+        SavedGame saved = MainSceneRun::Save();
+        saved.TutorialDone();
         for (size_t i = 0; i < _save.adults.size(); ++i)
             saved.Own(static_cast<int>(i), Creature::Form::Adult, _save.adults[i]);
         for (const std::string& name : _save.unpacked) saved.Unlocked(name).Unpacked(name);
-        ASSERT_EQ(GameScenes::Open(rt, _content), std::nullopt);
-        ASSERT_TRUE(rt.RunUntil([&] { return rt.Scenes().ActiveScene() == Preloader::kMainScene; }, 5.0));
-        rt.RunFrames(2);
-        game = &GameManager::Instance();
-        MenuManager::Instance().DisplayWorldMenu();  // what Play on the main menu does
-        rt.RunFrames(1);
+        contentFile = _content;
+        Start();
     }
 
     AdultCreature& Adult(int _id) const {
@@ -111,20 +91,8 @@ public:
         finger.Up();
     }
 
-    void FreshDevice() {
-        rt.Platform().SetStore(std::make_unique<hk::MemoryStore>());
-        auto owned = std::make_unique<hk::MemoryAnalyticsClient>();
-        analytics = owned.get();
-        rt.Platform().SetAnalytics(std::move(owned));
-    }
-
     static constexpr const char* kMachine = SavedGame::kBreedingMachine;
     static constexpr float kBodyHeight = 80.0f;
-
-    hk::test::TestRuntime rt;
-    hk::test::Finger finger{rt};
-    hk::MemoryAnalyticsClient* analytics = nullptr;
-    GameManager* game = nullptr;
 };
 
 }  // namespace herd::test

@@ -71,7 +71,7 @@ public:
     // How often the analytics heard that the object was used.
     size_t UsesCounted(const InteractableObject& _object) const {
         size_t uses = 0;
-        for (const auto& e : analytics->events)
+        for (const auto& e : *events)
             for (const auto& p : e.parameters)
                 if (e.name == AnalyticsEvents::kInteractableUsed && p.name == _object.Object().Name()) ++uses;
         return uses;

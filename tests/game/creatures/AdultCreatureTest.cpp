@@ -26,7 +26,7 @@ struct AdultLife : test::AdultWorld {
     float Facing(const AdultCreature& _adult) const { return _adult.anims->Object().LocalScale().x; }
     size_t FedEvents() const {
         size_t n = 0;
-        for (const auto& e : analytics->events) n += e.name == AnalyticsEvents::kCharacterFed;
+        for (const auto& e : *events) n += e.name == AnalyticsEvents::kCharacterFed;
         return n;
     }
     // Adult food dropped on the adult, then the meal eaten up.
