@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Units.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/ads/SliderAgePage.h"
@@ -15,6 +16,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/Preloader.h"
+#include "game/creatures/AdultCreature.h"
 #include "game/creatures/BabyCreature.h"
 #include "game/creatures/EggCreature.h"
 #include "game/minigames/MinigameModule.h"
@@ -62,6 +64,8 @@ constexpr float kClearMargin = 420.0f;
 // Where a carried adult is held at the side of the screen, and the longest it is held there.
 constexpr float kEdgeInset = 40.0f;
 constexpr int kMaxEdgeHoldFrames = 900;
+// How far aside an adult standing in front of the breed button is carried: clear of the machine.
+constexpr float kBlockerMove = 700.0f;
 
 bool InClearMiddle(hk::Vec2 _p) {
     return OnScreen(_p) && _p.x >= kClearMargin && _p.x <= hk::kReferenceWidth - kClearMargin;
@@ -419,7 +423,22 @@ std::string AutoPlayer::Breed(int _pair) {
     const hk::Button* breed = machine->breedButton.Get();
     if (!breed || !breed->Object().ActiveInHierarchy() || !breed->Interactable())
         return "the breeding machine's breed button to show";
-    Tap(ScreenOf(breed->Object()));
+    // Carrying the second adult in by way of the screen's edge may leave the button out of sight, where a
+    // tap would miss it.
+    const hk::Vec2 button = ScreenOf(breed->Object());
+    if (std::string swiped = Bring(button, "the breed button"); !swiped.empty()) return swiped;
+    // An adult that roamed in front of the machine takes the tap meant for the button: it is carried off
+    // to one side first.
+    hk::Runtime& rt = Object().GetRuntime();
+    const hk::Graphic* top = rt.Order().TopmostTouchableAt(rt, button);
+    if (const auto* blocker = top ? top->Object().GetComponentInParent<AdultCreature>() : nullptr) {
+        const hk::Vec2 aside =
+            button + hk::Vec2{button.x > hk::kReferenceWidth * 0.5f ? -kBlockerMove : kBlockerMove, 0.0f};
+        return CarryOnto(
+            blocker->Object(), [aside] { return aside; },
+            "creature " + Number(blocker->ID) + " away from the breed button");
+    }
+    Tap(button);
     return "pressed the breeding machine's breed button";
 }
 
