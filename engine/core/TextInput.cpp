@@ -3,43 +3,148 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <set>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace hk {
 
 namespace {
 
-// Follows the parser through the document so that a failure can say in which field it happened.
+// Builds the document from the parser's events, so that a failure can say in which field it happened, a
+// repeated key is found as it is read, and the limits are counted as the text goes: every member is put at
+// the end of its object (the ordered kind would otherwise look through all the members before it for each
+// new one), and no more is built than the limits allow.
 template <class Json>
-class PathTracker {
+class DocumentBuilder {
 public:
-    explicit PathTracker(bool _refuseRepeatedKeys) : refuseRepeated_(_refuseRepeatedKeys) {}
+    using Number = typename Json::number_integer_t;
+    using Unsigned = typename Json::number_unsigned_t;
+    using Float = typename Json::number_float_t;
+    using String = typename Json::string_t;
+    using Binary = typename Json::binary_t;
 
-    bool operator()(int /*_depth*/, typename Json::parse_event_t _event, Json& _parsed) {
-        using Event = typename Json::parse_event_t;
-        switch (_event) {
-            case Event::object_start:
-            case Event::array_start:
-                CountElement();
-                frames_.emplace_back().array = _event == Event::array_start;
-                break;
-            case Event::object_end:
-            case Event::array_end:
-                frames_.pop_back();
-                break;
-            case Event::key:
-                frames_.back().key = _parsed.template get<std::string>();
-                if (refuseRepeated_ && !frames_.back().keys.insert(frames_.back().key).second &&
-                    repeated_.empty())
-                    repeated_ =
-                        Path() + ": the key " + Json(frames_.back().key).dump() + " appears more than once";
-                break;
-            case Event::value:
-                CountElement();
-                break;
-        }
+    explicit DocumentBuilder(JsonOptions _options) : options_(_options) {}
+
+    bool null() { return Add(Json(nullptr)); }
+    bool boolean(bool _value) { return Add(Json(_value)); }
+    bool number_integer(Number _value) { return Add(Json(_value)); }
+    bool number_unsigned(Unsigned _value) { return Add(Json(_value)); }
+    bool number_float(Float _value, const String& /*_text*/) { return Add(Json(_value)); }
+    bool string(String& _value) { return Add(Json(std::move(_value))); }
+    bool binary(Binary& _value) { return Add(Json::binary(std::move(_value))); }
+    bool start_object(size_t /*_size*/) { return Open(Json::object(), false); }
+    bool start_array(size_t /*_size*/) { return Open(Json::array(), true); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(String& _key) {
+        Frame& f = frames_.back();
+        f.key = std::move(_key);
+        if (f.keys.count(f.key) && options_.refuseRepeatedKeys)
+            return Refuse(Path() + ": the key " + Json(f.key).dump() + " appears more than once");
         return true;
+    }
+    template <class Exception>
+    bool parse_error(size_t /*_position*/, const std::string& /*_token*/, const Exception& _e) {
+        if (_e.id == kNumberOverflow) {
+            // "number overflow parsing '1e400'"
+            std::string number = Detail(_e);
+            if (const size_t quote = number.find('\''); quote != number.npos)
+                number = number.substr(quote + 1, number.rfind('\'') - quote - 1);
+            const std::string path = Path();
+            return Refuse((path.empty() ? "" : path + ": ") + "the number " + number + " is too large");
+        }
+        return Refuse("not valid JSON: " + Detail(_e));
+    }
+
+    Json& Document() { return root_; }
+    const std::string& Error() const { return error_; }
+
+private:
+    static constexpr int kNumberOverflow = 406;
+    struct Frame {
+        Json* container = nullptr;
+        bool array = false;
+        size_t elements = 0;
+        std::string key;
+        std::unordered_map<std::string, size_t> keys;  // each member's place in its object
+    };
+
+    // The library's message without its "[json.exception.parse_error.101] " tag.
+    static std::string Detail(const std::exception& _e) {
+        const std::string_view what = _e.what();
+        const size_t tag = what.find("] ");
+        return std::string(tag == what.npos ? what : what.substr(tag + 2));
+    }
+
+    bool Refuse(std::string _error) {
+        if (error_.empty()) error_ = std::move(_error);
+        return false;
+    }
+
+    // Places _value where the parser is and returns it.
+    Json* Place(Json&& _value) {
+        if (frames_.empty()) {
+            root_ = std::move(_value);
+            return &root_;
+        }
+        Frame& f = frames_.back();
+        if (f.array) {
+            ++f.elements;
+            auto& list = f.container->template get_ref<typename Json::array_t&>();
+            return &list.emplace_back(std::move(_value));
+        }
+        auto& members = f.container->template get_ref<typename Json::object_t&>();
+        if (const auto seen = f.keys.find(f.key); seen != f.keys.end()) {
+            // The same key again: the last one counts, in the place of the first.
+            if constexpr (std::is_same_v<Json, nlohmann::ordered_json>) {
+                auto& member = members.begin()[static_cast<std::ptrdiff_t>(seen->second)].second;
+                return &(member = std::move(_value));
+            } else {
+                return &(members[f.key] = std::move(_value));
+            }
+        }
+        f.keys.emplace(f.key, f.keys.size());
+        if constexpr (std::is_same_v<Json, nlohmann::ordered_json>) {
+            // The ordered kind is a list of members: a new key goes at its end without a search.
+            using List = typename Json::object_t::Container;
+            return &static_cast<List&>(members).emplace_back(f.key, std::move(_value)).second;
+        } else {
+            return &members.emplace(f.key, std::move(_value)).first->second;
+        }
+    }
+
+    bool Count() {
+        if (++count_ > options_.maxElements)
+            return Refuse(Where() + "more than " + std::to_string(options_.maxElements) + " values");
+        return true;
+    }
+
+    bool Add(Json&& _value) {
+        if (!Count()) return false;
+        Place(std::move(_value));
+        return true;
+    }
+
+    bool Open(Json&& _container, bool _array) {
+        if (!Count()) return false;
+        if (frames_.size() >= options_.maxDepth)
+            return Refuse(Where() + "nested deeper than " + std::to_string(options_.maxDepth) + " levels");
+        Json* placed = Place(std::move(_container));
+        Frame& f = frames_.emplace_back();
+        f.container = placed;
+        f.array = _array;
+        return true;
+    }
+
+    bool Close() {
+        frames_.pop_back();
+        return true;
+    }
+
+    std::string Where() const {
+        const std::string path = Path();
+        return path.empty() ? "" : path + ": ";
     }
 
     // Where the parser is: "creatures[3].ID", or "" at the top.
@@ -59,52 +164,22 @@ public:
         }
         return path;
     }
-    const std::string& Repeated() const { return repeated_; }
 
-private:
-    struct Frame {
-        bool array = false;
-        size_t elements = 0;
-        std::string key;
-        std::set<std::string> keys;
-    };
-    void CountElement() {
-        if (!frames_.empty() && frames_.back().array) ++frames_.back().elements;
-    }
-
-    bool refuseRepeated_;
+    JsonOptions options_;
+    Json root_;
     std::vector<Frame> frames_;
-    std::string repeated_;
+    size_t count_ = 0;
+    std::string error_;
 };
-
-// The library's message without its "[json.exception.parse_error.101] " tag.
-std::string Detail(const std::exception& _e) {
-    const std::string_view what = _e.what();
-    const size_t tag = what.find("] ");
-    return std::string(tag == what.npos ? what : what.substr(tag + 2));
-}
 
 template <class Json>
 bool Parse(std::string_view _text, Json& _out, std::string& _error, JsonOptions _options) {
-    PathTracker<Json> tracker(_options.refuseRepeatedKeys);
-    try {
-        _out = Json::parse(_text.begin(), _text.end(), std::ref(tracker));
-    } catch (const typename Json::out_of_range& e) {
-        // Only numbers overflow while parsing ("number overflow parsing '1e400'").
-        const std::string path = tracker.Path();
-        std::string number = Detail(e);
-        if (const size_t quote = number.find('\''); quote != number.npos)
-            number = number.substr(quote + 1, number.rfind('\'') - quote - 1);
-        _error = (path.empty() ? "" : path + ": ") + "the number " + number + " is too large";
-        return false;
-    } catch (const typename Json::exception& e) {
-        _error = "not valid JSON: " + Detail(e);
+    DocumentBuilder<Json> builder(_options);
+    if (!Json::sax_parse(_text.begin(), _text.end(), &builder)) {
+        _error = builder.Error();
         return false;
     }
-    if (!tracker.Repeated().empty()) {
-        _error = tracker.Repeated();
-        return false;
-    }
+    _out = std::move(builder.Document());
     return true;
 }
 

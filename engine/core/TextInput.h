@@ -21,14 +21,22 @@ inline constexpr size_t kMaxTextFileBytes = 4u << 20;
 bool ReadTextFile(const std::filesystem::path& _file, std::string& _text, std::string& _error,
                   size_t _maxBytes = kMaxTextFileBytes);
 
+// Far above what any of the game's files holds, and low enough that the largest text a file may have
+// cannot nest the reader into the ground or build more than a few tens of megabytes.
+inline constexpr size_t kMaxJsonDepth = 64;
+inline constexpr size_t kMaxJsonValues = 1'000'000;
+
 struct JsonOptions {
-    // Two equal keys in one object: the library keeps the last without a word; a backup must not.
+    // Two equal keys in one object are otherwise read as the last of them.
     bool refuseRepeatedKeys = false;
+    size_t maxDepth = kMaxJsonDepth;
+    size_t maxElements = kMaxJsonValues;
 };
 
 // Parses _text into _out. On failure _error says what and where, without the file name: "not valid JSON:
 // parse error at line 2, column 3: ...", "Coins: the number 1e400 is too large" (a number no double holds),
-// "values: the key "Coins" appears more than once".
+// "values: the key "Coins" appears more than once", "values: more than 1000000 values", "a[0][0]: nested
+// deeper than 64 levels". The time and memory it takes grow in step with the text.
 bool ParseJson(std::string_view _text, nlohmann::json& _out, std::string& _error, JsonOptions _options = {});
 bool ParseJson(std::string_view _text, nlohmann::ordered_json& _out, std::string& _error,
                JsonOptions _options = {});

@@ -155,7 +155,9 @@ ContentLoader::Result ContentLoader::LoadFile(const std::filesystem::path& _path
 
 ContentLoader::Result ContentLoader::Parse(std::string_view _text, const std::string& _fileName) {
     json doc;
-    if (std::string error; !hk::ParseJson(_text, doc, error)) return {std::nullopt, _fileName + ": " + error};
+    // A key written twice would otherwise be read as the second one without a word.
+    if (std::string error; !hk::ParseJson(_text, doc, error, {.refuseRepeatedKeys = true}))
+        return {std::nullopt, _fileName + ": " + error};
     try {
         const Field root(&doc, "");
         const auto modules = MinigameModules::All();

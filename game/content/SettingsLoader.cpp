@@ -102,7 +102,9 @@ SettingsLoader::Result SettingsLoader::LoadFile(const std::filesystem::path& _pa
 
 SettingsLoader::Result SettingsLoader::Parse(std::string_view _text, const std::string& _fileName) {
     nlohmann::json doc;
-    if (std::string error; !hk::ParseJson(_text, doc, error)) return {std::nullopt, _fileName + ": " + error};
+    // A key written twice would otherwise be read as the second one without a word.
+    if (std::string error; !hk::ParseJson(_text, doc, error, {.refuseRepeatedKeys = true}))
+        return {std::nullopt, _fileName + ": " + error};
     try {
         return {Read(JsonCursor(&doc, "")), {}};
     } catch (const JsonCursor::Error& e) {

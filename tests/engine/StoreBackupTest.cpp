@@ -91,6 +91,8 @@ TEST(StoreBackup, AnImportThatIsNotAWellFormedBackupIsRefusedAndChangesNothing) 
         std::string json;
         std::string errorPart;
     };
+    std::string manyZeros;
+    for (int i = 0; i < 1'000'000; ++i) manyZeros += ",0";
     const std::vector<Case> cases = {
         {"", "not valid JSON"},
         {"{\"format\": ", "not valid JSON"},
@@ -123,6 +125,10 @@ TEST(StoreBackup, AnImportThatIsNotAWellFormedBackupIsRefusedAndChangesNothing) 
         {wrap(R"({"Coins": 99, "Kind": null})"), "nor a text: null"},
         {wrap(R"({"Coins": 99, "Kind": [1]})"), "nor a text: an array"},
         {wrap(R"({"Coins": 99, "Kind": {"value": 1}})"), "nor a text: an object"},
+        // What the reader would build is counted as it reads: a backup can neither nest nor grow without end.
+        {wrap(R"({"Kind": )" + std::string(100, '[')), "values.Kind[0][0]"},
+        {wrap(R"({"Kind": )" + std::string(100, '[')), "nested deeper than 64 levels"},
+        {wrap(R"({"Kind": [0)" + manyZeros + "]}"), "values.Kind[999995]: more than 1000000 values"},
     };
     test::TempFolder folder;
     Log log;
