@@ -27,6 +27,19 @@ std::unique_ptr<PreferenceStore> OpenSaveStore(const std::filesystem::path& _fol
     return store;
 }
 
+std::unique_ptr<PreferenceStore> OpenSaveStoreToRead(const std::filesystem::path& _folder, Log& _log,
+                                                     std::string& _error) {
+    const std::filesystem::path file = StoreFile(_folder);
+    if (std::error_code ec; !std::filesystem::is_regular_file(file, ec)) {
+        _error =
+            "there is no saved progress in " + _folder.string() + " (no " + file.filename().string() + ")";
+        return nullptr;
+    }
+    auto store = SqliteStore::OpenToRead(file, _log);
+    if (!store) _error = "cannot read saved progress in " + file.string();
+    return store;
+}
+
 bool InstallServices(Runtime& _runtime, const AppOptions& _options, SDL_Renderer* _renderer,
                      std::string& _error) {
     const std::filesystem::path folder = DataFolderFor(_options);

@@ -1,8 +1,10 @@
 #include "frontend/SaveCommands.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/store/DataFolder.h"
 #include "engine/store/StoreBackup.h"
 #include "frontend/PlatformSetup.h"
 #include "frontend/TextFile.h"
@@ -17,6 +19,17 @@ int Fail(const std::string& _message) {
     return 1;
 }
 
+// The store's file or one of its journals, under whatever name it is reached by.
+bool WouldReplaceTheSave(const std::filesystem::path& _target, const std::filesystem::path& _store) {
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(_target, ec);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::filesystem::path file = std::filesystem::weakly_canonical(_store.string() + suffix, ec);
+        if (target == file || std::filesystem::equivalent(_target, file, ec)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int RunSaveCommand(const CommandLine& _command) {
@@ -26,7 +39,10 @@ int RunSaveCommand(const CommandLine& _command) {
     if (_command.mode == CommandLine::Mode::SaveImport &&
         !ReadCommandLineFile(_command.saveFile, text, error))
         return Fail(error);
-    auto store = OpenSaveStore(DataFolderFor(_command.options), log, error);
+    const std::filesystem::path folder = DataFolderFor(_command.options);
+    // Reading needs neither the folder to itself nor a way to write; a folder without a save stays empty.
+    const bool writes = _command.mode == CommandLine::Mode::SaveImport;
+    auto store = writes ? OpenSaveStore(folder, log, error) : OpenSaveStoreToRead(folder, log, error);
     if (!store) return Fail(error);
 
     switch (_command.mode) {
@@ -36,6 +52,9 @@ int RunSaveCommand(const CommandLine& _command) {
             return 0;
         }
         case CommandLine::Mode::SaveExport:
+            if (WouldReplaceTheSave(_command.saveFile, StoreFile(folder)))
+                return Fail("refused to write the backup over the saved progress itself: " +
+                            _command.saveFile.string());
             return ReplaceTextFile(_command.saveFile, ExportStore(*store), error) ? 0 : Fail(error);
         case CommandLine::Mode::SaveImport:
             if (!ImportStore(*store, text, error, herd::StoredValues::Check))

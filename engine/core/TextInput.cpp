@@ -1,8 +1,11 @@
 #include "engine/core/TextInput.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -197,18 +200,27 @@ bool ReadTextFile(const std::filesystem::path& _file, std::string& _text, std::s
         _error = _why;
         return false;
     };
-    std::error_code ec;
-    if (std::filesystem::is_directory(_file, ec)) return refuse("it is a folder");
-    std::ifstream in(_file, std::ios::binary);
-    if (!in) return refuse(std::strerror(errno));
+    // Opened without waiting, so that a pipe nobody writes to is refused instead of waited on for ever.
+    const int fd = open(_file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return refuse(std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (fstat(fd, &info) != 0) return refuse(std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return refuse("it is a folder");
+    if (!S_ISREG(info.st_mode)) return refuse("it is not a plain file (a pipe, a device or a socket)");
     std::string text;
     char chunk[64 * 1024];
-    while (in) {
-        in.read(chunk, sizeof chunk);
-        text.append(chunk, static_cast<size_t>(in.gcount()));
+    for (;;) {
+        const ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return refuse(std::strerror(errno));
+        if (got == 0) break;
+        text.append(chunk, static_cast<size_t>(got));
         if (text.size() > _maxBytes) return refuse("it is larger than " + SizeText(_maxBytes));
     }
-    if (in.bad()) return refuse(std::strerror(errno));
     _text = std::move(text);
     return true;
 }

@@ -14,10 +14,10 @@ namespace hk {
 // Far above any file the game reads (its content file is a few kilobytes), far below what would hurt.
 inline constexpr size_t kMaxTextFileBytes = 4u << 20;
 
-// Reads the whole of _file into _text. Pipes and devices are read as far as the limit too, so
-// `--content /dev/zero` is refused after a few megabytes, not after the memory runs out. On failure _error
-// says why ("it is a folder", "No such file or directory", "it is larger than 4 MB"); the caller names the
-// file.
+// Reads the whole of _file into _text. Only a plain file is read: a pipe (which would wait for a writer for
+// ever), a device or a socket is refused, and so is a file that grows past the limit while it is read. On
+// failure _error says why ("it is a folder", "it is not a plain file (a pipe, a device or a socket)", "No
+// such file or directory", "it is larger than 4 MB"); the caller names the file.
 bool ReadTextFile(const std::filesystem::path& _file, std::string& _text, std::string& _error,
                   size_t _maxBytes = kMaxTextFileBytes);
 

@@ -40,7 +40,13 @@ public:
         PreferenceStore& store_;
     };
 
+    // What opening the store found: the progress as it was saved, or damage it got over by going back to
+    // an earlier point of the same progress or by starting afresh (the damaged files kept aside).
+    enum class Opened { AsSaved, FromEarlierPoint, Afresh };
+
     virtual ~PreferenceStore() = default;
+
+    Opened HowOpened() const { return opened_; }
 
     int GetInt(std::string_view _key, int _default = 0);
     void SetInt(std::string_view _key, int _value);
@@ -69,6 +75,7 @@ protected:
     virtual bool WriteAll(const std::vector<Entry>& _entries) = 0;
     // Makes what was written durable against a power loss.
     virtual void Sync() {}
+    void SetOpened(Opened _opened) { opened_ = _opened; }
 
 private:
     std::optional<Value> Current(std::string_view _key);
@@ -78,6 +85,7 @@ private:
     // Written but not yet in the file: inside an open group, or after a failed write.
     std::map<std::string, Value, std::less<>> waiting_;
     int groupDepth_ = 0;
+    Opened opened_ = Opened::AsSaved;
 };
 
 }  // namespace hk

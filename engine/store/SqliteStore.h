@@ -25,15 +25,27 @@ public:
     static constexpr const char* kReadFailedLine = "Saved progress could not be looked up: ";
     static constexpr const char* kCheckpointFailedLine = "Saved progress could not be checkpointed: ";
     static constexpr const char* kWrittenAgainLine = "Saved progress is written again: ";
+    static constexpr const char* kInUseLine = "Saved progress is in use by another program: ";
+    static constexpr const char* kJournalAsideLine = "The journal of the saved progress was kept aside: ";
     static constexpr const char* kReadOnlyReason = "the file is read-only";
-    // A file that is not a database, is damaged or holds another program's tables is renamed to its own name
-    // followed by this and the local time (e.g. progress.db.corrupt-20261222T211500), never written over, and
-    // a fresh store is started.
+    static constexpr const char* kChecksumReason = "the saved values do not match their checksum";
+    // A file that is not a database, is damaged, holds another program's tables or values that do not match
+    // the checksum kept with them is renamed to its own name followed by this and the local time (e.g.
+    // progress.db.corrupt-20261222T211500), never written over, and a fresh store is started. A journal that
+    // is damaged or belongs to another copy of the file is kept aside the same way (progress.db-wal.corrupt-
+    // ...), and the file opens as it was before it.
     static constexpr const char* kAsideSuffix = ".corrupt-";
 
-    // Opens the store in _file, creating its folder and the file when missing. Returns nullptr, with the
-    // reason in the log (and on stderr), when the folder or file cannot be created, read or written.
+    // Opens the store in _file for the game, creating its folder and the file when missing, and holds the
+    // folder for itself while it lives: a second program that opens the same folder is refused. Returns
+    // nullptr, with the reason in the log (and on stderr), when the folder or file cannot be created, read or
+    // written, or is in use.
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& _file, Log& _log);
+    // Opens the existing store in _file only to read it (`save dump`, `save export`): it creates, changes and
+    // holds nothing, so it works beside a running game and on read-only media. Damage is reported, not kept
+    // aside (the game does that when it next starts). nullptr, with the reason in the log, when the file
+    // cannot be read or is damaged.
+    static std::unique_ptr<SqliteStore> OpenToRead(const std::filesystem::path& _file, Log& _log);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -57,25 +69,47 @@ private:
     using Database = std::unique_ptr<sqlite3, CloseDatabase>;
     using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
     enum class Outcome { Ready = 0, Unreadable = 1, Failed = 2 };
+    enum class Access { Write, Read, ReadFileAlone };
+    // The checksum row: the sum over every saved value, and the marks that tie a journal to its file (each
+    // launch marks the file anew; the mark it replaced stays beside it).
+    struct Marks {
+        long long mark = 0;
+        long long previous = 0;
+    };
 
     SqliteStore(std::filesystem::path _file, Log& _log);
     // One attempt at opening the file as it is; on failure _reason says why.
-    Outcome Connect(std::string& _reason);
+    Outcome Connect(Access _access, std::string& _reason);
     void Disconnect();
+    bool LockFolder();
     bool MoveAside(const std::string& _reason);
-    // A journal whose header is not a journal's would be dropped by SQLite without a word: it goes aside.
-    bool KeepDamagedJournalAside();
+    // A journal SQLite would drop without a word goes aside: one whose header is not a journal's or fails
+    // its checksum is moved; one with a frame that fails its checksum before later frames of the same
+    // journal is copied (SQLite still replays what comes before the damage). _damage says what was found.
+    bool KeepDamagedJournalAside(bool _move, std::string& _damage);
+    bool JournalWaiting() const;
+    // Renames the journal to a name of its own (kept aside); empty when it could not be moved.
+    std::filesystem::path SetJournalAside();
+    // The marks of the file on its own, without its journal.
+    std::optional<Marks> MarksOfFileAlone();
+    // Marks the file for this launch: only after a checkpoint left the journal empty.
+    void MarkFile();
     bool Prepare(Statement& _statement, const char* _sql, std::string& _reason);
     // Looks _key up and returns SQLite's step code; on SQLITE_ROW the value is in column 0 of get_.
     int Find(std::string_view _key);
-    bool Write(const Entry& _entry);
+    // Writes one entry inside the open transaction and moves _sum by the change.
+    bool Write(const Entry& _entry, unsigned long long& _sum);
     bool Run(Statement& _statement);
     void Report(const char* _line, std::string_view _key);
 
     const std::filesystem::path file_;
     Log& log_;
-    Database db_;  // declared before the statements, so they are finalised before it closes
-    Statement get_, set_, all_, begin_, commit_, rollback_;
+    int folderLock_ = -1;
+    bool existed_ = false;  // the file was there, with something in it, when the store was opened
+    Database db_;           // declared before the statements, so they are finalised before it closes
+    Statement get_, set_, all_, begin_, commit_, rollback_, setSum_;
+    unsigned long long sum_ = 0;  // the checksum over what the file holds
+    Marks marks_;
     bool failing_ = false;  // the last transaction failed (reported once, until one lands again)
 };
 

@@ -1,5 +1,6 @@
 #include "game/content/SettingsLoader.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/JsonCursor.h"
@@ -80,7 +81,12 @@ Settings Read(const JsonCursor& _root) {
     const JsonCursor consent = _root.Member("consent");
     consent.Object({"configUrl", "caFile", "connectTimeoutMs", "timeoutMs"});
     s.consentConfigUrl = Address(consent.Member("configUrl"));
-    if (consent.Member("caFile").Exists()) s.consentCaFile = FilePath(consent.Member("caFile"));
+    if (const JsonCursor caFile = consent.Member("caFile"); caFile.Exists()) {
+        s.consentCaFile = FilePath(caFile);
+        // Found missing only at the first lookup, it would pass for a network that is down.
+        if (std::error_code ec; !std::filesystem::is_regular_file(s.consentCaFile, ec))
+            caFile.Fail("the path of a certificate file that exists");
+    }
     s.consentConnectTimeoutMs = Milliseconds(consent, "connectTimeoutMs", s.consentConnectTimeoutMs);
     s.consentTimeoutMs = Milliseconds(consent, "timeoutMs", s.consentTimeoutMs);
 

@@ -10,6 +10,15 @@ void SaveKeeper::Update() {
     hk::PreferenceStore& store = rt.Platform().Store();
     const double step = rt.GetTime().unscaledDeltaTime;
 
+    if (!damageTold_) {
+        damageTold_ = true;
+        if (const auto opened = store.HowOpened(); opened != hk::PreferenceStore::Opened::AsSaved)
+            MessageBox::Instance().Show(
+                kDamagedTitle,
+                opened == hk::PreferenceStore::Opened::Afresh ? kAfreshMessage : kEarlierPointMessage,
+                MsgBoxType::Okay);
+    }
+
     if (store.HasUnsavedChanges()) {
         if (!told_) {
             told_ = true;

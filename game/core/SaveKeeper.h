@@ -1,7 +1,8 @@
 // Looks after the saved progress while the game runs. Once a minute of play it copies the store's journal
 // into the file itself, so a copied or restored file is never far behind. When a write fails (a full or
 // broken disk) it tells the player once, with a picture, and tries again every few seconds until the
-// progress is on disk again; a later failure is told again.
+// progress is on disk again; a later failure is told again. Saved progress found damaged when the game
+// started is told once too.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -16,6 +17,13 @@ public:
     static constexpr const char* kNotSavedMessage =
         "Your game could not be saved just now. Keep playing: we keep trying.";
     static constexpr const char* kNotSavedLine = "Saved progress is waiting to be written; retrying";
+    // Told once, when the game starts, after the saved progress was found damaged (the damaged files are
+    // kept beside it).
+    static constexpr const char* kDamagedTitle = "SAVED GAME DAMAGED";
+    static constexpr const char* kEarlierPointMessage =
+        "Part of your saved game was damaged. Your game goes on from an earlier point.";
+    static constexpr const char* kAfreshMessage =
+        "Your saved game was damaged and could not be read. A new game starts.";
 
 protected:
     void Update() override;
@@ -24,6 +32,7 @@ private:
     double sinceCheckpoint_ = 0.0;
     double sinceRetry_ = 0.0;
     bool told_ = false;
+    bool damageTold_ = false;
 };
 
 }  // namespace herd

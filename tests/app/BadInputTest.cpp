@@ -1,6 +1,7 @@
 // Files from outside that the program cannot use: each is refused with exit code 1 and a message naming
 // the file (and the field), never a crash, and never after reading gigabytes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -25,11 +26,13 @@ std::string Edited(const std::string& _name, const std::string& _from, const std
     return at == std::string::npos ? text : text.replace(at, _from.size(), _to);
 }
 
+constexpr const char* kPipe = "pipe";
+
 struct Case {
     const char* what;
     std::string option;  // "--content", "--settings" or "import"
     std::string text;    // written to a file in the scratch folder; empty: the file is `device`
-    std::string device;
+    std::string device;  // a path, or kPipe for a named pipe nobody writes to, made in the scratch folder
     std::vector<std::string> named;  // texts the message must hold besides the file's name
 };
 
@@ -62,8 +65,10 @@ TEST(BadInput, EveryFileThatCannotBeUsedIsRefusedWithItsNameAndExitCodeOne) {
          Edited("settings.json", R"("consent": {)", R"("consent": { "timeoutMs": 1,)"),
          "",
          {"consent.timeoutMs", "the key \"timeoutMs\" appears more than once"}},
-        {"an endless content file", "--content", "", "/dev/zero", {"larger than 4 MB"}},
-        {"an endless backup", "import", "", "/dev/zero", {"larger than 4 MB"}},
+        {"an endless content file", "--content", "", "/dev/zero", {"not a plain file"}},
+        {"an endless backup", "import", "", "/dev/zero", {"not a plain file"}},
+        {"a content file that is a pipe nobody writes to", "--content", "", kPipe, {"not a plain file"}},
+        {"a settings file that is a pipe nobody writes to", "--settings", "", kPipe, {"not a plain file"}},
         {"a content file of 5 MB",
          "--content",
          std::string(5u << 20, ' ') + Shipped("content.json"),
@@ -73,7 +78,11 @@ TEST(BadInput, EveryFileThatCannotBeUsedIsRefusedWithItsNameAndExitCodeOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::ScratchFolder scratch;
-        const std::string file = c.device.empty() ? scratch.Write("input.json", c.text).string() : c.device;
+        std::string file = c.device.empty() ? scratch.Write("input.json", c.text).string() : c.device;
+        if (c.device == kPipe) {
+            file = (scratch / "pipe.json").string();
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        }
         const std::string data = (scratch / "save").string();
         const std::vector<std::string> args =
             c.option == "import"

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/SqliteStore.h"
 #include "tests/app/ProgramRunner.h"
 
 namespace hk {
@@ -14,6 +18,13 @@ protected:
         _args.insert(_args.begin(), "save");
         _args.insert(_args.end(), {"--data-dir", (scratch / _folder).string()});
         return test::RunHerdkeeper(_args, scratch);
+    }
+    std::string Backup(int _coins) {
+        return scratch
+            .Write("coins" + std::to_string(_coins) + ".json",
+                   R"({"format": "herdkeeper-progress", "version": 1, "values": {"Coins": )" +
+                       std::to_string(_coins) + "}}")
+            .string();
     }
     std::string Dump(const std::string& _folder = "save") {
         const test::ProgramResult r = Save({"dump"}, _folder);
@@ -89,6 +100,12 @@ TEST_F(SaveCommandsTest, FilesThatCannotBeUsedExitWithOneAndAreNamed) {
     const std::string missing = (scratch / "missing.json").string();
     const std::string nowhere = (scratch / "no-such-folder" / "out.json").string();
     const std::string notAFolder = scratch.Write("plain-file", "x").string();
+    ASSERT_EQ(Save({"import", scratch
+                                  .Write("saved.json", R"({"format": "herdkeeper-progress", "version": 1,
+        "values": {"Coins": 12}})")
+                                  .string()})
+                  .exitCode,
+              0);  // a save to export
     struct Case {
         std::vector<std::string> args;
         std::string named;
@@ -104,6 +121,65 @@ TEST_F(SaveCommandsTest, FilesThatCannotBeUsedExitWithOneAndAreNamed) {
         EXPECT_EQ(r.exitCode, 1) << c.named;
         EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
     }
+}
+
+TEST_F(SaveCommandsTest, WhileAGameHasTheSaveWritingIsRefusedAndReadingWorks) {
+    ASSERT_EQ(Save({"import", Backup(12)}).exitCode, 0);
+    Log log;
+    auto game = SqliteStore::Open(StoreFile(scratch / "save"), log);  // as a running game holds it
+    ASSERT_NE(game, nullptr);
+    const std::string data = (scratch / "save").string();
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"save", "import", Backup(99), "--data-dir", data},
+          std::vector<std::string>{"--headless", "--frames", "1", "--data-dir", data}}) {
+        const test::ProgramResult r = test::RunHerdkeeper(args, scratch);
+        EXPECT_EQ(r.exitCode, 1) << args[0];
+        EXPECT_NE(r.err.find(SqliteStore::kInUseLine), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(Dump(), "Coins=12\n");
+    const std::string exported = (scratch / "out.json").string();
+    EXPECT_EQ(Save({"export", exported}).exitCode, 0);
+    game.reset();
+    ASSERT_EQ(Save({"import", exported}, "other").exitCode, 0);
+    EXPECT_EQ(Dump("other"), "Coins=12\n");
+}
+
+TEST_F(SaveCommandsTest, ReadingAFolderWithoutASaveSaysSoAndCreatesNothing) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"dump"},
+          std::vector<std::string>{"export", (scratch / "out.json").string()}}) {
+        const test::ProgramResult r = Save(args, "typo");
+        EXPECT_EQ(r.exitCode, 1) << args[0];
+        EXPECT_NE(r.err.find("there is no saved progress in " + (scratch / "typo").string()),
+                  std::string::npos)
+            << r.err;
+        EXPECT_FALSE(std::filesystem::exists(scratch / "typo"));
+        EXPECT_FALSE(std::filesystem::exists(scratch / "out.json"));
+    }
+}
+
+TEST_F(SaveCommandsTest, ABackupIsNeverWrittenOverTheSaveItself) {
+    ASSERT_EQ(Save({"import", Backup(12)}).exitCode, 0);
+    const std::filesystem::path store = StoreFile(scratch / "save");
+    for (const std::filesystem::path& target :
+         {store, scratch / "save" / "." / "progress.db", std::filesystem::path(store.string() + "-wal")}) {
+        const test::ProgramResult r = Save({"export", target.string()});
+        EXPECT_EQ(r.exitCode, 1) << target;
+        EXPECT_NE(r.err.find("over the saved progress itself"), std::string::npos) << r.err;
+        EXPECT_EQ(Dump(), "Coins=12\n") << target;
+    }
+}
+
+TEST_F(SaveCommandsTest, ASaveOnAFolderThatCannotBeWrittenIsStillDumped) {
+    ASSERT_EQ(Save({"import", Backup(12)}).exitCode, 0);
+    const std::filesystem::path folder = scratch / "save";
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_EQ(Dump(), "Coins=12\n");
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::vector<std::string> names;
+    for (const auto& f : std::filesystem::directory_iterator(folder)) names.push_back(f.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"progress.db"}) << "nothing made beside it";
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ TEST(AnimJson, TextThatIsNotJsonAndFilesThatCannotBeReadAreRefused) {
     const auto missing = SkeletonJson::LoadFile("/nonexistent/adult.json");
     EXPECT_FALSE(missing);
     EXPECT_EQ(missing.error.rfind("/nonexistent/adult.json: cannot be read", 0), 0u) << missing.error;
-    EXPECT_EQ(SkeletonJson::LoadFile("/dev/zero").error, "/dev/zero: cannot be read: it is larger than 4 MB");
+    EXPECT_EQ(SkeletonJson::LoadFile("/dev/zero").error,
+              "/dev/zero: cannot be read: it is not a plain file (a pipe, a device or a socket)");
 
     SkeletonLibrary library("/nonexistent");
     EXPECT_NE(library.Load("../etc/passwd").error.find("not a skeleton name"), std::string::npos);

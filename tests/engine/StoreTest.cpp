@@ -249,13 +249,25 @@ std::string ForeignDatabase(const std::filesystem::path& _file, const char* _sql
     return ReadBytes(_file);
 }
 
+// _bytes of a store after another program ran _sql on them, behind the store's back.
+std::string Tampered(const std::filesystem::path& _file, const std::string& _bytes, const char* _sql) {
+    WriteBytes(_file, _bytes);
+    sqlite3* db = nullptr;
+    sqlite3_open(_file.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, _sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return ReadBytes(_file);
+}
+
 TEST(SqliteStore, ADamagedFileIsKeptAsideUntouchedAndAFreshStoreStarts) {
     test::TempFolder folder;
     const auto file = StoreFile(folder.Path());
     const std::string real = RealStoreBytes(folder.Path() / "real.db");
     ASSERT_GT(real.size(), 8u * 4096u);
     std::string scribbled = real;
-    std::fill_n(scribbled.begin() + 3 * 4096, 4096, '\xab');
+    // The last page: the journal below writes a key that sorts first, so it holds a copy of the first
+    // pages, never of this one.
+    std::fill_n(scribbled.end() - 4096, 4096, '\xab');
     std::string journal;  // the journal of the last writes to the real file, taken while it was still open
     {
         const auto open = folder.Path() / "open.db";
@@ -282,6 +294,19 @@ TEST(SqliteStore, ADamagedFileIsKeptAsideUntouchedAndAFreshStoreStarts) {
         {"cut short", real.substr(0, real.size() * 2 / 5), ""},
         {"a page scribbled over", scribbled, ""},
         {"a page scribbled over, with the journal of its last writes", scribbled, journal},
+        {"a value changed without its checksum",
+         Tampered(folder.Path() / "value.db", real, "UPDATE preferences SET value = 'y' WHERE key = 'key7'"),
+         ""},
+        {"a key renamed without its checksum",
+         Tampered(folder.Path() / "key.db", real, "UPDATE preferences SET key = 'kez7' WHERE key = 'key7'"),
+         ""},
+        {"a schema that does not read",
+         Tampered(folder.Path() / "schema.db", real,
+                  "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = 'CREATE TABLE preferences (' "
+                  "WHERE name = 'preferences'"),
+         ""},
+        {"a database with a table named in raw bytes",
+         ForeignDatabase(folder.Path() / "raw.db", "CREATE TABLE \"n\x01\xff\"(t TEXT)"), ""},
     };
     const std::regex asideName(R"(progress\.db\.corrupt-\d{8}T\d{6}(-\d+)?)");
     std::set<std::filesystem::path> kept;
@@ -300,7 +325,7 @@ TEST(SqliteStore, ADamagedFileIsKeptAsideUntouchedAndAFreshStoreStarts) {
             const std::string name = f.path().filename().string();
             if (std::regex_match(name, asideName) && !kept.count(f.path())) aside.push_back(f.path());
         }
-        ASSERT_EQ(aside.size(), 1u) << "one new file kept aside";
+        ASSERT_EQ(aside.size(), 1u) << "one new file kept aside" << testing::PrintToString(log.Lines());
         kept.insert(aside[0]);
         EXPECT_TRUE(ReadBytes(aside[0]) == c.bytes) << "kept byte for byte";
         if (!c.wal.empty()) {
@@ -311,6 +336,9 @@ TEST(SqliteStore, ADamagedFileIsKeptAsideUntouchedAndAFreshStoreStarts) {
         EXPECT_TRUE(line.starts_with(SqliteStore::kUnreadableLine)) << line;
         EXPECT_NE(line.find(aside[0].string()), std::string::npos) << line;
         EXPECT_NE(stderrText.find(line), std::string::npos) << stderrText;
+        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char _c) { return _c >= ' ' && _c < 0x7f; }))
+            << "raw bytes are written as \\xNN: " << line;
+        EXPECT_EQ(store->HowOpened(), PreferenceStore::Opened::Afresh);
 
         EXPECT_TRUE(store->All().empty()) << "nothing of the damaged file (nor its journal) came back";
         store->SetInt("Coins", 3);
@@ -344,6 +372,105 @@ TEST(SqliteStore, AJournalThatIsNotAJournalIsKeptAsideAndTheFileKeepsItsProgress
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(ReadBytes(aside[0]) == garbage) << "kept byte for byte";
     EXPECT_NE(log.Lines()[0].find(aside[0].string()), std::string::npos);
+}
+
+// A journal SQLite would silently drop part of, or replay over a file it was not written for: it is kept
+// aside and the file opens as it was before it.
+TEST(SqliteStore, AJournalDamagedOrWrittenForAnotherCopyIsKeptAsideAndTheProgressBeforeItOpens) {
+    test::TempFolder folder;
+    const auto file = StoreFile(folder.Path());
+    Log log;
+    OpenOrFail(file, log)->SetInt("Coins", 1);
+    const std::string firstLaunch = ReadBytes(file);
+    OpenOrFail(file, log)->SetInt("Coins", 2);
+    std::string wal, fileAsPlayed;  // as a kill in the third launch leaves them
+    {
+        auto store = OpenOrFail(file, log);
+        store->SetInt("Coins", 3);
+        store->SetInt("Gems", 7);
+        wal = ReadBytes(file.string() + "-wal");
+        fileAsPlayed = ReadBytes(file);
+    }
+    constexpr size_t kFrame = 24 + 4096;
+    ASSERT_EQ((wal.size() - 32) % kFrame, 0u);
+    std::string lastFrameFlipped = wal;
+    lastFrameFlipped[wal.size() - 100] ^= 0x10;  // in the page of the last write's closing frame
+    std::string headerFlipped = wal;
+    headerFlipped[17] ^= 0x01;  // a salt: the header fails its checksum
+
+    struct Case {
+        const char* name;
+        std::string file, wal;
+        int coins;
+        bool gems;
+        PreferenceStore::Opened opened;
+        const char* logged;  // nullptr: nothing kept aside
+    };
+    using Opened = PreferenceStore::Opened;
+    for (const Case& c : {
+             Case{"the journal as written", fileAsPlayed, wal, 3, true, Opened::AsSaved, nullptr},
+             Case{"a byte changed in the last frame", fileAsPlayed, lastFrameFlipped, 3, false,
+                  Opened::FromEarlierPoint, "fails its checksum"},
+             Case{"a byte changed in the header", fileAsPlayed, headerFlipped, 2, false,
+                  Opened::FromEarlierPoint, "its header fails its checksum"},
+             Case{"the file put back from the first launch", firstLaunch, wal, 1, false, Opened::AsSaved,
+                  "belongs to another copy of the file"},
+         }) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder here;
+        const auto copy = StoreFile(here.Path());
+        WriteBytes(copy, c.file);
+        WriteBytes(copy.string() + "-wal", c.wal);
+        Log opening;
+        auto store = OpenOrFail(copy, opening);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("Coins"), c.coins);
+        EXPECT_EQ(store->HasKey("Gems"), c.gems);
+        EXPECT_EQ(store->HowOpened(), c.opened);
+        std::vector<std::filesystem::path> aside;
+        for (const auto& f : std::filesystem::directory_iterator(here.Path()))
+            if (f.path().filename().string().starts_with("progress.db-wal.corrupt-"))
+                aside.push_back(f.path());
+        if (!c.logged) {
+            EXPECT_TRUE(aside.empty());
+            EXPECT_TRUE(opening.Lines().empty()) << opening.Lines().front();
+            continue;
+        }
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(ReadBytes(aside[0]) == c.wal) << "kept byte for byte";
+        ASSERT_EQ(opening.Lines().size(), 1u);
+        EXPECT_NE(opening.Lines()[0].find(c.logged), std::string::npos) << opening.Lines()[0];
+        EXPECT_NE(opening.Lines()[0].find(aside[0].string()), std::string::npos) << opening.Lines()[0];
+        // What opened is what the next launch finds, without another word.
+        store->SetInt("Stars", 4);
+        store.reset();
+        Log again;
+        store = OpenOrFail(copy, again);
+        EXPECT_EQ(store->GetInt("Coins"), c.coins);
+        EXPECT_EQ(store->GetInt("Stars"), 4);
+        EXPECT_EQ(store->HowOpened(), Opened::AsSaved);
+        EXPECT_TRUE(again.Lines().empty()) << again.Lines().front();
+    }
+}
+
+TEST(SqliteStore, AFolderIsTheOpenStoresAloneAndCanStillBeReadBeside) {
+    test::TempFolder folder;
+    const auto file = StoreFile(folder.Path());
+    Log log;
+    auto store = OpenOrFail(file, log);
+    store->SetInt("Coins", 5);
+
+    Log second;
+    EXPECT_EQ(SqliteStore::Open(file, second), nullptr);
+    ASSERT_EQ(second.Lines().size(), 1u);
+    EXPECT_TRUE(second.Lines()[0].starts_with(SqliteStore::kInUseLine)) << second.Lines()[0];
+    auto reader = SqliteStore::OpenToRead(file, second);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->GetInt("Coins"), 5);
+    reader.reset();
+
+    store.reset();
+    EXPECT_NE(OpenOrFail(file, log), nullptr) << "free again once the first has closed";
 }
 
 TEST(SqliteStore, AReadOnlyFileIsRefusedRatherThanPlayedOnWithoutSaving) {
@@ -450,6 +577,7 @@ TEST(SqliteStore, ARelativePathThatLooksLikeAUriIsStillJustAFileName) {
     auto store = OpenOrFail(odd, log);
     ASSERT_NE(store, nullptr);
     store->SetInt("Coins", 9);
+    store.reset();  // the folder is the store's while it is open
     store = OpenOrFail(odd, log);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetInt("Coins"), 9) << "kept in a file, not in memory";

@@ -51,6 +51,10 @@ TEST(SettingsLoader, ABadValueIsRefusedNamingTheFileTheFieldAndWhatWasExpected) 
         {"/consent/configUrl", "", "consent.configUrl: expected a text"},
         {"/adverts/bannerAdUnit", "x", "adverts.bannerAdUnit: unknown field"},
         {"/webPages", "https://herdkeeper.example/", "webPages: expected an object"},
+        {"/consent/caFile", "/no/such/ca.pem",
+         "consent.caFile: expected the path of a certificate file that exists, found the text "
+         "\"/no/such/ca.pem\""},
+        {"/consent/caFile", "/tmp", "consent.caFile: expected the path of a certificate file that exists"},
     };
     for (const Case& c : cases) {
         nlohmann::json doc = Shipped();

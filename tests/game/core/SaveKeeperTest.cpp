@@ -2,11 +2,14 @@
 // (or a journal lost after a kill) loses at most that minute.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/store/DataFolder.h"
 #include "engine/store/SqliteStore.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveKeeper.h"
 #include "game/ui/MenuMain.h"
+#include "game/ui/MessageBox.h"
 #include "tests/support/MainSceneRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -40,6 +43,31 @@ TEST_F(SaveKeeperOnDisk, AMinuteOfPlayAfterAChangeTheFileItselfHoldsIt) {
     EXPECT_NE(CoinsInACopyOfTheFile(), 8) << "only in the journal for now";
     rt.RunSeconds(SaveKeeper::kCheckpointSeconds / 2 + 1.0);
     EXPECT_EQ(CoinsInACopyOfTheFile(), 8);
+}
+
+// A save found damaged as the game starts is told once, over the first page, and then the game goes on.
+struct DamagedSaveAtStart : test::MainSceneRun {
+    void SetUp() override {
+        std::ofstream(hk::StoreFile(folder.Path()), std::ios::binary)
+            << "not saved progress " << std::string(3000, '\x01');
+        auto store = hk::SqliteStore::Open(hk::StoreFile(folder.Path()), rt.GetLog());
+        ASSERT_NE(store, nullptr);
+        rt.Platform().SetStore(std::move(store));
+    }
+    hk::test::TempFolder folder;
+};
+
+TEST_F(DamagedSaveAtStart, IsToldOnceAndTheGameGoesOn) {
+    OpenAtAgePage();
+    MessageBox& box = MessageBox::Instance();
+    ASSERT_TRUE(box.IsShowingDialog());
+    EXPECT_EQ(box.currentMessage->title, SaveKeeper::kDamagedTitle);
+    EXPECT_EQ(box.currentMessage->message, SaveKeeper::kAfreshMessage);
+    Tap(box.okayBtn.Get());
+    rt.RunFrames(5);
+    EXPECT_FALSE(box.IsShowingDialog()) << "told once";
+    AnswerAgePage(kParentsAnswer);
+    EXPECT_TRUE(menus->mainMenu->playBtn->Object().ActiveInHierarchy());
 }
 
 }  // namespace
