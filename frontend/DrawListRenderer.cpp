@@ -59,7 +59,7 @@ void DrawListRenderer::Render(const DrawList& _list, const Letterbox& _box) {
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    for (const DrawList::Command& c : _list.Commands()) {
+    for (const DrawList::Command& c : _list.Shown()) {
         switch (c.kind) {
             case DrawList::Command::Kind::Polygon:
                 AddPolygon(_list.Points(c), c.color, c.color2, _box);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/Units.h"
+
 namespace hk {
 
 namespace {
@@ -112,6 +114,22 @@ uint64_t FoldBytes(uint64_t _hash, const void* _bytes, size_t _size) {
     return out;
 }
 
+// Whether the four corners make an upright rectangle over the whole reference canvas.
+bool CoversCanvas(const Vec2* _corners) {
+    float minX = _corners[0].x, maxX = minX, minY = _corners[0].y, maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, _corners[i].x);
+        maxX = std::max(maxX, _corners[i].x);
+        minY = std::min(minY, _corners[i].y);
+        maxY = std::max(maxY, _corners[i].y);
+    }
+    for (int i = 0; i < 4; ++i)
+        if ((_corners[i].x != minX && _corners[i].x != maxX) ||
+            (_corners[i].y != minY && _corners[i].y != maxY))
+            return false;  // turned
+    return minX <= 0.0f && minY <= 0.0f && maxX >= kReferenceWidth && maxY >= kReferenceHeight;
+}
+
 // How long a local unit vector along the longer axis is on screen, squared.
 float LongerAxisSquared(const Affine& _m) {
     return std::max(_m.a * _m.a + _m.b * _m.b, _m.c * _m.c + _m.d * _m.d);
@@ -130,9 +148,10 @@ uint64_t DrawList::Fingerprint() const {
     // new field must keep it that way.
     static_assert(sizeof(Command) ==
                   4 + 4 * sizeof(uint32_t) + 2 * sizeof(Color) + sizeof(Rect) + 3 * sizeof(float));
-    uint64_t hash = FoldBytes(commandCount_, commands_.data(), commandCount_ * sizeof(Command));
-    hash = FoldBytes(hash, points_.data(), pointCount_ * sizeof(Vec2));
-    return FoldBytes(hash, chars_.data(), chars_.size());
+    const std::span<const Command> shown = Shown();
+    uint64_t hash = FoldBytes(shown.size(), shown.data(), shown.size_bytes());
+    hash = FoldBytes(hash, points_.data() + cover_.point, (pointCount_ - cover_.point) * sizeof(Vec2));
+    return FoldBytes(hash, chars_.data() + cover_.character, chars_.size() - cover_.character);
 }
 
 void DrawList::Grow() { commands_.resize(std::max<size_t>(64, commands_.size() * 2)); }
@@ -168,10 +187,12 @@ void DrawList::AddRoundedRect(const Affine& _toScreen, Rect _local, float _radiu
                               Color _bottom) {
     const float r = std::clamp(_radius, 0.0f, std::min(_local.w, _local.h) * 0.5f);
     if (r <= 0.0f) {
+        const Cover before{commandCount_, pointCount_, chars_.size(), true};
         Vec2* out = NewPolygon(4, _top, _bottom);
         for (Vec2 p : {Vec2{_local.x, _local.y}, Vec2{_local.x + _local.w, _local.y},
                        Vec2{_local.x + _local.w, _local.y + _local.h}, Vec2{_local.x, _local.y + _local.h}})
             *out++ = _toScreen.Apply(p);
+        if (_top.a >= 1.0f && _bottom.a >= 1.0f && CoversCanvas(out - 4)) cover_ = before;
         return;
     }
     const size_t fit = FittingOutline(kCircles.cornerReach, r * r * LongerAxisSquared(_toScreen));
@@ -256,6 +277,9 @@ void DrawList::Append(const DrawList& _other) {
     const auto firstPoint = static_cast<uint32_t>(pointCount_);
     const auto firstChar = static_cast<uint32_t>(chars_.size());
     const size_t firstCommand = commandCount_;
+    if (_other.cover_.there)
+        cover_ = {firstCommand + _other.cover_.command, firstPoint + _other.cover_.point,
+                  firstChar + _other.cover_.character, true};
     commandCount_ += _other.commandCount_;
     if (commandCount_ > commands_.size()) commands_.resize(std::max(commandCount_, commands_.size() * 2));
     Command* out = commands_.data() + firstCommand;

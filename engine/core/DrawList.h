@@ -46,16 +46,23 @@ public:
         commandCount_ = 0;
         pointCount_ = 0;
         chars_.clear();
+        cover_ = {};
     }
     std::span<const Command> Commands() const { return {commands_.data(), commandCount_}; }
+    // The commands that can be seen: from the last opaque rectangle that covers the whole reference canvas
+    // (a full-screen panel over a menu) on; what lies under it is neither drawn nor counted.
+    std::span<const Command> Shown() const {
+        return {commands_.data() + cover_.command, commandCount_ - cover_.command};
+    }
     std::span<const Vec2> Points(const Command& _c) const {
         return {points_.data() + _c.firstPoint, _c.pointCount};
     }
     // Followed by a '\0' in memory, for the libraries that want one.
     std::string_view Text(const Command& _c) const { return {chars_.data() + _c.firstChar, _c.charCount}; }
     size_t Size() const { return commandCount_; }
-    // A digest of everything in the list: two lists that show the same have the same one, so the front end
-    // can tell a still frame from the last one it showed without keeping a copy.
+    // A digest of what the list shows (Shown() and its points and texts): two lists that show the same have
+    // the same one, so the front end can tell a still frame from the last one it showed without keeping a
+    // copy.
     uint64_t Fingerprint() const;
 
     void AddPolygon(std::span<const Vec2> _points, Color _top, Color _bottom);
@@ -87,6 +94,13 @@ private:
     std::vector<Vec2> points_;
     size_t pointCount_ = 0;
     std::vector<char> chars_;  // each text ends in a '\0'
+    // Where the last cover of the whole canvas starts in the three buffers; all zero without one.
+    struct Cover {
+        size_t command = 0;
+        size_t point = 0;
+        size_t character = 0;
+        bool there = false;
+    } cover_;
 };
 
 }  // namespace hk

@@ -114,5 +114,43 @@ TEST(DrawList, AKeptDrawingAppendedReadsAsItWasDrawn) {
     }
 }
 
+TEST(DrawList, AnOpaqueCoverOfTheWholeCanvasHidesWhatLiesUnderItFromTheFingerprint) {
+    // Under the cover a menu's hint moves; whether that changes the digest depends on the cover.
+    struct Case {
+        const char* cover;
+        Affine toScreen;
+        Rect rect;
+        Color color;
+        bool hides;
+    };
+    const Color opaque = Color::Rgb(120, 200, 255);
+    const Case cases[] = {
+        {"opaque, the whole canvas", {}, {0, 0, 1920, 1080}, opaque, true},
+        {"opaque, larger than the canvas", {}, {-10, -10, 1940, 1100}, opaque, true},
+        {"see-through", {}, {0, 0, 1920, 1080}, Color::Rgb(120, 200, 255, 254), false},
+        {"a pixel short", {}, {0, 0, 1919, 1080}, opaque, false},
+        {"turned", Affine::Make({960, 540}, 1.0f, {2, 2}), {-960, -540, 1920, 1080}, opaque, false},
+    };
+    for (const Case& c : cases) {
+        const auto frame = [&](float _hintY, DrawList& _list) {
+            _list.Clear();
+            _list.AddRect({100, _hintY, 50, 50}, Color{});
+            _list.AddText({100, _hintY, 200, 50}, "Tap", 30, Color{});
+            _list.AddRoundedRect(c.toScreen, c.rect, 0.0f, c.color, c.color);
+            _list.AddText({800, 500, 300, 80}, "How old?", 40, Color{});
+        };
+        DrawList a, b;
+        frame(800.0f, a);
+        frame(810.0f, b);
+        EXPECT_EQ(a.Fingerprint() == b.Fingerprint(), c.hides) << c.cover;
+        EXPECT_EQ(a.Shown().size(), c.hides ? 2u : 4u) << c.cover;
+        // A drawing kept and appended keeps its cover.
+        DrawList kept;
+        kept.AddRect({0, 0, 10, 10}, Color{});
+        kept.Append(a);
+        EXPECT_EQ(kept.Shown().size(), c.hides ? 2u : 5u) << c.cover;
+    }
+}
+
 }  // namespace
 }  // namespace hk
