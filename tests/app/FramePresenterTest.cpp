@@ -37,9 +37,9 @@ protected:
     static void BuildFrame(DrawList& _list, Color _panel = Color::Rgb(40, 90, 200),
                            const char* _text = "Play", float _corner = 20.0f) {
         _list.Clear();
+        _list.AddRect({0, 0, 1920, 1080}, Color::Rgb(120, 200, 255));
         const Vec2 triangle[] = {{10, 10}, {20, 10}, {20, _corner}};
         _list.AddPolygon(triangle, Color{});
-        _list.AddRect({0, 0, 1920, 1080}, Color::Rgb(120, 200, 255));
         _list.AddRoundedRect({}, {600, 300, 720, 480}, 40, _panel, _panel);
         _list.AddText({700, 400, 520, 120}, _text, 80, Color::Rgb(255, 255, 255));
         _list.AddPicture({100, 100, 128, 128}, "dot", Color{});
