@@ -8,7 +8,7 @@
 #include "engine/store/StoreBackup.h"
 #include "frontend/PlatformSetup.h"
 #include "frontend/TextFile.h"
-#include "game/core/StoredValues.h"
+#include "game/start/GameStart.h"
 
 namespace hk {
 
@@ -57,7 +57,7 @@ int RunSaveCommand(const CommandLine& _command) {
                             _command.saveFile.string());
             return ReplaceTextFile(_command.saveFile, ExportStore(*store), error) ? 0 : Fail(error);
         case CommandLine::Mode::SaveImport:
-            if (!ImportStore(*store, text, error, herd::StoredValues::Check))
+            if (!ImportStore(*store, text, error, herd::CheckSavedValue))
                 return Fail("refused " + _command.saveFile.string() + ", nothing was changed: " + error);
             store->Checkpoint();
             return 0;

@@ -8,15 +8,15 @@
 
 #include "engine/store/MemoryStore.h"
 #include "engine/store/StoreBackup.h"
-#include "game/core/StoredValues.h"
+#include "game/start/GameStart.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size) {
     hk::MemoryStore store;
     std::string error;
     if (!hk::ImportStore(store, std::string_view(reinterpret_cast<const char*>(_data), _size), error,
-                         herd::StoredValues::Check))
+                         herd::CheckSavedValue))
         return 0;
     for (const auto& e : store.All())
-        if (herd::StoredValues::Check(e.key, e.value)) std::abort();  // an accepted value the game refuses
+        if (herd::CheckSavedValue(e.key, e.value)) std::abort();  // an accepted value the game refuses
     return 0;
 }

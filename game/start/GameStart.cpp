@@ -1,9 +1,14 @@
 #include "game/start/GameStart.h"
 
+#include <span>
+#include <vector>
+
 #include "engine/core/Runtime.h"
 #include "game/ads/AdsLayout.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/GameScenes.h"
+#include "game/core/StoredValues.h"
+#include "game/minigames/MinigameModule.h"
 
 namespace herd {
 
@@ -35,6 +40,12 @@ std::optional<std::string> StartGame(hk::Runtime& _runtime, const std::filesyste
         return GameHooks::AutoPlay::Playing;
     };
     return std::nullopt;
+}
+
+std::optional<std::string> CheckSavedValue(std::string_view _key, const hk::PreferenceStore::Value& _value) {
+    std::vector<std::span<const SavedKey>> minigames;
+    for (const MinigameModule* module : MinigameModules::All()) minigames.emplace_back(module->savedKeys);
+    return StoredValues::Check(_key, _value, minigames);
 }
 
 }  // namespace herd

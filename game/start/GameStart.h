@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/HouseAdvertScreen.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace hk {
 class Runtime;
@@ -35,5 +37,9 @@ hk::HouseAdvertScreen::Creative HouseAdvert();
 std::optional<std::string> StartGame(hk::Runtime& _runtime, const std::filesystem::path& _contentFile,
                                      const std::filesystem::path& _settingsFile,
                                      const std::filesystem::path& _skeletonFolder, GameHooks& _hooks);
+
+// Whether _value may be restored under _key from a backup: nothing when it may, else what was expected
+// there. Every saved key the game knows is checked, each minigame's included; others go in as they are.
+std::optional<std::string> CheckSavedValue(std::string_view _key, const hk::PreferenceStore::Value& _value);
 
 }  // namespace herd

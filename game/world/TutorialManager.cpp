@@ -4,8 +4,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
-#include "game/minigames/dance_battle/DanceBattleEvents.h"
-#include "game/services/AnalyticsManager.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuWorldView.h"
@@ -48,7 +46,7 @@ void TutorialManager::CompleteTour() {
 }
 
 // Kinds 2 and 3 are parents of the next pairs of the breeding progression, so the machine's hint shows
-// those pairs as they grow up; kind 4 opens Dance Battle.
+// those pairs as they grow up; kind 4 opens Dance Battle (its module unlocks it), whose fingers show.
 void TutorialManager::OnGrewUp(int _id) {
     BreedingMachine* machine = GameManager::Instance().breedingMachine.Get();
     switch (_id) {
@@ -66,8 +64,6 @@ void TutorialManager::OnGrewUp(int _id) {
             if (machine) machine->ShowPairHint(2);
             break;
         case 4:
-            GameData::SetDanceBattleUnlocked(true);
-            AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kDanceBattleUnlocked);
             ShowFinger(minigameSelectButtonTapFinger, true);
             ShowFinger(danceBattleTapFinger, true);
             break;

@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/minigames/Minigame.h"
+#include "game/core/Minigame.h"
 #include "game/minigames/cloud_jumper/CJLevelData.h"
 
 namespace herd {

@@ -15,7 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
-#include "game/minigames/Minigame.h"
+#include "game/core/Minigame.h"
 
 namespace herd {
 
@@ -110,6 +110,10 @@ private:
     // The press being shown; no other is taken until it has been judged.
     hk::RoutineHandle pressRoutine;
     std::vector<hk::Subscription> padConnections;
+
+public:
+    // The creature whose growing up unlocks the battle, heard while the battle's object lives.
+    hk::Subscription unlockHeard;
 };
 
 }  // namespace herd

@@ -7,6 +7,7 @@
 #include "engine/core/PictureLibrary.h"
 #include "game/core/GameData.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
+#include "game/minigames/dance_battle/DanceBattleEvents.h"
 #include "game/minigames/dance_battle/DanceBattleLevels.h"
 #include "game/minigames/dance_battle/DanceBattlePanels.h"
 #include "game/minigames/dance_battle/DanceBattlePlayer.h"
@@ -15,6 +16,7 @@
 #include "game/minigames/dance_battle/MenuDanceBattle.h"
 #include "game/minigames/dance_battle/MenuDanceBattleEnd.h"
 #include "game/minigames/dance_battle/MenuDanceBattleSelect.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/services/GameSounds.h"
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuManager.h"
@@ -97,7 +99,13 @@ MinigameModule Make() {
                                        std::any_cast<const Levels&>(_levels), _adult);
     };
     m.join = [](GameManager& _game, Minigame& _minigame) {
-        _game.danceBattle = static_cast<DanceBattle&>(_minigame);
+        DanceBattle& battle = static_cast<DanceBattle&>(_minigame);
+        _game.danceBattle = battle;
+        battle.unlockHeard = _game.grewUp.Add([](int _id) {
+            if (_id != DanceBattleModule::kUnlockingCreature) return;
+            GameData::SetDanceBattleUnlocked(true);
+            AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kDanceBattleUnlocked);
+        });
     };
     m.buildPlayMenus = [](hk::GameObject& _canvas, MenuManager& _menus) {
         _menus.danceBattleMenu = MenuFactory::AddMenu<MenuDanceBattle>(_canvas, "DanceBattle");

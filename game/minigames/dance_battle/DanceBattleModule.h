@@ -10,6 +10,8 @@ public:
     static constexpr const char* kName = "DanceBattle";
     // Its entry's picture on the minigame select: four dance pads.
     static constexpr const char* kSelectPicture = "PopupDanceBattle";
+    // Growing this creature kind up unlocks the battle for good.
+    static constexpr int kUnlockingCreature = 4;
 
     static const MinigameModule& Get();
 };

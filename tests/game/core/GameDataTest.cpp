@@ -8,8 +8,8 @@
 #include "engine/store/MemoryStore.h"
 #include "game/core/CreatureData.h"
 #include "game/core/GameData.h"
-#include "game/core/StoredValues.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
+#include "game/start/GameStart.h"
 #include "game/world/TutorialManager.h"
 #include "tests/support/TestRuntime.h"
 
@@ -134,15 +134,15 @@ TEST(StoredValues, ImportTakesEachKeysRangeFromTheTableTheGameReadsBy) {
         SCOPED_TRACE(c.key);
         const std::string expected =
             "a whole number from " + std::to_string(c.min) + " to " + std::to_string(c.max);
-        EXPECT_EQ(StoredValues::Check(c.key, c.min), std::nullopt);
-        EXPECT_EQ(StoredValues::Check(c.key, c.max), std::nullopt);
-        EXPECT_EQ(StoredValues::Check(c.key, static_cast<long long>(c.min) - 1), expected);
-        EXPECT_EQ(StoredValues::Check(c.key, static_cast<long long>(c.max) + 1), expected);
-        EXPECT_EQ(StoredValues::Check(c.key, std::string("1")), expected);
+        EXPECT_EQ(CheckSavedValue(c.key, c.min), std::nullopt);
+        EXPECT_EQ(CheckSavedValue(c.key, c.max), std::nullopt);
+        EXPECT_EQ(CheckSavedValue(c.key, static_cast<long long>(c.min) - 1), expected);
+        EXPECT_EQ(CheckSavedValue(c.key, static_cast<long long>(c.max) + 1), expected);
+        EXPECT_EQ(CheckSavedValue(c.key, std::string("1")), expected);
     }
-    EXPECT_EQ(StoredValues::Check("creature3pos", std::string("-732,0")), std::nullopt);
-    EXPECT_EQ(StoredValues::Check("creature3pos", 5), "a text \"x,y\" of two numbers");
-    EXPECT_EQ(StoredValues::Check("SomethingElse", -7), std::nullopt);
+    EXPECT_EQ(CheckSavedValue("creature3pos", std::string("-732,0")), std::nullopt);
+    EXPECT_EQ(CheckSavedValue("creature3pos", 5), "a text \"x,y\" of two numbers");
+    EXPECT_EQ(CheckSavedValue("SomethingElse", -7), std::nullopt);
 }
 
 TEST(GameData, FlagsAreTrueOnlyWhenStoredAsOne) {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/PictureLibrary.h"
-#include "game/core/StoredValues.h"
-#include "game/minigames/Minigame.h"
+#include "game/core/Minigame.h"
 #include "game/minigames/MinigameModule.h"
+#include "game/start/GameStart.h"
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuMinigameSelect.h"
@@ -101,7 +101,7 @@ TEST_F(AddedMinigame, OpensFromTheMinigameSelectIsPlayedWithAFingerAndHandsBackT
     const MinigameModule module = Balloons(built, read);
     const auto added = MinigameModules::Add(module);
     built.kind = added.kind;
-    EXPECT_EQ(StoredValues::Check("BalloonsPopped", 4), "a whole number from 0 to 3");
+    EXPECT_EQ(CheckSavedValue("BalloonsPopped", 4), "a whole number from 0 to 3");
 
     Save().AgePicked().TourStep(7).TutorialDone().Own(0, Creature::Form::Egg);
     Open();
