@@ -1,6 +1,8 @@
 #include "game/minigames/dance_battle/DanceBattle.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
@@ -128,12 +130,17 @@ void DanceBattle::PlayBattle() {
 }
 
 hk::Routine DanceBattle::Battle(PadType _padType) {
-    LightUpPad(true, _padType);
-    co_await hk::Wait::Seconds(lightTime);
-    // A press made during the move keeps its own light.
-    if (LitForRival(_padType)) Unlight(_padType);
-    // There is no hurry: the step waits for the player's press however long it takes.
-    co_await hk::Wait::Until([this] { return buttonClicked; });
+    while (true) {
+        LightUpPad(true, _padType);
+        co_await hk::Wait::Seconds(lightTime);
+        // A press made during the move keeps its own light.
+        if (LitForRival(_padType)) Unlight(_padType);
+        // There is no hurry: the step waits for the player's press however long it takes, and shows
+        // itself again now and then for a child who looked away.
+        const double again = GetTime().time + kRepeatSeconds;
+        co_await hk::Wait::Until([this, again] { return buttonClicked || GetTime().time >= again; });
+        if (buttonClicked) co_return;
+    }
 }
 
 void DanceBattle::PadOnClick(PadType _type) {
@@ -147,11 +154,34 @@ void DanceBattle::PadOnClick(PadType _type) {
 }
 
 hk::Routine DanceBattle::LightPlayerPress(PadType _type, bool _correct) {
-    LightUpPad(false, _type);
-    co_await hk::Wait::Seconds(lightTime);
+    if (_correct) {
+        LightUpPad(false, _type);
+        co_await hk::Wait::Seconds(lightTime);
+    } else {
+        co_await ShowWrongPress(_type);
+    }
     DisablePadLight();
     clickedCorrectPad = _correct;
     CheckWinState();
+}
+
+hk::Routine DanceBattle::ShowWrongPress(PadType _type) {
+    hk::Button* pad = Pad(_type);
+    if (pad)
+        if (auto* image = pad->Object().GetComponent<hk::Image>())
+            image->picture = wrongPictures[Index(_type)];
+    if (padAudio && oopsSound) {
+        padAudio->SetClip(oopsSound);
+        padAudio->Play();
+    }
+    // Side to side, settling as the second runs out; unlighting stands the pad straight again.
+    for (float t = 0.0f; t < lightTime; t += GetTime().deltaTime) {
+        const float settle = 1.0f - t / lightTime;
+        const float turn = kWobbleDegrees * settle *
+                           static_cast<float>(std::sin(t * kWobblesPerSecond * 2.0 * std::numbers::pi));
+        if (pad) pad->Object().SetLocalRotation(turn);
+        co_await hk::Wait::NextFrame();
+    }
 }
 
 void DanceBattle::CheckWinState() {
@@ -214,8 +244,10 @@ void DanceBattle::DisablePadLight() {
 }
 
 void DanceBattle::Unlight(PadType _type) {
-    if (hk::Button* pad = Pad(_type))
-        if (auto* image = pad->Object().GetComponent<hk::Image>()) image->picture = UnlitSprite(_type);
+    hk::Button* pad = Pad(_type);
+    if (!pad) return;
+    if (auto* image = pad->Object().GetComponent<hk::Image>()) image->picture = UnlitSprite(_type);
+    pad->Object().SetLocalRotation(0.0f);
 }
 
 // A dancer whose move has ended goes back to bouncing happily until its next move.

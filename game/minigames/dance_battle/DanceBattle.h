@@ -1,7 +1,9 @@
 // The Dance Battle minigame: the player repeats a rival's dance steps on four pads. For every step the
 // rival's pad lights up in its colour while it dances that pad's move; the player then presses a pad,
 // which lights up in the player's colour while the player's dancer dances it, and is judged. A wrong
-// press costs one of three lives and the step is shown again; a wrong press with no life left loses.
+// press lights red and wobbles with a soft "oops" instead; it costs one of three lives and the step is
+// shown again; a wrong press with no life left loses. A step left unanswered for a few seconds is shown
+// again, for a child who looked away.
 // Answering the last step completes the level: the lives left are its stars, and the next level opens.
 #pragma once
 
@@ -33,6 +35,11 @@ public:
     static constexpr size_t kLevelCount = 20;
     // The dancers stand at this scale under their stand positions.
     static constexpr float kDancerScale = 0.15f;
+    // Seconds without a press after the rival's move before it shows the step again.
+    static constexpr float kRepeatSeconds = 3.0f;
+    // A wrong press's wobble: how far the pad turns either way, and how many times a second.
+    static constexpr float kWobbleDegrees = 12.0f;
+    static constexpr float kWobblesPerSecond = 4.0f;
 
     struct Level {
         int rewardAmount = 0;  // coins the result panel pays for a win
@@ -49,11 +56,15 @@ public:
     std::string disabledUp, disabledDown, disabledLeft, disabledRight;
     std::string aiUp, aiDown, aiLeft, aiRight;
     std::string playerUp, playerDown, playerLeft, playerRight;
+    // Each pad lit for a wrong press, by PadType.
+    std::array<std::string, kPadCount> wrongPictures;
     hk::Ref<hk::GameObject> playerStandPos, aiStandPos;
     hk::Template character;  // the dancer, dressed in the level's skins
     // Each pad's note, by PadType, rung on padAudio when the pad lights up.
     std::array<hk::ClipPtr, kPadCount> padNotes;
     hk::Ref<hk::AudioPlayer> padAudio;
+    // Played on padAudio for a wrong press instead of the pad's note.
+    hk::ClipPtr oopsSound;
 
     int currentLevel = 0;
     int currentStep = 0;  // the step the player has to answer
@@ -93,6 +104,8 @@ protected:
 private:
     hk::Routine Battle(PadType _padType);
     hk::Routine LightPlayerPress(PadType _type, bool _correct);
+    // The wrong press's look: the pad red and wobbling, the "oops" heard, the dancer not dancing.
+    hk::Routine ShowWrongPress(PadType _type);
     hk::SkeletonAnimator* MakeDancer(hk::GameObject& _stand, const std::string& _skin);
     // A level won: what it gives is saved.
     void SaveWin();

@@ -20,17 +20,18 @@ const Color kGold = Color::Rgb(255, 214, 70);
 const Color kGoldDeep = Color::Rgb(240, 160, 30);
 
 constexpr std::array<const char*, 4> kPadNames{"Up", "Down", "Left", "Right"};
-constexpr std::array<const char*, 3> kLookNames{"Unlit", "Rival", "Player"};
+constexpr std::array<const char*, 4> kLookNames{"Unlit", "Rival", "Player", "Wrong"};
 // The arrow's turn in degrees, clockwise on screen from pointing up, by PadType.
 constexpr std::array<float, 4> kPadTurns{0.0f, 180.0f, 270.0f, 90.0f};
 
 struct PadColours {
     Color top, bottom, arrow, glow;
 };
-const std::array<PadColours, 3> kLookColours{
+const std::array<PadColours, 4> kLookColours{
     PadColours{Color::Rgb(226, 220, 240), Color::Rgb(196, 186, 222), Color::Rgb(248, 246, 252), {}},
     PadColours{Color::Rgb(255, 120, 190), Color::Rgb(232, 40, 140), kWhite, Color::Rgb(255, 200, 90)},
-    PadColours{Color::Rgb(150, 245, 120), Color::Rgb(40, 196, 90), kWhite, Color::Rgb(190, 255, 240)}};
+    PadColours{Color::Rgb(150, 245, 120), Color::Rgb(40, 196, 90), kWhite, Color::Rgb(190, 255, 240)},
+    PadColours{Color::Rgb(255, 130, 120), Color::Rgb(214, 48, 48), kWhite, {}}};
 
 Vec2 OnCircle(Vec2 _centre, float _radius, float _degrees) {
     const float r = _degrees * 3.14159265f / 180.0f;
@@ -79,6 +80,18 @@ void PaintStar(hk::DrawList& _list, Vec2 _s) {
     P::Star(_list, c, 0.42f * _s.x, 0.2f * _s.x, kGold);
     P::Circle(_list, {0.44f * _s.x, 0.46f * _s.y}, 0.06f * _s.x, Color::Rgb(255, 246, 200),
               Color::Rgb(255, 240, 170));
+}
+
+// A star not earned yet: only its outline, in the ink of the other outlines.
+void PaintStarOutline(hk::DrawList& _list, Vec2 _s) {
+    const Vec2 c{0.5f * _s.x, 0.54f * _s.y};
+    std::array<Vec2, 10> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const float radius = (i % 2 == 0 ? 0.44f : 0.21f) * _s.x;
+        corners[i] = OnCircle(c, radius, -90.0f + 36.0f * static_cast<float>(i));
+    }
+    for (size_t i = 0; i < corners.size(); ++i)
+        P::Stroke(_list, corners[i], corners[(i + 1) % corners.size()], 0.06f * _s.x, P::kInk, P::kInk);
 }
 
 // A gold medal on a pink and blue ribbon, a star in its middle.
@@ -134,12 +147,13 @@ std::string DanceBattlePictures::PadPicture(PadLook _look, DanceBattle::PadType 
 }
 
 void DanceBattlePictures::Register(hk::PictureLibrary& _pictures) {
-    for (PadLook look : {PadLook::Unlit, PadLook::Rival, PadLook::Player})
+    for (PadLook look : {PadLook::Unlit, PadLook::Rival, PadLook::Player, PadLook::Wrong})
         for (PadType type : {PadType::Up, PadType::Down, PadType::Left, PadType::Right})
             _pictures.Register(PadPicture(look, type), kPadSize, [look, type](hk::DrawList& _list, Vec2 _s) {
                 PaintPad(_list, _s, look, type);
             });
     _pictures.Register(kStar, kIconSize, PaintStar);
+    _pictures.Register(kStarOutline, kIconSize, PaintStarOutline);
     _pictures.Register(kMedal, kIconSize, PaintMedal);
     _pictures.Register(kConfetti, kConfettiSize, PaintConfetti);
     _pictures.Register(kRivalSpot, kSpotSize, [](hk::DrawList& _list, Vec2 _s) {

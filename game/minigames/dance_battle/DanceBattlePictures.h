@@ -1,8 +1,8 @@
 // The Dance Battle's pictures, painted in code. Each pad has three looks a child tells apart without
 // words: unlit (a soft lilac square), lit for the rival (hot pink inside a spiky burst) and lit for the
-// player (bright green inside round ripples); an arrow on each shows its direction. Besides them: the
-// gold star, the medal, the confetti and the glowing spots the two dancers stand on, in their pads'
-// colours.
+// player (bright green inside round ripples), and red for a wrong press; an arrow on each shows its
+// direction. Besides them: the gold star and the plain outline of one not earned yet, the medal, the confetti
+// and the glowing spots the two dancers stand on, in their pads' colours.
 #pragma once
 
 #include <string>
@@ -14,9 +14,10 @@ namespace herd {
 
 class DanceBattlePictures {
 public:
-    enum class PadLook { Unlit = 0, Rival = 1, Player = 2 };
+    enum class PadLook { Unlit = 0, Rival = 1, Player = 2, Wrong = 3 };
 
     static constexpr const char* kStar = "DanceStar";
+    static constexpr const char* kStarOutline = "DanceStarOutline";
     static constexpr const char* kMedal = "DanceMedal";
     static constexpr const char* kConfetti = "DanceConfetti";
     static constexpr const char* kRivalSpot = "DanceRivalSpot";

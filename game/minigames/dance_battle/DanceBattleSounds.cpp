@@ -21,4 +21,12 @@ std::array<hk::ClipPtr, DanceBattle::kPadCount> DanceBattleSounds::PadNotes() {
     return notes;
 }
 
+hk::ClipPtr DanceBattleSounds::Oops() {
+    constexpr hk::Envelope kSoft{0.02f, 0.1f, 0.6f, 0.12f};
+    return hk::Synth("danceOops", 0.5f)
+        .Tone(hk::Pitch("A4"), 0.0f, 0.2f, hk::Wave::Sine, kSoft, 0.3f)
+        .Tone(hk::Pitch("E4"), 0.2f, 0.3f, hk::Wave::Sine, kSoft, 0.3f)
+        .Build();
+}
+
 }  // namespace herd

@@ -1,5 +1,6 @@
 // The Dance Battle's own sounds, made in code: each pad rings its own bright note when it lights up, for
-// the rival's move and for the player's press alike, so a child hears a match as well as seeing it.
+// the rival's move and for the player's press alike, so a child hears a match as well as seeing it; a
+// wrong press sounds a gentle "oops" instead.
 #pragma once
 
 #include <array>
@@ -15,6 +16,8 @@ public:
     static constexpr std::array<const char*, DanceBattle::kPadCount> kPadNoteNames{"G5", "C5", "D5", "E5"};
 
     static std::array<hk::ClipPtr, DanceBattle::kPadCount> PadNotes();
+    // A wrong press: a soft, low "oops", two notes falling, quieter than the pads.
+    static hk::ClipPtr Oops();
 };
 
 }  // namespace herd

@@ -99,6 +99,7 @@ DanceBattle& DanceBattleStage::Build(hk::GameObject& _parent, const char* _name,
 
     battle.padAudio = root.AddComponent<hk::AudioPlayer>();
     battle.padNotes = DanceBattleSounds::PadNotes();
+    battle.oopsSound = DanceBattleSounds::Oops();
     battle.upPad = AddPad(root, PadType::Up);
     battle.downPad = AddPad(root, PadType::Down);
     battle.leftPad = AddPad(root, PadType::Left);
@@ -118,6 +119,8 @@ DanceBattle& DanceBattleStage::Build(hk::GameObject& _parent, const char* _name,
     battle.playerDown = picture(PadLook::Player, PadType::Down);
     battle.playerLeft = picture(PadLook::Player, PadType::Left);
     battle.playerRight = picture(PadLook::Player, PadType::Right);
+    for (PadType type : {PadType::Up, PadType::Down, PadType::Left, PadType::Right})
+        battle.wrongPictures[static_cast<size_t>(type)] = picture(PadLook::Wrong, type);
     return battle;
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
+#include "game/minigames/dance_battle/DanceBattlePictures.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuManager.h"
 
@@ -27,10 +28,14 @@ void MenuDanceBattleSelect::Show() {
         const int earned = GameData::GetDanceBattleLevelStars(level);
         // Anything but 1 to 3 counts as no star: a level completed with no life left, or never.
         const int shown = earned >= 1 && earned <= 3 ? earned : 0;
-        for (size_t s = 0; s < entry.stars.size(); ++s)
-            if (entry.stars[s])
-                entry.stars[s]->color =
-                    static_cast<int>(s) < shown ? kStarCollectedCol : kStarNotCollectedCol;
+        // A star not earned is drawn as a plain outline, so it reads as one still to win.
+        for (size_t s = 0; s < entry.stars.size(); ++s) {
+            if (!entry.stars[s]) continue;
+            const bool earnedStar = static_cast<int>(s) < shown;
+            entry.stars[s]->picture =
+                earnedStar ? DanceBattlePictures::kStar : DanceBattlePictures::kStarOutline;
+            entry.stars[s]->color = earnedStar ? kStarCollectedCol : kStarNotCollectedCol;
+        }
         if (entry.medal) entry.medal->SetActive(shown > 0);
     }
     IMenu::Show();

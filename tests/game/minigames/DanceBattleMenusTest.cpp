@@ -36,11 +36,16 @@ TEST_P(LevelSelect, OpensTheReachedLevelsAndShowsTheirStarsAndMedals) {
         EXPECT_EQ(entry.btn->Interactable(), open) << i;
         EXPECT_EQ(entry.padlock->ActiveSelf(), !open) << i;
         const int stars = i < 4 ? 3 - static_cast<int>(i) : 0;
-        for (size_t s = 0; s < entry.stars.size(); ++s)
-            EXPECT_EQ(entry.stars[s]->color, static_cast<int>(s) < stars
-                                                 ? MenuDanceBattleSelect::kStarCollectedCol
-                                                 : MenuDanceBattleSelect::kStarNotCollectedCol)
+        for (size_t s = 0; s < entry.stars.size(); ++s) {
+            const bool earned = static_cast<int>(s) < stars;
+            EXPECT_EQ(entry.stars[s]->color, earned ? MenuDanceBattleSelect::kStarCollectedCol
+                                                    : MenuDanceBattleSelect::kStarNotCollectedCol)
                 << i << " star " << s;
+            // A star still to win is a plain outline.
+            EXPECT_EQ(entry.stars[s]->picture,
+                      earned ? DanceBattlePictures::kStar : DanceBattlePictures::kStarOutline)
+                << i << " star " << s;
+        }
         EXPECT_EQ(entry.medal->ActiveSelf(), stars > 0) << i;
     }
     if (c.levelsComplete == 5) hk::test::HeadlessShot(rt, "dance_battle_select.png");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/core/GameData.h"
 #include "tests/support/DanceBattleRun.h"
 #include "tests/support/HeadlessShot.h"
@@ -156,7 +159,8 @@ TEST_F(DanceBattleLoop, APressDuringTheRivalsMoveStaysLitForItsWholeSecond) {
         ASSERT_EQ(RivalLit(), Step(0));
         Press(pressed);
         rt.RunSeconds(0.7);  // the rival's move is over, the press is not
-        EXPECT_EQ(PictureOf(pressed), DanceBattlePictures::PadPicture(PadLook::Player, pressed));
+        EXPECT_EQ(PictureOf(pressed),
+                  DanceBattlePictures::PadPicture(right ? PadLook::Player : PadLook::Wrong, pressed));
         EXPECT_EQ(RivalLit(), std::nullopt);
         rt.RunSeconds(0.4);
         EXPECT_EQ(battle->currentStep, right ? 1 : 0);
@@ -164,6 +168,57 @@ TEST_F(DanceBattleLoop, APressDuringTheRivalsMoveStaysLitForItsWholeSecond) {
         Tap(menus->worldViewMenu->minigamesBtn.Get());
         Tap(menus->miniGameSelectMenu->GameButton(GameManager::MiniGames::DanceBattle));
     }
+}
+
+TEST_F(DanceBattleLoop, AnUnansweredStepIsShownAgainEveryFewSecondsUntilAPress) {
+    StartLevel(0);
+    const hk::AudioPlayer& audio = *battle->padAudio;
+    const double shown = 1.0 + DanceBattle::kRepeatSeconds;  // one showing and the wait after it
+    rt.RunSeconds(1.1);
+    EXPECT_EQ(RivalLit(), std::nullopt);
+    rt.RunSeconds(shown - 1.2);
+    EXPECT_EQ(RivalLit(), std::nullopt) << "shown again too soon";
+    rt.RunSeconds(0.2);
+    EXPECT_EQ(RivalLit(), Step(0)) << "not shown again";
+    EXPECT_TRUE(audio.IsPlaying());
+    EXPECT_EQ(battle->AiChar()->State().Current(0)->AnimationName(),
+              DanceBattle::kDanceAnimations[static_cast<size_t>(Step(0))]);
+    rt.RunSeconds(shown);
+    EXPECT_EQ(RivalLit(), Step(0)) << "not shown again after the next wait";
+    // A press answers the step; the next one is shown.
+    rt.RunSeconds(1.0);
+    Answer(Step(0));
+    EXPECT_EQ(battle->currentStep, 1);
+    EXPECT_EQ(RivalLit(), Step(1));
+}
+
+TEST_F(DanceBattleLoop, AWrongPressLightsRedWobblesAndSaysOopsWithoutADance) {
+    StartLevel(0);
+    rt.RunSeconds(1.5);
+    const PadType wrong = WrongFor(Step(0));
+    const hk::GameObject& pad = battle->Pad(wrong)->Object();
+    Press(wrong);
+    EXPECT_EQ(PictureOf(wrong), DanceBattlePictures::PadPicture(PadLook::Wrong, wrong));
+    EXPECT_EQ(battle->padAudio->Clip(), battle->oopsSound);
+    EXPECT_EQ(battle->PlayerChar()->State().Current(0)->AnimationName(), DanceBattle::kHappyAnimation);
+    float widest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        rt.RunFrames(1);
+        widest = std::max(widest, std::abs(pad.LocalRotation()));
+        if (frame == 6) hk::test::HeadlessShot(rt, "dance_battle_wrong_press.png");
+    }
+    EXPECT_GT(widest, DanceBattle::kWobbleDegrees * 0.5f);
+    EXPECT_LE(widest, DanceBattle::kWobbleDegrees);
+    rt.RunSeconds(0.6);
+    EXPECT_EQ(pad.LocalRotation(), 0.0f);
+    EXPECT_EQ(PictureOf(wrong), DanceBattlePictures::PadPicture(PadLook::Unlit, wrong));
+    EXPECT_EQ(battle->livesLeft, 2);
+
+    // A right press still lights green and rings its pad's note.
+    rt.RunSeconds(1.0);
+    Press(Step(0));
+    EXPECT_EQ(PictureOf(Step(0)), DanceBattlePictures::PadPicture(PadLook::Player, Step(0)));
+    EXPECT_EQ(battle->padAudio->Clip(), battle->padNotes[static_cast<size_t>(Step(0))]);
 }
 
 TEST_F(DanceBattleLoop, APressStillShownWhenTheBattleEndsIsNotJudgedAgain) {
