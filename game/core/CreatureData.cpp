@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kSkinCount = 10;
 
-constexpr std::array<const SavedKey*, 3> kKeys{&CreatureData::kPositionKey, &CreatureData::kPurchasedKey,
-                                               &CreatureData::kFormKey};
+constexpr std::array<const SavedKey*, 4> kKeys{&CreatureData::kPositionKey, &CreatureData::kPurchasedKey,
+                                               &CreatureData::kEggTimeKey, &CreatureData::kFormKey};
 
 std::string_view Trim(std::string_view _s) {
     while (!_s.empty() && _s.front() == ' ') _s.remove_prefix(1);
@@ -61,6 +61,12 @@ void CreatureData::SaveData() const {
 
 hk::Vec2 CreatureData::GetStoredVector() const {
     return ParsePosition(kPositionKey.Text(PositionKey(), kDefaultPositionText));
+}
+
+int CreatureData::EggSecondsCounted() const { return kEggTimeKey.Read(kEggTimeKey.Key(ID)); }
+
+void CreatureData::SetEggSecondsCounted(int _seconds) const {
+    kEggTimeKey.Write(kEggTimeKey.Key(ID), _seconds);
 }
 
 void CreatureData::SetStoredVector(hk::Vec2 _pos) const {

@@ -29,14 +29,19 @@ public:
     static constexpr const char* kPurchasedKeySuffix = "_purchased";
     static constexpr const char* kPositionKeySuffix = "pos";
     static constexpr const char* kDefaultPositionText = "0,0";
+    static constexpr const char* kEggTimeKeySuffix = "_eggtime";
     // What is saved of creature n: "creature<n>" its form (egg 0, baby 1, adult 2), "creature<n>_purchased"
-    // whether it is owned, "creature<n>pos" where it first stood.
+    // whether it is owned, "creature<n>pos" where it first stood, "creature<n>_eggtime" the whole seconds
+    // its egg has counted down, so a relaunch goes on with the time it had left.
     static constexpr SavedKey kFormKey{kLevelKeyPrefix,          SavedKey::Type::Number, 0, 0, 2,
                                        SavedKey::Shape::Numbered};
     static constexpr SavedKey kPurchasedKey{kLevelKeyPrefix,           SavedKey::Type::Flag, 0, 0, 1,
                                             SavedKey::Shape::Numbered, kPurchasedKeySuffix};
     static constexpr SavedKey kPositionKey{kLevelKeyPrefix,           SavedKey::Type::Position, 0, 0, 0,
                                            SavedKey::Shape::Numbered, kPositionKeySuffix};
+    static constexpr SavedKey kEggTimeKey{
+        kLevelKeyPrefix,           SavedKey::Type::Number, 0, 0, SavedKey::kMaxInt,
+        SavedKey::Shape::Numbered, kEggTimeKeySuffix};
     static std::span<const SavedKey* const> Keys();
 
     bool purchased = false;
@@ -54,6 +59,9 @@ public:
     // Writes the three keys in one transaction; the store skips the ones that did not change.
     void SaveData() const;
     hk::Vec2 GetStoredVector() const;
+    // The whole seconds the egg has counted down; 0 for an egg never counted.
+    int EggSecondsCounted() const;
+    void SetEggSecondsCounted(int _seconds) const;
     void SetStoredVector(hk::Vec2 _pos) const;
 
     std::string LevelKey() const;

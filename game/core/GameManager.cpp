@@ -122,8 +122,11 @@ Creature* GameManager::PlaceCreature(const hk::Template& _form, const CreatureDa
             c->skinName = CreatureData::SkinName(_record.skinName);
             c->position = _spot;
         }
-        if (auto* egg = _o.GetComponent<EggCreature>())
+        if (auto* egg = _o.GetComponent<EggCreature>()) {
             egg->timeToHatch = static_cast<float>(_record.timeForEggToHatch);
+            // The countdown goes on where the last launch left it.
+            egg->timer = std::min(static_cast<float>(_record.EggSecondsCounted()), egg->timeToHatch);
+        }
         _o.SetLocalPosition(_spot);
         _o.SetLocalRotation(rotation);
         _o.SetLocalScale({1, 1});

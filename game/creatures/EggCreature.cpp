@@ -1,5 +1,7 @@
 #include "game/creatures/EggCreature.h"
 
+#include <algorithm>
+
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
@@ -11,6 +13,7 @@ namespace herd {
 
 void EggCreature::Start() {
     tapped_ = onTap.Add([this] { OnTap(); });
+    savedSeconds_ = static_cast<int>(std::min(timer, timeToHatch));  // what the store holds already
     countdown_ = StartRoutine(HatchCountdown());
     Rename(kFormName);
     // The egg shows its first frame, still, until the countdown is over.
@@ -25,6 +28,7 @@ hk::Routine EggCreature::HatchCountdown() {
     while (timer < timeToHatch) {
         timer += GetTime().deltaTime;
         ShowTimeLeft();
+        SaveTimer();
         co_await hk::Wait::EndOfFrame();
     }
     canHatch = true;
@@ -35,6 +39,13 @@ hk::Routine EggCreature::HatchCountdown() {
 void EggCreature::ShowTimeLeft() {
     if (timerTxt) timerTxt->text = TimerText(timeToHatch - timer);
     if (timerBarImg) timerBarImg->fillAmount = timer / timeToHatch;
+}
+
+void EggCreature::SaveTimer() {
+    const int whole = static_cast<int>(std::min(timer, timeToHatch));
+    if (whole == savedSeconds_) return;
+    savedSeconds_ = whole;
+    if (const CreatureData* record = Record()) record->SetEggSecondsCounted(whole);
 }
 
 void EggCreature::OnResume() {
@@ -72,6 +83,9 @@ void EggCreature::OnAnimationComplete(hk::TrackEntry& _entry) {
         if (CreatureData* record = Record()) Upgrade(record->levels.bairn);
 }
 
-void EggCreature::HalveWait() { timer += (timeToHatch - timer) * 0.5f; }
+void EggCreature::HalveWait() {
+    timer += (timeToHatch - timer) * 0.5f;
+    SaveTimer();
+}
 
 }  // namespace herd

@@ -40,7 +40,8 @@ public:
     bool canHatch = false;
     // Seconds the countdown lasts; preset from the record's hatch time.
     float timeToHatch = 0.0f;
-    // Seconds counted so far. Not saved: after a relaunch the egg counts down again from the start.
+    // Seconds counted so far; each whole second is saved, so a relaunch goes on from there. Preset from
+    // the saved count.
     float timer = 0.0f;
     int timesToTap = 3;
     int timesTapped = 0;
@@ -65,8 +66,11 @@ private:
     hk::Routine HatchCountdown();
     void Hatch();
     void ShowTimeLeft();
+    // Saves the whole seconds counted when they moved on.
+    void SaveTimer();
 
     hk::RoutineHandle countdown_;
+    int savedSeconds_ = -1;
     hk::Subscription tapped_;
 };
 

@@ -39,6 +39,26 @@ TEST(TimerText, ShowsMinutesAndWholeSecondsWithoutHours) {
         EXPECT_EQ(TimerText(c.seconds), c.shown) << c.seconds;
 }
 
+TEST_F(Egg, KeepsItsTimeLeftAcrossARelaunchAndAReadyEggIsReadyAtOnce) {
+    EggCreature* egg = &Place(90);
+    rt.RunSeconds(20.5);
+    EXPECT_EQ(TimerShown(*egg), "01:09");
+    rt.Clear();  // the game is closed and opened again on the same saved progress
+    Start(90);
+    egg = Find<EggCreature>(2);
+    ASSERT_NE(egg, nullptr);
+    EXPECT_EQ(TimerShown(*egg), "01:09");
+    EXPECT_NEAR(egg->timerBarImg->fillAmount, 20.0f / 90.0f, 0.01f);
+
+    ASSERT_TRUE(rt.RunUntil([&] { return egg->canHatch; }, 75.0));
+    rt.Clear();
+    Start(90);
+    egg = Find<EggCreature>(2);
+    ASSERT_NE(egg, nullptr);
+    EXPECT_TRUE(egg->canHatch);
+    EXPECT_FALSE(BubbleShown(*egg));
+}
+
 TEST_F(Egg, CountsDownInItsBubbleAndThenBounces) {
     EggCreature& egg = Place(90);
     EXPECT_EQ(egg.Object().Name(), "Unicorn 2 - Egg");
