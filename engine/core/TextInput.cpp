@@ -57,7 +57,7 @@ public:
             const std::string path = Path();
             return Refuse((path.empty() ? "" : path + ": ") + "the number " + number + " is too large");
         }
-        return Refuse("not valid JSON: " + Detail(_e));
+        return Refuse("not valid JSON: " + PrintableBytes(Detail(_e)));
     }
 
     Json& Document() { return root_; }
@@ -193,6 +193,20 @@ std::string SizeText(size_t _bytes) {
 }
 
 }  // namespace
+
+std::string PrintableBytes(std::string_view _text) {
+    std::string out;
+    for (const char c : _text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+            out += c;
+        } else {
+            constexpr const char* kDigits = "0123456789abcdef";
+            out += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xf]};
+        }
+    }
+    return out;
+}
 
 bool ReadTextFile(const std::filesystem::path& _file, std::string& _text, std::string& _error,
                   size_t _maxBytes) {

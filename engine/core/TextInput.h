@@ -21,6 +21,10 @@ inline constexpr size_t kMaxTextFileBytes = 4u << 20;
 bool ReadTextFile(const std::filesystem::path& _file, std::string& _text, std::string& _error,
                   size_t _maxBytes = kMaxTextFileBytes);
 
+// _text with every byte that is not printable ASCII, and the backslash, written as \xNN: a damaged or
+// hostile file can hand back any bytes, and a message or log line takes plain text on one line.
+std::string PrintableBytes(std::string_view _text);
+
 // Far above what any of the game's files holds, and low enough that the largest text a file may have
 // cannot nest the reader into the ground or build more than a few tens of megabytes.
 inline constexpr size_t kMaxJsonDepth = 64;

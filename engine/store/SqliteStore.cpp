@@ -16,6 +16,8 @@
 #include <iterator>
 #include <random>
 
+#include "engine/core/TextInput.h"
+
 namespace hk {
 
 namespace {
@@ -86,21 +88,6 @@ bool IsResourceFailure(int _code) {
         default:
             return false;
     }
-}
-
-// A damaged file can hand back any bytes as a name: the log gets them as \xNN, one line of plain text.
-std::string Printable(std::string_view _text) {
-    std::string out;
-    for (const char c : _text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
-            out += c;
-        } else {
-            constexpr const char* kDigits = "0123456789abcdef";
-            out += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xf]};
-        }
-    }
-    return out;
 }
 
 uint32_t BigEndian(const unsigned char* _at) {
@@ -297,7 +284,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& _fil
         outcome = store->Connect(Access::Write, reason);
         if (outcome == Outcome::Ready) {
             _log.Error(std::string(kJournalAsideLine) + journal +
-                       " (with it the progress reads as damaged: " + Printable(journalReason) +
+                       " (with it the progress reads as damaged: " + PrintableBytes(journalReason) +
                        "); kept it as " + aside.string() +
                        ", and the progress is restored from an earlier point");
             opened = Opened::FromEarlierPoint;
@@ -314,7 +301,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& _fil
         opened = Opened::Afresh;
     }
     if (outcome != Outcome::Ready) {
-        _log.Error(std::string(kCannotOpenLine) + file.string() + ": " + Printable(reason));
+        _log.Error(std::string(kCannotOpenLine) + file.string() + ": " + PrintableBytes(reason));
         return nullptr;
     }
     store->MarkFile();
@@ -328,7 +315,7 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenToRead(const std::filesystem::path
     std::unique_ptr<SqliteStore> store(new SqliteStore(file, _log));
     store->existed_ = true;
     const auto refuse = [&](const std::string& _why) {
-        _log.Error(std::string(kUnreadableLine) + file.string() + " (" + Printable(_why) + ")");
+        _log.Error(std::string(kUnreadableLine) + file.string() + " (" + PrintableBytes(_why) + ")");
         return nullptr;
     };
     std::string damage;
@@ -507,12 +494,12 @@ bool SqliteStore::MoveAside(const std::string& _reason) {
     }
     if (error) {
         log_.Error(std::string(kCannotOpenLine) + file_.string() + ": it could not be read (" +
-                   Printable(_reason) + ") and could not be moved aside to " + aside.string() + ": " +
+                   PrintableBytes(_reason) + ") and could not be moved aside to " + aside.string() + ": " +
                    error.message());
         return false;
     }
-    log_.Error(std::string(kUnreadableLine) + file_.string() + " (" + Printable(_reason) + "); kept it as " +
-               aside.string() + " and started afresh");
+    log_.Error(std::string(kUnreadableLine) + file_.string() + " (" + PrintableBytes(_reason) +
+               "); kept it as " + aside.string() + " and started afresh");
     existed_ = false;
     return true;
 }

@@ -240,6 +240,8 @@ void AutoPlayer::SteerCarry() {
 // The goal script. Each step touches one thing and says what it did or what it is waiting for.
 
 std::string AutoPlayer::AnswerAgePage() {
+    // A box can come up over the first page (a save found damaged as the game started).
+    if (MessageBox::Instance().IsShowingDialog()) return AnswerMessageBox();
     const SliderAgePage* page = GetRuntime().FindObjectOfType<SliderAgePage>();
     if (!page || !page->Parent || !page->Parent->ActiveInHierarchy() || !page->AgeSlider)
         return "the age page to show";

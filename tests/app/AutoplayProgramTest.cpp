@@ -2,6 +2,9 @@
 // the progress left in the save for the next launch.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "tests/app/ProgramRunner.h"
 
 namespace hk {
@@ -22,6 +25,17 @@ TEST(AutoplayProgram, PlaysTheTourOnAnEmptyDataFolderAndSavesItsEnd) {
     for (const char* line :
          {"DanceBattleUnlocked=1\n", "DanceBattleLevelsComplete=1\n", "DanceBattle0Stars=3\n"})
         EXPECT_NE(dump.out.find(line), std::string::npos) << line << dump.out;
+}
+
+TEST(AutoplayProgram, AnswersTheBoxOfASaveFoundDamagedAndPlaysTheTourAfresh) {
+    test::ScratchFolder scratch;
+    std::filesystem::create_directories(scratch / "data");
+    scratch.Write("data/progress.db", "not saved progress " + std::string(3000, '\x01'));
+    const test::ProgramResult run =
+        test::RunHerdkeeper({"--headless", "--autoplay", "--data-dir", (scratch / "data").string()}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("started afresh"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("Autoplay done"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ TEST(StoreBackup, AnImportThatIsNotAWellFormedBackupIsRefusedAndChangesNothing) 
         {wrap(R"({"Coins": 1})") + " trailing", "not valid JSON"},
         {wrap(R"({"Coins": 1, /* note */ "Kind": 2})"), "not valid JSON"},
         {wrap("{\"name\": \"\xff\xfe\"}"), "not valid JSON"},
+        {wrap("{\"name\": \"\xff\xfe\"}"), "last read: '\"\\xff'"},  // raw bytes come back escaped
         {R"([{"Coins": 1}])", "a backup is a JSON object"},
         {R"("herdkeeper-progress")", "a backup is a JSON object"},
         {R"({"version": 1, "values": {"Coins": 1}})", "not a progress backup"},
