@@ -5,7 +5,7 @@ BIN = build/$(PRESET)/herdkeeper
 
 PREFIX ?= /usr/local
 
-.PHONY: run test deps build bench install package clean
+.PHONY: run test deps build bench install package clean web web-run web-test
 
 deps:
 	./scripts/install-deps
@@ -33,6 +33,21 @@ install:
 package:
 	$(MAKE) build PRESET=package
 	cmake --build --preset package --target package
+
+# The browser build: the game as WebAssembly in build/web (its libraries built once, cached outside the
+# tree), served on 127.0.0.1, and checked in headless Chromium.
+WEB_PORT ?= 8360
+
+web:
+	./scripts/install-deps --web
+	cmake --preset web -DHK_WEB_DEPS="$$(./scripts/build-web-deps | tail -n 1)" >/dev/null
+	cmake --build --preset web -j $(JOBS)
+
+web-run: web
+	node tests/web/serve.js build/web $(WEB_PORT)
+
+web-test: web build
+	./tests/web/run
 
 clean:
 	rm -rf build

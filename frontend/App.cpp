@@ -1,6 +1,7 @@
 #include "frontend/App.h"
 
 #include <cstdio>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -36,8 +37,15 @@ int RunApp(int _argc, char** _argv) {
         case CommandLine::Mode::Play:
             break;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame after main has returned: the session lives on with the page.
+    static std::unique_ptr<PlaySession> session;
+    session = std::make_unique<PlaySession>(std::move(command.options));
+    return session->Run();
+#else
     PlaySession session(std::move(command.options));
     return session.Run();
+#endif
 }
 
 }  // namespace hk

@@ -1,11 +1,24 @@
 #include "frontend/InterfaceNetwork.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
+#endif
 
 namespace hk {
 
+#ifdef __EMSCRIPTEN__
+
+Reachability InterfaceNetwork::Current() const {
+    // The browser says whether it is online; it does not say through what.
+    const bool online = EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+    return online ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable;
+}
+
+#else
 Reachability InterfaceNetwork::Current() const {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return Reachability::NotReachable;
@@ -19,5 +32,7 @@ Reachability InterfaceNetwork::Current() const {
     freeifaddrs(list);
     return up ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable;
 }
+
+#endif
 
 }  // namespace hk

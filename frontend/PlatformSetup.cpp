@@ -1,6 +1,5 @@
 #include "frontend/PlatformSetup.h"
 
-#include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/FileAnalyticsClient.h"
 #include "engine/platform/HouseAdvertNetwork.h"
 #include "engine/platform/Vibration.h"
@@ -8,13 +7,39 @@
 #include "engine/store/SqliteStore.h"
 #include "frontend/InterfaceNetwork.h"
 #include "frontend/SdlDeviceInfo.h"
-#include "frontend/XdgUrlOpener.h"
 #include "game/start/GameStart.h"
+
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/FetchHttpClient.h"
+#include "frontend/BrowserUrlOpener.h"
+#else
+#include "engine/platform/CurlHttpClient.h"
+#include "frontend/XdgUrlOpener.h"
+#endif
 
 namespace hk {
 
+namespace {
+
+#ifdef __EMSCRIPTEN__
+// The page keeps this folder in the browser's storage (web/saves.js).
+constexpr const char* kBrowserSaveFolder = "/saves";
+using UrlOpenerForPlatform = BrowserUrlOpener;
+using HttpClientForPlatform = FetchHttpClient;
+#else
+using UrlOpenerForPlatform = XdgUrlOpener;
+using HttpClientForPlatform = CurlHttpClient;
+#endif
+
+}  // namespace
+
 std::filesystem::path DataFolderFor(const AppOptions& _options) {
-    return _options.dataDir.empty() ? DefaultDataFolder() : _options.dataDir;
+    if (!_options.dataDir.empty()) return _options.dataDir;
+#ifdef __EMSCRIPTEN__
+    return kBrowserSaveFolder;
+#else
+    return DefaultDataFolder();
+#endif
 }
 
 std::unique_ptr<PreferenceStore> OpenSaveStore(const std::filesystem::path& _folder, Log& _log,
@@ -50,9 +75,9 @@ bool InstallServices(Runtime& _runtime, const AppOptions& _options, SDL_Renderer
     services.SetDevice(std::make_unique<SdlDeviceInfo>(_renderer));
     services.SetAnalytics(std::make_unique<FileAnalyticsClient>(folder));
     services.SetVibration(std::make_unique<LoggedVibration>(_runtime.GetLog()));
-    services.SetUrls(std::make_unique<XdgUrlOpener>(_runtime.GetLog()));
+    services.SetUrls(std::make_unique<UrlOpenerForPlatform>(_runtime.GetLog()));
     services.SetNetwork(std::make_unique<InterfaceNetwork>());
-    services.SetHttp(std::make_unique<CurlHttpClient>(services.MainThread()));
+    services.SetHttp(std::make_unique<HttpClientForPlatform>(services.MainThread()));
     services.SetAdverts(std::make_unique<HouseAdvertNetwork>(_runtime, herd::HouseAdvert()));
     return true;
 }

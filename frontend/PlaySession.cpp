@@ -27,6 +27,12 @@ constexpr int kIdleFrameRate = 30;
 // The light drawing mode is for CPUs doing the drawing: it never asks for more than this.
 constexpr int kLightFrameRate = 30;
 
+#ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;
+#else
+constexpr bool kInBrowser = false;
+#endif
+
 double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
 
 }  // namespace
@@ -51,9 +57,18 @@ int PlaySession::Run() {
         std::fprintf(stderr, "herdkeeper: %s\n", error.c_str());
         return 1;
     }
+#ifdef __EMSCRIPTEN__
+    return PlayInBrowser();
+#else
     Loop();
+    return Finish();
+#endif
+}
+
+int PlaySession::Finish() {
     // Closing the game leaves everything in the file itself, not only in its journal.
     runtime_->Platform().Store().Checkpoint();
+    std::string error;
     if (!options_.screenshot.empty() && !SaveScreenshot(error)) {
         std::fprintf(stderr, "herdkeeper: %s\n", error.c_str());
         return 1;
@@ -146,37 +161,53 @@ void PlaySession::HandleEvent(const SDL_Event& _event) {
     }
 }
 
-void PlaySession::Loop() {
+void PlaySession::StartLoop() {
     // Counted and headless runs are reproducible: every frame is exactly one fixed step. An open-ended
     // run is paced to the device's target frame rate so it does not spin a core, except a headless
-    // autoplay, which nobody watches and which ends by itself.
-    const bool fixedStep = options_.headless || options_.frames.has_value();
-    const bool paced = !options_.frames.has_value() && !(options_.headless && options_.autoplay);
+    // autoplay, which nobody watches and which ends by itself. The browser's autoplay plays the tour as
+    // the headless one does: fixed steps, as many as fit in each of the browser's refreshes.
+    const bool unwatched = options_.autoplay && (options_.headless || kInBrowser);
+    fixedStep_ = options_.headless || options_.frames.has_value() || unwatched;
+    paced_ = !options_.frames.has_value() && !unwatched;
     pacer_.Reset(Now());
-    int frames = 0;
-    bool wasInBackground = false;
-    while (!quit_) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) HandleEvent(event);
-        if (quit_) break;
-        if (lifecycle_->InBackground()) {
-            wasInBackground = true;
-            SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
-            continue;
-        }
-        if (wasInBackground) pacer_.Reset(Now());
-        wasInBackground = false;
+}
 
-        runtime_->Frame(fixedStep ? kFixedStep : pacer_.NextDelta(Now()));
-        // Nobody sees a headless frame: the screenshot draws the one it keeps.
-        const bool drew = presenter_ && presenter_->Show(runtime_->GetDrawList());
-        if (options_.autoplay) FollowAutoPlayer();
-        if (options_.frames && ++frames >= *options_.frames) break;
-        if (paced) WaitForNextFrame(drew);
+double PlaySession::Pass(bool _draw) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    if (quit_) return 0.0;
+    if (lifecycle_->InBackground()) {
+        wasInBackground_ = true;
+        // The browser stops calling while the page is hidden; a desktop waits for the event that wakes it.
+        if (!kInBrowser) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+        return 0.0;
+    }
+    if (wasInBackground_) pacer_.Reset(Now());
+    wasInBackground_ = false;
+
+    runtime_->Frame(fixedStep_ ? kFixedStep : pacer_.NextDelta(Now()));
+    const bool drew = _draw && Draw();
+    if (options_.autoplay) FollowAutoPlayer();
+    if (options_.frames && ++frames_ >= *options_.frames) quit_ = true;
+    if (quit_ || !paced_) return 0.0;
+    return NextFrameWait(drew);
+}
+
+bool PlaySession::Draw() {
+    // Nobody sees a headless frame: the screenshot draws the one it keeps.
+    return presenter_ && presenter_->Show(runtime_->GetDrawList());
+}
+
+void PlaySession::Loop() {
+    StartLoop();
+    while (!quit_) {
+        // A touch on the way ends the wait at once.
+        const int waitMs = static_cast<int>(std::lround(Pass() * 1000.0));
+        if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
     }
 }
 
-void PlaySession::WaitForNextFrame(bool _drew) {
+double PlaySession::NextFrameWait(bool _drew) {
     int fps = runtime_->Platform().Device().TargetFrameRate();
     // A lowered rate is the pacer's to keep; the display's refresh only paces the device's own rate.
     bool lowered = false;
@@ -188,10 +219,7 @@ void PlaySession::WaitForNextFrame(bool _drew) {
         fps = std::min(fps, kIdleFrameRate);
         lowered = true;
     }
-    const double wait = pacer_.WaitAfterFrame(Now(), fps, _drew && !lowered && screen_->Vsync());
-    // A touch on the way ends the wait at once.
-    const int waitMs = static_cast<int>(std::lround(wait * 1000.0));
-    if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
+    return pacer_.WaitAfterFrame(Now(), fps, _drew && !lowered && screen_->Vsync());
 }
 
 void PlaySession::FollowAutoPlayer() {

@@ -35,11 +35,25 @@ public:
 private:
     bool Start(std::string& _error);
     void OpenSound();
+    void StartLoop();
+    // One pass of the frame loop: the platform's events, then a frame (drawn when _draw) unless the app
+    // is in the background. Returns how long to wait before the next pass, in seconds; quit_ ends the loop.
+    double Pass(bool _draw = true);
+    // Shows the last frame in the window; false when it showed that already (or there is no window).
+    bool Draw();
     void Loop();
+    // After the last frame: the store made durable and the screenshot written; the exit code.
+    int Finish();
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frames one at a time from its own loop; Run returns once it has been started.
+    int PlayInBrowser();
+    static void BrowserFrame(void* _session);
+    double nextPassAt_ = 0.0;
+#endif
     void HandleEvent(const SDL_Event& _event);
-    // Waits for the next frame's start: the full rate while the screen changes or a finger is down, less
-    // on a still screen or in the light drawing mode.
-    void WaitForNextFrame(bool _drew);
+    // How long to wait for the next frame's start: the full rate while the screen changes or a finger is
+    // down, less on a still screen or in the light drawing mode.
+    double NextFrameWait(bool _drew);
     // With --autoplay: ends the run when the self-playing tour is done or stuck.
     void FollowAutoPlayer();
     bool SaveScreenshot(std::string& _error);
@@ -57,6 +71,10 @@ private:
     std::unique_ptr<InputTranslator> input_;
     std::unique_ptr<Lifecycle> lifecycle_;
     FramePacer pacer_;
+    bool fixedStep_ = false;
+    bool paced_ = false;
+    bool wasInBackground_ = false;
+    int frames_ = 0;
     bool quit_ = false;
     int exitCode_ = 0;
     herd::GameHooks game_;

@@ -2,7 +2,21 @@
 
 #include "frontend/Letterbox.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace hk {
+
+int SdlDeviceInfo::MemoryMegabytes() const {
+#ifdef __EMSCRIPTEN__
+    // SDL knows nothing of the browser's machine; the browser tells its memory in GiB, rounded down to a
+    // power of two and at most 8 (and not at all in some browsers, which count as 4).
+    return EM_ASM_INT({ return Math.round((navigator.deviceMemory || 4) * 1024); });
+#else
+    return SDL_GetSystemRAM();
+#endif
+}
 
 Vec2 SdlDeviceInfo::ScreenSize() const {
     int w = 0, h = 0;

@@ -13,7 +13,7 @@ class SdlDeviceInfo : public DeviceInfo {
 public:
     explicit SdlDeviceInfo(SDL_Renderer* _renderer) : renderer_(_renderer) {}
 
-    int MemoryMegabytes() const override { return SDL_GetSystemRAM(); }
+    int MemoryMegabytes() const override;
     Rect SafeArea() const override;
     Vec2 ScreenSize() const override;
 

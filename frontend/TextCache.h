@@ -29,7 +29,12 @@ public:
         int wrapWidth = 0;  // pixels; 0: break only at line ends
         DrawList::Align align = DrawList::Align::Center;
         SDL_Color color{255, 255, 255, 255};  // the alpha is ignored: it goes on at drawing time
-        bool operator==(const Style&) const = default;
+        // SDL_Color has no comparison of its own, so this one is written out.
+        bool operator==(const Style& _other) const {
+            return pixelSize == _other.pixelSize && bold == _other.bold && wrapWidth == _other.wrapWidth &&
+                   align == _other.align && color.r == _other.color.r && color.g == _other.color.g &&
+                   color.b == _other.color.b && color.a == _other.color.a;
+        }
     };
 
     // Opens both faces from _folder; false with _error naming the font file when one cannot be opened.

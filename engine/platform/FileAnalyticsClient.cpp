@@ -67,9 +67,8 @@ void FileAnalyticsClient::LogEvent(const Event& _event) {
 }
 
 void FileAnalyticsClient::CheckDependencies(CheckDone _done) {
-    if (checker_.joinable()) checker_.join();
     // Only the folder and a separate append handle are touched here: the main thread owns out_.
-    checker_ = std::thread([folder = folder_, path = path_, done = std::move(_done)] {
+    auto check = [folder = folder_, path = path_, done = std::move(_done)] {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         std::ofstream probe(path, std::ios::app);
@@ -77,7 +76,14 @@ void FileAnalyticsClient::CheckDependencies(CheckDone _done) {
         result.available = probe.is_open();
         result.status = result.available ? "Available" : "Unavailable: cannot write " + path.string();
         if (done) done(result);
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    // The page runs no threads; the folder is in memory, so the check costs nothing on the frame.
+    check();
+#else
+    if (checker_.joinable()) checker_.join();
+    checker_ = std::thread(std::move(check));
+#endif
 }
 
 }  // namespace hk

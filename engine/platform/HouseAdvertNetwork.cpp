@@ -12,9 +12,15 @@
 
 namespace hk {
 
-// Runs jobs on its own thread once the runtime's clock has reached the time each was due.
+// Runs jobs on its own thread once the runtime's clock has reached the time each was due. In the browser,
+// which runs no threads, the jobs due run from the frame that moves the clock on instead (never from
+// inside Post, so a listener still hears an event after the call that caused it has returned).
 class HouseAdvertNetwork::Worker {
 public:
+#ifdef __EMSCRIPTEN__
+    Worker() = default;
+    ~Worker() = default;
+#else
     Worker() : thread_([this] { Run(); }) {}
     ~Worker() {
         {
@@ -24,6 +30,7 @@ public:
         wake_.notify_all();
         thread_.join();
     }
+#endif
 
     // Any thread: the job runs _delay seconds of runtime clock from the last time it was told.
     void Post(double _delay, std::function<void()> _job) {
@@ -38,7 +45,12 @@ public:
             const std::lock_guard lock(mutex_);
             now_ = std::max(now_, _now);
         }
+#ifdef __EMSCRIPTEN__
+        // The jobs a job posts wait for the next frame.
+        for (Job& job : TakeDue()) job.work();
+#else
         wake_.notify_all();
+#endif
     }
     // Any thread: waits until every job due by the clock last told has run, or _limit has passed.
     bool WaitUntilIdle(std::chrono::milliseconds _limit) {
@@ -56,18 +68,25 @@ private:
         return std::any_of(jobs_.begin(), jobs_.end(), [this](const Job& _job) { return _job.due <= now_; });
     }
 
+    // With the lock held (or no thread at all): the jobs whose time has come, out of the list.
+    std::vector<Job> TakeDue() {
+        std::vector<Job> due;
+        for (auto it = jobs_.begin(); it != jobs_.end();) {
+            if (it->due <= now_) {
+                due.push_back(std::move(*it));
+                it = jobs_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return due;
+    }
+
+#ifndef __EMSCRIPTEN__
     void Run() {
         std::unique_lock lock(mutex_);
         while (!stopping_) {
-            std::vector<Job> due;
-            for (auto it = jobs_.begin(); it != jobs_.end();) {
-                if (it->due <= now_) {
-                    due.push_back(std::move(*it));
-                    it = jobs_.erase(it);
-                } else {
-                    ++it;
-                }
-            }
+            std::vector<Job> due = TakeDue();
             if (due.empty()) {
                 idle_.notify_all();
                 wake_.wait(lock);
@@ -80,6 +99,7 @@ private:
             running_ = false;
         }
     }
+#endif
 
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -87,8 +107,10 @@ private:
     bool running_ = false;
     std::vector<Job> jobs_;
     double now_ = 0.0;
+#ifndef __EMSCRIPTEN__
     bool stopping_ = false;
     std::thread thread_;  // last: started once the rest is ready
+#endif
 };
 
 namespace {

@@ -1,10 +1,9 @@
 #include "game/core/CreatureData.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/FloatText.h"
 #include "game/core/GameData.h"
 
 namespace herd {
@@ -22,20 +21,11 @@ std::string_view Trim(std::string_view _s) {
     return _s;
 }
 
-std::optional<float> ParseNumber(std::string_view _piece) {
-    _piece = Trim(_piece);
-    float value = 0.0f;
-    const auto [end, error] = std::from_chars(_piece.data(), _piece.data() + _piece.size(), value);
-    if (error != std::errc{} || end != _piece.data() + _piece.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
+std::optional<float> ParseNumber(std::string_view _piece) { return hk::ReadFloat(Trim(_piece)); }
 
 std::string FormatNumber(float _value) {
     if (_value == 0.0f) _value = 0.0f;  // no "-0"
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, _value, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
+    return hk::WriteFloat(_value);
 }
 
 }  // namespace
