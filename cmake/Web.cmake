@@ -34,6 +34,22 @@ function(hk_web_program target)
   set(site ${CMAKE_SOURCE_DIR}/build/web)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX ".js")
   set(fonts /usr/share/fonts/truetype/dejavu)
+  # The two faces cut down to the characters the game writes (its texts use ASCII, '…' and '−'; Latin-1
+  # and the general punctuation stay for safety): about 1.3 MB less to download. They keep their system
+  # path inside the page, where the game looks for them.
+  find_program(HK_PYFTSUBSET pyftsubset REQUIRED)
+  set(subset ${CMAKE_BINARY_DIR}/fonts)
+  set(characters "U+0020-007E,U+00A0-00FF,U+2010-2027,U+2212,U+FFFD")
+  foreach(face DejaVuSans DejaVuSans-Bold)
+    add_custom_command(OUTPUT ${subset}/${face}.ttf
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${subset}
+      COMMAND ${HK_PYFTSUBSET} ${fonts}/${face}.ttf --unicodes=${characters} --layout-features=*
+              --output-file=${subset}/${face}.ttf
+      DEPENDS ${fonts}/${face}.ttf VERBATIM)
+    list(APPEND faces ${subset}/${face}.ttf)
+  endforeach()
+  add_custom_target(${target}-fonts DEPENDS ${faces})
+  add_dependencies(${target} ${target}-fonts)
   # SDL's audio, built outside emscripten's own ports, calls these two helpers from JavaScript; a response
   # file keeps CMake from doubling their `$`.
   file(WRITE ${CMAKE_BINARY_DIR}/web-library-funcs.rsp
@@ -45,9 +61,9 @@ function(hk_web_program target)
     -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,callMain]
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/saves.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@${HK_GAME_FILES_DIR}"
-    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/saves.js)
+    "SHELL:--preload-file ${subset}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${subset}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/saves.js ${faces})
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${site}/index.html)
 endfunction()

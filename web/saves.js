@@ -81,6 +81,19 @@ var hkSaves = {
     } catch (e) {
       // already there
     }
+    var storage = null;
+    try {
+      storage = window.indexedDB;
+    } catch (e) {
+      // a browser that refuses even to show it
+    }
+    if (!storage) {
+      hkSaves.failed = true;
+      hkSaves.notice('This browser keeps no saved progress for this page (no IndexedDB; a private window?): ' +
+        'progress will be lost when the page closes.', 'error');
+      Module['removeRunDependency']('hk-saves');
+      return;
+    }
     FS.mount(IDBFS, {}, hkSaves.folder);
     FS.syncfs(true, function (err) {
       if (err) {

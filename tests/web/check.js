@@ -95,6 +95,27 @@ async function shoot(page, name) {
       await page.waitForTimeout(kTapSettleMs);
       if (errors.length) fail(`page error: ${errors.join(' | ')}`);
       await shoot(page, 'age-page');
+
+      // A second tab on the same save is told the game is open elsewhere and does not start.
+      const second = await page.context().newPage();
+      await second.goto(server.address);
+      await second.waitForFunction(() => document.getElementById('notice').className === 'elsewhere', null,
+        { timeout: kFirstFrameMs }).catch(() => fail('a second tab was not told the game is open elsewhere'));
+      if (await second.evaluate(() => Boolean(Module.frames))) fail('a second tab started the game');
+      console.log('web check: a second tab is told the game is open elsewhere');
+      await page.context().close();
+    }
+
+    // A browser that keeps no storage for the page (a private window) says so and still plays.
+    {
+      const { page, errors } = await open();
+      await page.addInitScript(() => Object.defineProperty(window, 'indexedDB', { get: () => undefined }));
+      await page.goto(server.address);
+      await firstFrame(page);
+      const notice = await page.evaluate(() => document.getElementById('notice').textContent);
+      if (!/progress will be lost/.test(notice)) fail(`no word of the missing storage (notice: "${notice}")`);
+      if (errors.length) fail(`page error without storage: ${errors.join(' | ')}`);
+      console.log('web check: without storage the page says progress will be lost, and plays');
       await page.context().close();
     }
 
