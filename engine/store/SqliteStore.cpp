@@ -257,8 +257,8 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& _fil
     std::string damage;
     if (!store->KeepDamagedJournalAside(true, damage)) return nullptr;
     Opened opened = damage.empty() ? Opened::AsSaved : Opened::FromEarlierPoint;
-    const std::optional<Marks> alone =
-        store->existed_ && store->JournalWaiting() ? store->MarksOfFileAlone() : std::nullopt;
+    std::optional<Marks> alone;
+    if (store->existed_ && store->JournalWaiting()) alone = store->MarksOfFileAlone();
 
     std::string reason;
     Outcome outcome = store->Connect(Access::Write, reason);
