@@ -9,10 +9,12 @@
 #include "game/ads/VideoRewardHelper.h"
 #include "game/ui/CreatureTilePictures.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/MenuPictures.h"
 #include "game/ui/MenuStyle.h"
 #include "game/ui/MessageBoxPictures.h"
 #include "game/ui/PanelBuilder.h"
 #include "game/ui/Rotate.h"
+#include "game/ui/WebLink.h"
 
 namespace herd {
 
@@ -21,7 +23,8 @@ namespace {
 using hk::Vec2;
 using S = MenuStyle;
 
-constexpr Vec2 kAnswerSize{340.0f, 240.0f};
+constexpr Vec2 kAnswerSize{440.0f, 180.0f};
+constexpr Vec2 kLinkSize{140.0f, 140.0f};
 constexpr float kSpinnerSize = 260.0f;
 constexpr hk::Color kSpinnerBack = hk::Color::Rgb(255, 255, 255, 90);
 constexpr hk::Color kSpinner = hk::Color::Rgb(255, 255, 255);
@@ -48,13 +51,11 @@ void BuildLoadingScreen(hk::Runtime& _runtime, hk::GameObject* _parent) {
     if (helper) helper->videoLoadingScreen = canvasObject;
 }
 
-hk::Ref<hk::Button> Answer(hk::GameObject& _card, const char* _name, float _x,
-                           const PanelBuilder::Gradient& _c, const char* _picture, const char* _word) {
-    MultiImageButton& button =
-        PanelBuilder::PictureButton(_card, _name, {_x, -170.0f}, kAnswerSize, _c, _picture);
-    PanelBuilder::Label(button.Object(), "Label", {0.0f, -160.0f}, {320.0f, 70.0f}, _word, 56.0f, S::kTextInk,
-                        true);
-    return button;
+// Both answers look alike: the same plain button with its word, neither one pushed forward.
+hk::Ref<hk::Button> Answer(hk::GameObject& _card, const char* _name, float _x, const char* _word) {
+    hk::Image& face = PanelBuilder::Shape(_card, _name, {_x, -10.0f}, kAnswerSize, S::kTile, 50.0f);
+    PanelBuilder::Label(face.Object(), "Label", {}, kAnswerSize, _word, 72.0f, S::kTextInk, true);
+    return face.Object().AddComponent<hk::Button>();
 }
 
 void BuildConsentForm(Plumwick::PWConsentForm& _form, const Settings& _settings) {
@@ -62,14 +63,21 @@ void BuildConsentForm(Plumwick::PWConsentForm& _form, const Settings& _settings)
                     _settings.consentTimeoutMs, Plumwick::RegionAnswer::kMaxBodyBytes};
     hk::GameObject* card = _form.panel ? _form.panel->FindDescendant("Card") : nullptr;
     if (!card) return;
-    PanelBuilder::Label(*card, "Title", {0.0f, 300.0f}, {1400.0f, 130.0f}, AdsLayout::kConsentTitle, 90.0f,
+    PanelBuilder::Label(*card, "Title", {0.0f, 310.0f}, {1400.0f, 130.0f}, AdsLayout::kConsentTitle, 90.0f,
                         S::kTitleInk, true);
-    PanelBuilder::Label(*card, "Question", {0.0f, 150.0f}, {1400.0f, 100.0f}, AdsLayout::kConsentText, 54.0f,
+    PanelBuilder::Label(*card, "Question", {0.0f, 175.0f}, {1400.0f, 100.0f}, AdsLayout::kConsentText, 54.0f,
                         S::kTextInk, false);
-    _form.yesButton =
-        Answer(*card, "YesButton", -260.0f, S::kGreenButton, MessageBoxPictures::kTick, AdsLayout::kYesText);
-    _form.noButton =
-        Answer(*card, "NoButton", 260.0f, S::kRedButton, MessageBoxPictures::kCross, AdsLayout::kNoText);
+    _form.yesButton = Answer(*card, "YesButton", -260.0f, AdsLayout::kYesText);
+    _form.noButton = Answer(*card, "NoButton", 260.0f, AdsLayout::kNoText);
+    PanelBuilder::Label(*card, "Later", {0.0f, -180.0f}, {1400.0f, 70.0f}, AdsLayout::kChangeLaterText, 44.0f,
+                        S::kTextInk, false);
+    // The privacy policy, behind the gate as every web link.
+    MultiImageButton& privacy =
+        PanelBuilder::PictureButton(*card, AdsLayout::kPrivacyButtonName, {0.0f, -300.0f}, kLinkSize,
+                                    S::kQuietButton, MenuPictures::kPadlock);
+    PanelBuilder::Label(privacy.Object(), "Label", {0.0f, -95.0f}, {260.0f, 50.0f}, AdsLayout::kPrivacyText,
+                        38.0f, S::kTextInk, true);
+    privacy.Object().AddComponent<WebLinkButton>().url = _settings.privacyPolicyUrl;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Builds the advertising side of the main scene: the ad manager's holder with the settings' ids, the
 // loading screen shown while a video advert is asked for, the parental gate, and the consent form's
-// yes/no card with its region lookup.
+// card with its region lookup: two answers alike, where to change the answer, and the privacy policy.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -20,6 +20,10 @@ public:
     static constexpr const char* kConsentText = "May we show adverts picked for your interests?";
     static constexpr const char* kYesText = "Yes";
     static constexpr const char* kNoText = "No";
+    static constexpr const char* kChangeLaterText =
+        "You can change this at any time: main menu, \"For grown-ups\".";
+    static constexpr const char* kPrivacyText = "Privacy";
+    static constexpr const char* kPrivacyButtonName = "PrivacyButton";
     // The loading screen and the gate sit over the menus and the tutorial's fingers, under the message box.
     static constexpr int kLoadingCanvasOrder = 17;
     static constexpr int kGateCanvasOrder = 18;

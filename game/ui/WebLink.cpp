@@ -1,8 +1,12 @@
 #include "game/ui/WebLink.h"
 
+#include <cassert>
+
 #include "engine/core/Runtime.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/ui/Button.h"
 #include "game/ads/ParentalGate.h"
+#include "game/services/AudioManager.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/MessageBoxPictures.h"
 
@@ -18,6 +22,16 @@ void WebLink::Open(const std::string& _url) {
                 box->Show(kNoBrowserTitle, kNoBrowserMessage, MsgBoxType::Okay, {},
                           MessageBoxPictures::kNoBrowser);
         });
+    });
+}
+
+void WebLinkButton::Start() {
+    auto* button = Object().GetComponent<hk::Button>();
+    assert(button);
+    if (!button) return;
+    clicked_ = button->onClick.Add([this] {
+        AudioManager::Instance().PlayButtonClick();
+        WebLink::Open(url);
     });
 }
 

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
 namespace herd {
 
 class WebLink {
@@ -15,6 +18,18 @@ public:
     // Opens _url, an address of the settings file, after the gate of the current runtime; nothing for an
     // empty address.
     static void Open(const std::string& _url);
+};
+
+// A button of its object that opens url through WebLink::Open, the click heard first.
+class WebLinkButton : public hk::Component {
+public:
+    std::string url;
+
+protected:
+    void Start() override;
+
+private:
+    hk::Subscription clicked_;
 };
 
 }  // namespace herd
