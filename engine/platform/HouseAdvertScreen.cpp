@@ -17,9 +17,14 @@ constexpr Color kSkyBottom = Color::Rgb(150, 210, 255);
 constexpr Color kInk = Color::Rgb(90, 40, 130);
 constexpr Color kWhite = Color::Rgb(255, 255, 255);
 constexpr Color kMarkBack = Color::Rgb(255, 220, 70);
-constexpr Color kRingBack = Color::Rgb(255, 255, 255, 150);
+constexpr Color kRingBack = Color::Rgb(255, 255, 255, 200);
 constexpr Color kRing = Color::Rgb(120, 70, 190);
+constexpr Color kDigitsBack = Color::Rgb(70, 40, 110);
 constexpr Color kCloseBack = Color::Rgb(70, 50, 100, 220);
+constexpr Color kRewardBack = Color::Rgb(255, 200, 40);
+constexpr float kRingSize = 280.0f;
+constexpr float kRingWidth = 26.0f;
+constexpr float kCloseSize = 220.0f;
 
 GameObject& Area(GameObject& _parent, const char* _name, Vec2 _anchor, Vec2 _offset, Vec2 _size) {
     GameObject& o = _parent.GetRuntime().CreateObject(_name, &_parent);
@@ -84,18 +89,27 @@ void HouseAdvertScreen::Build(const Creative& _creative) {
     Shape(mark, kMarkBack, 40.0f).raycastTarget = false;
     Words(mark, "Label", kCentre, {}, {360.0f, 130.0f}, kAdvertMark, 90.0f, kInk);
 
-    GameObject& ring = Area(backdrop, "Countdown", kTopRight, {-140.0f, -130.0f}, {190.0f, 190.0f});
-    Shape(ring, kRingBack, 95.0f).raycastTarget = false;
+    // Big white digits on a dark disc inside the ring, readable from across the room.
+    GameObject& ring = Area(backdrop, "Countdown", kTopRight, {-190.0f, -190.0f}, {kRingSize, kRingSize});
+    Shape(ring, kRingBack, kRingSize * 0.5f).raycastTarget = false;
     GameObject& fill = GetRuntime().CreateObject("Ring", &ring);
     RectTransform::On(fill).FillParent();
-    ring_ = Shape(fill, kRing, 95.0f);
+    ring_ = Shape(fill, kRing, kRingSize * 0.5f);
     ring_->fillMethod = Image::FillMethod::Radial;
     ring_->raycastTarget = false;
-    secondsText_ = Words(ring, "Seconds", kCentre, {}, {180.0f, 150.0f}, "", 100.0f, kWhite);
+    const float inner = kRingSize - 2.0f * kRingWidth;
+    GameObject& disc = Area(ring, "Disc", kCentre, {}, {inner, inner});
+    Shape(disc, kDigitsBack, inner * 0.5f).raycastTarget = false;
+    secondsText_ = Words(disc, "Seconds", kCentre, {0.0f, 4.0f}, {inner, inner}, "", 150.0f, kWhite);
 
-    GameObject& close = Area(backdrop, kCloseName, kTopRight, {-360.0f, -130.0f}, {190.0f, 190.0f});
-    Shape(close, kCloseBack, 95.0f);
-    Words(close, "Cross", kCentre, {}, {180.0f, 180.0f}, "X", 120.0f, kWhite);
+    GameObject& close = Area(backdrop, kCloseName, kTopRight, {-190.0f, -480.0f}, {kCloseSize, kCloseSize});
+    closeFace_ = Shape(close, kCloseBack, kCloseSize * 0.5f);
+    closeCross_ = Words(close, "Cross", kCentre, {}, {kCloseSize, kCloseSize}, "X", 130.0f, kWhite);
+    Image& picture =
+        Area(close, "Reward", kCentre, {}, {kCloseSize * 0.8f, kCloseSize * 0.8f}).AddComponent<Image>();
+    picture.raycastTarget = false;
+    picture.Object().SetActive(false);
+    closePicture_ = picture;
     close_ = close.AddComponent<Button>();
     closing_ = close_->onClick.Add([this] { Close(); });
     close.SetActive(false);
@@ -114,7 +128,24 @@ void HouseAdvertScreen::Update() {
         if (onPlayedToEnd) onPlayedToEnd();
     }
     ShowProgress();
+    if (playedToEnd_) ShowRewardReady();
     if (GetRuntime().GetInput().GetKeyDown(Key::Back)) Close();
+}
+
+// The reward is earned: the close button says so, gold, with the reward's picture, growing and shrinking.
+void HouseAdvertScreen::ShowRewardReady() {
+    if (!close_) return;
+    if (closeFace_) closeFace_->color = kRewardBack;
+    if (closePicture_ && !rewardPicture_.empty()) {
+        closePicture_->picture = rewardPicture_;
+        closePicture_->Object().SetActive(true);
+        if (closeCross_) closeCross_->Object().SetActive(false);
+    }
+    constexpr double kTwoPi = 6.283185307179586;
+    const double since = elapsed_ - kPlaySeconds;
+    const float scale =
+        1.0f + kPulseGrowth * static_cast<float>(0.5 - 0.5 * std::cos(kTwoPi * kPulsesPerSecond * since));
+    close_->Object().SetLocalScale({scale, scale});
 }
 
 void HouseAdvertScreen::ShowProgress() {

@@ -77,7 +77,7 @@ void ParentalGate::Ask(std::function<void()> _then, std::function<void()> _close
     if (keypad) keypad->SetActive(!Shut());
     if (Shut()) {
         if (askText) askText->text = kShut;
-        if (questionText) questionText->text.clear();
+        if (questionText) questionText->text = kShutWait;
     } else {
         if (askText) askText->text = kAsk;
         NewQuestion();

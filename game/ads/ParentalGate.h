@@ -25,7 +25,8 @@ public:
     static constexpr const char* kTitle = "For grown-ups";
     static constexpr const char* kAsk = "Type this number in digits:";
     static constexpr const char* kAskAgain = "Not quite. Type this one in digits:";
-    static constexpr const char* kShut = "Too many wrong answers. Please try again in a minute.";
+    static constexpr const char* kShut = "Too many wrong answers.";
+    static constexpr const char* kShutWait = "Try again in a minute.";
     static constexpr int kDigits = 3;
     static constexpr int kTries = 3;
     static constexpr double kShutSeconds = 60.0;

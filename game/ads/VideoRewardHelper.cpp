@@ -1,6 +1,7 @@
 #include "game/ads/VideoRewardHelper.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/HouseAdvertScreen.h"
 #include "engine/platform/NetworkReachability.h"
 #include "game/ads/AdManager.h"
 #include "game/core/GameData.h"
@@ -82,6 +83,23 @@ void VideoRewardHelper::Request(RewardType _rewardType, Callback _videoWatched, 
     SetVideoLoadingScreen();
     Plumwick::Ads::AdsInstance().Rewarded().Show(_rewardType, std::move(_videoWatched),
                                                  std::move(_videoFailed));
+    // The game's own advert shows what it earns once it may be closed for it.
+    if (auto* house = GetRuntime().FindObjectOfType<hk::HouseAdvertScreen>())
+        house->SetRewardPicture(RewardPicture(_rewardType));
+}
+
+std::string VideoRewardHelper::RewardPicture(RewardType _rewardType) {
+    switch (_rewardType) {
+        case RewardType::skipAd:
+            return MessageBoxPictures::kTimeOffer;
+        case RewardType::coins30:
+            return MessageBoxPictures::kCoinsOffer;
+        case RewardType::cloudJumpRevive:
+            return MessageBoxPictures::kContinueOffer;
+        case RewardType::none:
+            break;
+    }
+    return {};
 }
 
 VideoRewardHelper::Callback VideoRewardHelper::Watched() {

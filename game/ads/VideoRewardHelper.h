@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "game/ads/PWRewarded.h"
@@ -55,6 +56,8 @@ public:
     void OnEggVideoWatched(EggCreature& _egg);
     void SetVideoLoadingScreen();
     void DisableVideoLoadingScreen();
+    // The picture of what an advert for _rewardType earns; none for no reward.
+    static std::string RewardPicture(RewardType _rewardType);
 
 protected:
     void Start() override;

@@ -90,6 +90,13 @@ void MainMenuLayout::Build(MenuMain& _menu, const Settings& _settings) {
     PanelBuilder::Label(consent, "Label", {}, {280.0f, 110.0f}, kConsentText, 48.0f, S::kTextInk, true);
     consent.SetActive(false);
 
+    hk::GameObject& grownUps =
+        PanelBuilder::Shape(panel, kGrownUpsButtonName, {}, {400.0f, 110.0f}, S::kQuietButton, 44.0f)
+            .Object();
+    PanelBuilder::Pin(grownUps, {0.0f, 1.0f}, {235.0f, -90.0f});
+    _menu.grownUpsBtn = grownUps.AddComponent<hk::Button>();
+    PanelBuilder::Label(grownUps, "Label", {}, {380.0f, 90.0f}, kGrownUpsText, 40.0f, S::kTextInk, true);
+
     hk::Text& version =
         PanelBuilder::Label(panel, "Version", {}, {300.0f, 50.0f}, "", 34.0f, S::kWhiteInk, false);
     PanelBuilder::Pin(version.Object(), {0.5f, 0.0f}, {0.0f, 36.0f});

@@ -7,6 +7,7 @@
 #include "game/ads/PWConsentForm.h"
 #include "game/minigames/MinigameModule.h"
 #include "game/ui/CollectionLayout.h"
+#include "game/ui/GrownUpsLayout.h"
 #include "game/ui/MainMenuLayout.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuMain.h"
@@ -76,6 +77,9 @@ MenuManager& BuildMenus(hk::Runtime& _runtime, hk::GameObject* _parent,
     manager.formationCollectionMenu = formations;
     for (const MinigameModule* module : MinigameModules::All())
         if (module->buildOverMenus) module->buildOverMenus(canvasObject, manager);
+    MenuGrownUps& grownUps = AddMenu<MenuGrownUps>(canvasObject, "GrownUps");
+    GrownUpsLayout::Build(grownUps);
+    manager.grownUpsMenu = grownUps;
     manager.consentMenu = AddPopup<Plumwick::PWConsentForm>(canvasObject, "ConsentForm");
     return manager;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/ads/PWConsentForm.h"
+#include "game/ads/ParentalGate.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/services/AudioManager.h"
@@ -17,6 +18,7 @@ void MenuMain::Start() {
     Connect(privacyBtn, &MenuMain::PrivacyOnClick);
     Connect(sfxBtn, &MenuMain::SFXOnClick);
     Connect(musicBtn, &MenuMain::MusicOnClick);
+    Connect(grownUpsBtn, &MenuMain::GrownUpsOnClick);
     AudioManager& audio = AudioManager::Instance();
     audio.PlayMusic(audio.mainTheme, true);
 }
@@ -73,6 +75,11 @@ void MenuMain::TOSOnClick() {
 void MenuMain::PrivacyOnClick() {
     AudioManager::Instance().PlayButtonClick();
     WebLink::Open(privacyUrl);
+}
+
+void MenuMain::GrownUpsOnClick() {
+    AudioManager::Instance().PlayButtonClick();
+    ParentalGate::Then([] { MenuManager::Instance().DisplayGrownUpsMenu(); });
 }
 
 void MenuMain::SFXOnClick() {

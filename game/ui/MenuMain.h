@@ -1,6 +1,6 @@
 // The first screen of the game: the shaking title, play, the two sound switches, the advert-consent
-// button for older players, the parents' links to the terms of service and the privacy policy, and the
-// version.
+// button for older players, the parents' links to the terms of service and the privacy policy, the
+// grown-ups' corner and the version.
 #pragma once
 
 #include <string>
@@ -27,7 +27,7 @@ public:
 
     // Set on the scene.
     hk::Ref<hk::KeyframeAnimator> logoAni;
-    hk::Ref<hk::Button> playBtn, consentBtn, tosBtn, privacyBtn, sfxBtn, musicBtn;
+    hk::Ref<hk::Button> playBtn, consentBtn, tosBtn, privacyBtn, sfxBtn, musicBtn, grownUpsBtn;
     hk::Ref<hk::Text> versionNoTxt;
     hk::Ref<hk::Image> sfxBtnImg, musicBtnImg;
     // The switch pictures for each state.
@@ -49,6 +49,8 @@ public:
     void ConsentOnClick();
     void TOSOnClick();
     void PrivacyOnClick();
+    // The grown-ups' corner, past the parental gate.
+    void GrownUpsOnClick();
     // The click is heard before the switch changes, so turning sounds off still clicks.
     void SFXOnClick();
     void MusicOnClick();

@@ -9,6 +9,7 @@
 #include "game/minigames/dance_battle/MenuFormationCollectionPopup.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
+#include "game/ui/MenuGrownUps.h"
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuMinigameSelect.h"
 #include "game/ui/MenuWorldView.h"
@@ -99,6 +100,8 @@ void MenuManager::ClearTo(IMenu* _base, bool _show) {
 }
 
 void MenuManager::DisplayMainMenu() { PushMenu(mainMenu.Get()); }
+
+void MenuManager::DisplayGrownUpsMenu() { OverlayMenu(grownUpsMenu.Get()); }
 
 void MenuManager::DisplayWorldMenu() { ClearToWorld(true); }
 

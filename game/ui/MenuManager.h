@@ -17,6 +17,7 @@ class PWConsentForm;
 namespace herd {
 
 class MenuMain;
+class MenuGrownUps;
 class MenuWorldView;
 class MenuCreatureCollectionPopup;
 class MenuDanceCollectionPopup;
@@ -34,6 +35,7 @@ public:
 
     // Set on the scene (the minigames' by their modules).
     hk::Ref<MenuMain> mainMenu;
+    hk::Ref<MenuGrownUps> grownUpsMenu;
     hk::Ref<MenuWorldView> worldViewMenu;
     hk::Ref<MenuCreatureCollectionPopup> creatureCollectionMenu;
     hk::Ref<MenuDanceCollectionPopup> danceCollectionMenu;
@@ -67,6 +69,8 @@ public:
     void ClearToMainMenu(bool _showMainMenu = true);
 
     void DisplayMainMenu();
+    // The grown-ups' corner over the main menu; the main menu asks the gate first.
+    void DisplayGrownUpsMenu();
     void DisplayWorldMenu();
     // The three collection tabs replace each other over the world view; the tab left stays on the
     // stack, hidden, and the back key on any of them clears to the world.

@@ -1,11 +1,12 @@
 // A young child let loose on a fresh game: thousands of seeded random taps, drags, long presses and back
 // keys on the real main scene, in the region where consent is asked. Whatever lands where, no adult age
 // is saved, the grown-ups' gate is never passed (no web page opens, the consent form is never shown nor
-// answered), on the age page and on a teenager's consent form alike.
+// answered, the grown-ups' corner never opens), on the age page and on a teenager's consent form alike.
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "game/ui/MenuGrownUps.h"
 #include "tests/support/AdsScene.h"
 
 namespace herd {
@@ -58,6 +59,7 @@ TEST_P(RandomTouch, NeverSavesAnAdultAgeNorPassesTheGate) {
             << "action " << i << " saved the age " << age;
         ASSERT_TRUE(pages->empty()) << "action " << i << " opened " << pages->front();
         ASSERT_FALSE(Form().IsPanelShowing()) << "action " << i;
+        ASSERT_FALSE(menus->grownUpsMenu->IsPanelShowing()) << "action " << i;
         ASSERT_FALSE(Plumwick::PWConsentForm::hasPickedConsentManually()) << "action " << i;
     }
     // The gate was really put to the test.

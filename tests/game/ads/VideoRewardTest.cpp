@@ -3,6 +3,8 @@
 // game's own house advert played by the clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/platform/Vibration.h"
 #include "game/ads/AdsLayout.h"
 #include "game/core/GameManager.h"
@@ -11,6 +13,7 @@
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
+#include "game/ui/MessageBoxPictures.h"
 #include "tests/support/AdsScene.h"
 #include "tests/support/HeadlessShot.h"
 
@@ -179,6 +182,21 @@ TEST_P(HouseAdvert, PlayedToItsEndTheEggsWaitIsHalved) {
     rt.RunSeconds(hk::HouseAdvertScreen::kClosableAfterSeconds + 1.0);
     if (GetParam()) hk::test::HeadlessShot(rt, "house_advert.png");
     rt.RunSeconds(hk::HouseAdvertScreen::kPlaySeconds - hk::HouseAdvertScreen::kClosableAfterSeconds - 1.0);
+    // At its end the close button shows the reward, half the egg's wait, and pulses.
+    EXPECT_EQ(screen->SecondsLeft(), 0);
+    hk::GameObject& close = screen->CloseButton()->Object();
+    const hk::GameObject* reward = close.FindDescendant("Reward");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(reward->ActiveInHierarchy());
+    EXPECT_EQ(reward->GetComponent<hk::Image>()->picture, MessageBoxPictures::kTimeOffer);
+    std::vector<float> sizes;
+    for (int i = 0; i < 30; ++i) {
+        rt.RunFrames(1);
+        sizes.push_back(close.LocalScale().x);
+    }
+    EXPECT_GT(*std::max_element(sizes.begin(), sizes.end()), 1.05f);
+    EXPECT_LT(*std::min_element(sizes.begin(), sizes.end()), 1.02f);
+    if (GetParam()) hk::test::HeadlessShot(rt, "house_advert_end.png");
     const float left = egg->timeToHatch - egg->timer;
     Tap(screen->CloseButton());
     ASSERT_TRUE(rt.RunUntil([&] { return !Loading(); }, 1.0));

@@ -25,7 +25,7 @@ TEST(MenuFactory, BuildsEveryMenuHiddenButTheMainMenuAndAMessageBoxReadyToAsk) {
     ASSERT_EQ(menus.MenuStack().size(), 1u);
     EXPECT_EQ(menus.CurrentMenu(), menus.mainMenu.Get());
     const hk::GameObject& canvas = *rt.FindObject(MenuFactory::kMenuCanvasName);
-    EXPECT_EQ(canvas.ChildCount(), 12u);
+    EXPECT_EQ(canvas.ChildCount(), 13u);
     for (const auto& holder : canvas.Children()) {
         const IMenu* menu = holder->GetComponent<IMenu>();
         ASSERT_NE(menu, nullptr) << holder->Name();

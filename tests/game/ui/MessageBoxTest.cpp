@@ -142,12 +142,12 @@ TEST_F(MessageBoxScene, TheBackKeyAnswersTheBoxAsItsCrossOrOkWouldAndTheDialogSh
     box->Show("Can't Afford", "You need more coins to unlock this Egg!");
     rt.RunFrames(1);
     // Beside the dialog, over the main menu.
-    const hk::Graphic* hit = rt.Pointer().Raycast(rt, {80.0f, 80.0f});
+    const hk::Graphic* hit = rt.Pointer().Raycast(rt, {80.0f, 540.0f});
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->Object().Name(), "Backdrop");
     EXPECT_EQ(hit->Object().GetComponentInParent<MessageBox>(), box);
     box->DisableBox();
-    EXPECT_EQ(rt.Pointer().Raycast(rt, {80.0f, 80.0f})->Object().Name(), "MainMenuPanel");
+    EXPECT_EQ(rt.Pointer().Raycast(rt, {80.0f, 540.0f})->Object().Name(), "MainMenuPanel");
 
     // Over a popup, each kind of box takes the key and the popup stays; the next key closes the popup.
     struct Case {
