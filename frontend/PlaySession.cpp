@@ -9,6 +9,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Random.h"
+#include "frontend/ExitSave.h"
 #include "frontend/PlatformSetup.h"
 #include "frontend/TextFile.h"
 
@@ -66,14 +67,13 @@ int PlaySession::Run() {
 }
 
 int PlaySession::Finish() {
-    // Closing the game leaves everything in the file itself, not only in its journal.
-    runtime_->Platform().Store().Checkpoint();
+    const int exitCode = SaveAtExit(runtime_->Platform().Store(), exitCode_);
     std::string error;
     if (!options_.screenshot.empty() && !SaveScreenshot(error)) {
         std::fprintf(stderr, "herdkeeper: %s\n", error.c_str());
         return 1;
     }
-    return exitCode_;
+    return exitCode;
 }
 
 bool PlaySession::Start(std::string& _error) {
@@ -152,7 +152,16 @@ void PlaySession::HandleEvent(const SDL_Event& _event) {
     // Exposed, resized, shown again: what the window shows may be gone.
     if (_event.type == SDL_WINDOWEVENT && presenter_) presenter_->Invalidate();
     if (_event.type == SDL_QUIT) {
-        quit_ = true;
+        // A second close while the question is up closes.
+        if (screen_->Headless() || askedToClose_ || !game_.askToClose) {
+            quit_ = true;
+        } else {
+            askedToClose_ = true;
+            game_.askToClose([this](bool _close) {
+                askedToClose_ = false;
+                quit_ = quit_ || _close;
+            });
+        }
     } else if (_event.type == SDL_RENDER_DEVICE_RESET || _event.type == SDL_RENDER_TARGETS_RESET) {
         if (presenter_) presenter_->DropTextures();
         renderer_->DropTextures();

@@ -76,6 +76,7 @@ private:
     bool wasInBackground_ = false;
     int frames_ = 0;
     bool quit_ = false;
+    bool askedToClose_ = false;  // the player is being asked whether to close
     int exitCode_ = 0;
     herd::GameHooks game_;
 };

@@ -52,9 +52,9 @@ bool PreferenceStore::Retry() {
     return waiting_.empty();
 }
 
-void PreferenceStore::Checkpoint() {
-    Retry();
-    Sync();
+bool PreferenceStore::Checkpoint() {
+    const bool written = Retry();
+    return Sync() && written;
 }
 
 std::vector<PreferenceStore::Entry> PreferenceStore::All() {

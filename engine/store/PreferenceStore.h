@@ -63,8 +63,9 @@ public:
     bool HasUnsavedChanges() const { return groupDepth_ == 0 && !waiting_.empty(); }
     // Tries the waiting writes again; true when nothing is waiting any more.
     bool Retry();
-    // The app is going to the background or closing: write what waits and make everything durable.
-    void Checkpoint();
+    // The app is going to the background or closing: write what waits and make everything durable. False
+    // when some progress is still only in memory or could not be made durable (a disk that stays full).
+    bool Checkpoint();
 
 protected:
     // What the file holds under _key: its value, or nothing. A read that fails reads as nothing.
@@ -73,8 +74,8 @@ protected:
     virtual std::vector<Entry> ReadAll() = 0;
     // Writes the entries in one transaction; false when none of them landed.
     virtual bool WriteAll(const std::vector<Entry>& _entries) = 0;
-    // Makes what was written durable against a power loss.
-    virtual void Sync() {}
+    // Makes what was written durable against a power loss; false when that failed.
+    virtual bool Sync() { return true; }
     void SetOpened(Opened _opened) { opened_ = _opened; }
 
 private:

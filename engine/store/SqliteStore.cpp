@@ -664,11 +664,12 @@ std::vector<PreferenceStore::Entry> SqliteStore::ReadAll() {
     return entries;
 }
 
-void SqliteStore::Sync() {
+bool SqliteStore::Sync() {
     // With synchronous NORMAL a checkpoint syncs the journal before copying it and the file after.
     const int code =
         sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (code != SQLITE_OK) Report(kCheckpointFailedLine, file_.string());
+    return code == SQLITE_OK;
 }
 
 void SqliteStore::Report(const char* _line, std::string_view _key) {

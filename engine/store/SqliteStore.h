@@ -57,7 +57,7 @@ protected:
     std::vector<Entry> ReadAll() override;
     bool WriteAll(const std::vector<Entry>& _entries) override;
     // Copies the journal into the file and syncs both, then empties the journal.
-    void Sync() override;
+    bool Sync() override;
 
 private:
     struct CloseDatabase {

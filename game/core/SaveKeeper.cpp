@@ -5,6 +5,17 @@
 
 namespace herd {
 
+void SaveKeeper::AskBeforeClosing(std::function<void(bool)> _answer) {
+    if (GetRuntime().Platform().Store().Retry()) {
+        _answer(true);
+        return;
+    }
+    MessageBox::Instance().Show(kNotSavedTitle, kCloseUnsavedMessage, MsgBoxType::YesNo,
+                                [answer = std::move(_answer)](MsgBoxResponse _response) {
+                                    answer(_response == MsgBoxResponse::Yes);
+                                });
+}
+
 void SaveKeeper::Update() {
     hk::Runtime& rt = GetRuntime();
     hk::PreferenceStore& store = rt.Platform().Store();

@@ -5,6 +5,8 @@
 // started is told once too.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 
 namespace herd {
@@ -24,6 +26,12 @@ public:
         "Part of your saved game was damaged. Your game goes on from an earlier point.";
     static constexpr const char* kAfreshMessage =
         "Your saved game was damaged and could not be read. A new game starts.";
+    static constexpr const char* kCloseUnsavedMessage =
+        "Your game could not be saved. Close it anyway? What was not saved is lost.";
+
+    // The player closes the window: with everything saved _answer(true) runs at once; with progress that
+    // still cannot be written the player is asked first, and _answer gets whether to close.
+    void AskBeforeClosing(std::function<void(bool)> _answer);
 
 protected:
     void Update() override;

@@ -7,6 +7,7 @@
 #include "game/ads/AdsLayout.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/GameScenes.h"
+#include "game/core/SaveKeeper.h"
 #include "game/core/StoredValues.h"
 #include "game/minigames/MinigameModule.h"
 
@@ -38,6 +39,12 @@ std::optional<std::string> StartGame(hk::Runtime& _runtime, const std::filesyste
                 return GameHooks::AutoPlay::Stuck;
         }
         return GameHooks::AutoPlay::Playing;
+    };
+    _hooks.askToClose = [&_runtime](std::function<void(bool)> _answer) {
+        if (SaveKeeper* keeper = _runtime.FindObjectOfType<SaveKeeper>())
+            keeper->AskBeforeClosing(std::move(_answer));
+        else
+            _answer(true);
     };
     return std::nullopt;
 }

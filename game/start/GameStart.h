@@ -25,6 +25,9 @@ struct GameHooks {
     // is open and hands each milestone it reaches to _milestone; _why says what it is stuck on.
     std::function<AutoPlay(const std::function<void(const std::string&)>& _milestone, std::string& _why)>
         followAutoPlay;
+    // The player closes the window: _answer(true) at once, or the player's answer when progress could not
+    // be saved and closing would lose it.
+    std::function<void(std::function<void(bool)> _answer)> askToClose;
 };
 
 // What the house advert shows: the game itself, with a unicorn of the herd.

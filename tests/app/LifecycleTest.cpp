@@ -12,7 +12,10 @@ struct CheckpointCounter : MemoryStore {
     int checkpoints = 0;
 
 protected:
-    void Sync() override { ++checkpoints; }
+    bool Sync() override {
+        ++checkpoints;
+        return true;
+    }
 };
 
 SDL_Event WindowEvent(Uint8 _what) {

@@ -85,5 +85,33 @@ TEST_F(FullDisk, TheGiftAndItsStepWaitTogetherThePlayerIsToldOnceAndTheyLandWhen
     EXPECT_EQ(Held(TutorialManager::kStepKey), hk::PreferenceStore::Value(2LL));
 }
 
+TEST_F(FullDisk, ClosingTheWindowWithProgressNotSavedAsksFirst) {
+    OpenOnTheFirstBaby();
+    SaveKeeper& keeper = *rt.FindObjectOfType<SaveKeeper>();
+    std::optional<bool> answer;
+    const auto ask = [&] {
+        answer.reset();
+        keeper.AskBeforeClosing([&](bool _close) { answer = _close; });
+        rt.RunFrames(2);
+    };
+    ask();
+    EXPECT_EQ(answer, true) << "everything is saved: the window closes at once";
+
+    Store().SetWritesFail(true);
+    FeedAndGrow();
+    rt.RunFrames(2);
+    MessageBox& box = MessageBox::Instance();
+    Tap(box.okayBtn.Get());  // the first "not saved" box
+    for (const bool close : {false, true}) {
+        ask();
+        ASSERT_TRUE(box.IsShowingDialog());
+        EXPECT_EQ(box.currentMessage->message, SaveKeeper::kCloseUnsavedMessage);
+        EXPECT_FALSE(answer.has_value()) << "closed before the player answered";
+        Tap((close ? box.yesBtn : box.noBtn).Get());
+        EXPECT_EQ(answer, close);
+    }
+    EXPECT_TRUE(Store().HasUnsavedChanges());
+}
+
 }  // namespace
 }  // namespace herd
