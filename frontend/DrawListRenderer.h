@@ -35,6 +35,8 @@ public:
         text_.Clear();
     }
 
+    // Paints pictures ahead of their first use for about _seconds; the share of them painted so far.
+    float PaintAhead(double _seconds) { return pictures_.PaintAhead(renderer_, _seconds); }
     // Clears the output and draws the list into the canvas area given by _box (output pixels).
     void Render(const DrawList& _list, const Letterbox& _box);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace hk {
@@ -63,6 +64,19 @@ PixelCanvas PictureCache::Paint(const PictureLibrary::Picture& _picture) {
     }
     canvas.BleedEdges();
     return canvas;
+}
+
+float PictureCache::PaintAhead(SDL_Renderer* _renderer, double _seconds) {
+    const auto& all = library_.All();
+    const Uint64 until =
+        SDL_GetPerformanceCounter() + static_cast<Uint64>(_seconds * SDL_GetPerformanceFrequency());
+    auto it = std::next(all.begin(), static_cast<std::ptrdiff_t>(std::min(paintedAhead_, all.size())));
+    for (; it != all.end(); ++it) {
+        Get(_renderer, it->first);
+        ++paintedAhead_;
+        if (SDL_GetPerformanceCounter() >= until) break;
+    }
+    return all.empty() ? 1.0f : static_cast<float>(std::min(paintedAhead_, all.size())) / all.size();
 }
 
 SDL_Texture* PictureCache::Get(SDL_Renderer* _renderer, std::string_view _name) {

@@ -1,5 +1,5 @@
-// The game's pictures as textures: each is painted once, on the CPU, the first time it is drawn, and
-// kept for the rest of the run.
+// The game's pictures as textures: each is painted once, on the CPU, ahead of its first use while the
+// loading screen shows (or the first time it is drawn), and kept for the rest of the run.
 #pragma once
 
 #include <map>
@@ -21,6 +21,9 @@ public:
 
     // nullptr for a picture that is not in the library or could not be made.
     SDL_Texture* Get(SDL_Renderer* _renderer, std::string_view _name);
+    // Paints pictures not yet painted, in the library's order, until _seconds have gone by (at least one
+    // each call); the share of the library painted so far.
+    float PaintAhead(SDL_Renderer* _renderer, double _seconds);
     // The picture painted into pixels, at its own size (capped at kMaxSide a side).
     PixelCanvas Paint(const PictureLibrary::Picture& _picture);
     void Clear() { textures_.clear(); }
@@ -29,6 +32,7 @@ private:
     const PictureLibrary& library_;
     TextCache& text_;
     std::map<std::string, TexturePtr, std::less<>> textures_;  // null: known to be missing
+    size_t paintedAhead_ = 0;  // how far PaintAhead has gone through the library
 };
 
 }  // namespace hk

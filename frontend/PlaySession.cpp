@@ -27,6 +27,9 @@ constexpr int kAutoPlayStuckExitCode = 3;
 constexpr int kIdleFrameRate = 30;
 // The light drawing mode is for CPUs doing the drawing: it never asks for more than this.
 constexpr int kLightFrameRate = 30;
+// While the loading screen shows, a window's frames paint the game's pictures ahead of their first use
+// for this long each, so no later frame pays for a first paint.
+constexpr double kPaintAheadSeconds = 0.008;
 
 #ifdef __EMSCRIPTEN__
 constexpr bool kInBrowser = true;
@@ -116,9 +119,11 @@ bool PlaySession::Start(std::string& _error) {
     if (!InstallServices(*runtime_, options_, screen_->Renderer(), _error)) return false;
     renderer_ = std::make_unique<DrawListRenderer>(screen_->Renderer(), runtime_->Pictures());
     if (!renderer_->OpenFonts(_error, files_.Fonts())) return false;
-    if (!screen_->Headless())
+    if (!screen_->Headless()) {
         presenter_ = std::make_unique<FramePresenter>(
             screen_->Renderer(), *renderer_, FramePresenter::ChooseMode(screen_->SoftwareRasteriser()));
+        runtime_->Pictures().SetPaintedAhead(0.0f);
+    }
 
     audio_ = std::make_unique<AudioOutput>();
     // Headless there is nobody to listen: the mixer only keeps its players' state. (A dummy device would
@@ -195,6 +200,8 @@ double PlaySession::Pass(bool _draw) {
     wasInBackground_ = false;
 
     runtime_->Frame(fixedStep_ ? kFixedStep : pacer_.NextDelta(Now()));
+    if (runtime_->Pictures().PaintedAhead() < 1.0f)
+        runtime_->Pictures().SetPaintedAhead(renderer_->PaintAhead(kPaintAheadSeconds));
     const bool drew = _draw && Draw();
     if (options_.autoplay) FollowAutoPlayer();
     if (options_.frames && ++frames_ >= *options_.frames) quit_ = true;

@@ -29,8 +29,14 @@ public:
     }
     const std::map<std::string, Picture>& All() const { return pictures_; }
 
+    // How much of the library a window's front end has painted ahead of first use, 0 to 1, for the loading
+    // screen to wait for; one that paints nothing ahead (headless, tests) leaves it whole.
+    float PaintedAhead() const { return paintedAhead_; }
+    void SetPaintedAhead(float _share) { paintedAhead_ = _share; }
+
 private:
     std::map<std::string, Picture> pictures_;
+    float paintedAhead_ = 1.0f;
 };
 
 }  // namespace hk

@@ -1,5 +1,6 @@
 #include "game/core/Preloader.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Runtime.h"
@@ -32,9 +33,13 @@ hk::Routine Preloader::Load() {
         co_return;
     }
     op->SetAllowSceneActivation(false);
+    // The bar shows the lesser of the scene built and the pictures painted ahead (a window's front end
+    // paints them while this screen shows; elsewhere they count as done).
+    const hk::PictureLibrary& pictures = GetRuntime().Pictures();
+    constexpr float kHeld = hk::SceneLoader::Operation::kHeldProgress;
     while (!op->IsDone()) {
-        SetFill(op->Progress());
-        if (op->Progress() >= hk::SceneLoader::Operation::kHeldProgress) {
+        SetFill(std::min(op->Progress(), kHeld * pictures.PaintedAhead()));
+        if (op->Progress() >= kHeld && pictures.PaintedAhead() >= 1.0f) {
             SetFill(1.0f);
             co_await hk::Wait::Seconds(kFullBarSeconds);
             op->SetAllowSceneActivation(true);

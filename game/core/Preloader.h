@@ -1,5 +1,6 @@
 // The loading scene's one job: rate the device by its memory, set the frame rate and quality level, and
-// load the main scene in the background while the loading bar fills.
+// load the main scene in the background while the loading bar fills (and, in a window, the front end
+// paints the pictures ahead of their first use).
 #pragma once
 
 #include <memory>

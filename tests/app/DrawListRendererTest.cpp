@@ -179,5 +179,15 @@ TEST_F(DrawListRendererTest, TheTextCacheStaysWithinItsBound) {
     EXPECT_EQ(cache.Get(sdlRenderer.get(), "", style), nullptr);
 }
 
+TEST_F(DrawListRendererTest, PicturesArePaintedAheadAtLeastOneACallUntilTheLibraryIsDone) {
+    for (const char* name : {"a", "b", "c"})
+        pictures.Register(name, {16, 16}, [](DrawList& _l, Vec2 _size) {
+            _l.AddRect({0, 0, _size.x, _size.y}, Color{});
+        });
+    Open(64, 36);
+    // No time at all still paints one picture a call.
+    for (float share : {1.0f / 3, 2.0f / 3, 1.0f, 1.0f}) EXPECT_FLOAT_EQ(renderer->PaintAhead(0.0), share);
+}
+
 }  // namespace
 }  // namespace hk

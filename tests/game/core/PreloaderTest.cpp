@@ -94,6 +94,18 @@ TEST_F(Loading, TheBarShowsTheProgressThenStaysFullForAMomentBeforeTheMainScene)
     EXPECT_NE(rt.FindObject("main part 2"), nullptr);
 }
 
+TEST_F(Loading, TheBarAndTheMainSceneWaitForThePicturesPaintedAhead) {
+    // A window's front end paints the pictures while the loading screen shows: half of them done.
+    rt.Pictures().SetPaintedAhead(0.5f);
+    rt.RunFrames(120);
+    ASSERT_EQ(rt.Scenes().ActiveScene(), LoadingScene::kName);
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->fillAmount, hk::SceneLoader::Operation::kHeldProgress * 0.5f);
+    rt.Pictures().SetPaintedAhead(1.0f);
+    rt.RunFrames(30);
+    EXPECT_EQ(rt.Scenes().ActiveScene(), Preloader::kMainScene);
+}
+
 TEST(CanvasHelper, ThePanelIsAnchoredToTheSafeArea) {
     struct Case {
         hk::Vec2 screen;
