@@ -28,8 +28,12 @@ nlohmann::ordered_json ToJson(const AnalyticsClient::Value& _value) {
 
 }  // namespace
 
-FileAnalyticsClient::FileAnalyticsClient(std::filesystem::path _folder, Clock _clock)
-    : folder_(std::move(_folder)), path_(folder_ / kFileName), clock_(std::move(_clock)) {}
+FileAnalyticsClient::FileAnalyticsClient(std::filesystem::path _folder, Clock _clock,
+                                         std::uintmax_t _rotateBytes)
+    : folder_(std::move(_folder)),
+      path_(folder_ / kFileName),
+      clock_(std::move(_clock)),
+      rotateBytes_(_rotateBytes) {}
 
 FileAnalyticsClient::~FileAnalyticsClient() {
     if (checker_.joinable()) checker_.join();
@@ -56,13 +60,27 @@ bool FileAnalyticsClient::Open() {
     std::filesystem::create_directories(folder_, ignored);
     out_.clear();
     out_.open(path_, std::ios::app);
+    const auto size = std::filesystem::file_size(path_, ignored);
+    size_ = ignored ? 0 : size;
     return out_.is_open();
+}
+
+void FileAnalyticsClient::Rotate() {
+    out_.close();
+    std::error_code ignored;
+    std::filesystem::rename(path_, path_.string() + kOlderSuffix, ignored);
 }
 
 void FileAnalyticsClient::LogEvent(const Event& _event) {
     // An unwritable folder loses the event; the start-up check is where that gets reported.
+    const std::string line = JsonLine(_event, clock_()) + '\n';
     if (!Open()) return;
-    out_ << JsonLine(_event, clock_()) << '\n' << std::flush;
+    if (size_ > 0 && size_ + line.size() > rotateBytes_) {
+        Rotate();
+        if (!Open()) return;
+    }
+    out_ << line << std::flush;
+    size_ += line.size();
     if (!out_) out_.close();  // try afresh next time (the disk may have been full)
 }
 

@@ -146,6 +146,32 @@ std::vector<std::string> ReadLines(const std::filesystem::path& _file) {
     return lines;
 }
 
+TEST(FileAnalyticsClient, PastItsLimitTheFileBecomesTheOlderOneKeepingTheNewestEvents) {
+    hk::test::TempFolder folder;
+    const auto fixed = std::chrono::system_clock::time_point(std::chrono::milliseconds(1714555800250));
+    constexpr std::uintmax_t kLimit = 300;
+    std::vector<std::string> logged;
+    for (int run = 0; run < 2; ++run) {  // a second launch goes on counting from the file's size
+        hk::FileAnalyticsClient client(
+            folder.Path(), [&] { return fixed; }, kLimit);
+        for (int i = 0; i < 12; ++i) {
+            const Event event{"Event_" + std::to_string(logged.size()), {}};
+            client.LogEvent(event);
+            logged.push_back(hk::FileAnalyticsClient::JsonLine(event, fixed));
+        }
+    }
+    const auto file = folder.Path() / hk::FileAnalyticsClient::kFileName;
+    const auto older = folder.Path() / (std::string(hk::FileAnalyticsClient::kFileName) + ".1");
+    EXPECT_LE(std::filesystem::file_size(file), kLimit);
+    EXPECT_LE(std::filesystem::file_size(older), kLimit);
+    std::vector<std::string> kept = ReadLines(older);
+    for (const std::string& line : ReadLines(file)) kept.push_back(line);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_GE(kept.size() * logged.front().size(), kLimit) << "more than one file's worth is kept";
+    const std::vector<std::string> newest(logged.end() - static_cast<long>(kept.size()), logged.end());
+    EXPECT_EQ(kept, newest);
+}
+
 TEST(FileAnalyticsClient, AppendsOneJsonLinePerEventWithTimeNameParameterAndValue) {
     hk::test::TempFolder folder;
     const auto fixed = std::chrono::system_clock::time_point(std::chrono::milliseconds(1714555800250));
