@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
 #include "game/core/GameManager.h"
 #include "game/core/SavedKey.h"
@@ -29,7 +30,6 @@ class ContentField;
 class MenuManager;
 class Minigame;
 struct Content;
-struct GameSounds;
 
 // The self-playing tour's finger, as a minigame's player uses it.
 class MinigameFinger {
@@ -54,8 +54,8 @@ struct MinigameModule {
     std::vector<SavedKey> savedKeys;
     // Paints its pictures (the minigame select's entry among them) into the menus' library.
     std::function<void(hk::PictureLibrary& _pictures)> registerPictures;
-    // Makes its clips in the game's sounds.
-    std::function<void(GameSounds& _sounds)> makeSounds;
+    // Its music, made in code on first use and shared from then on.
+    std::function<hk::ClipPtr()> theme;
     // Builds its root object, hidden, under _holder, from what it read of the content; _adult is the
     // grown creature's skeleton.
     std::function<Minigame&(hk::GameObject& _holder, const std::any& _content, Skeleton _adult)> buildScene;

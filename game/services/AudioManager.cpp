@@ -19,8 +19,6 @@ void Fill(hk::ClipPtr& _field, const hk::ClipPtr& _made) {
 void AudioManager::Awake() {
     const GameSounds& sounds = GameSounds::Get();
     Fill(mainTheme, sounds.mainTheme);
-    Fill(danceBattleTheme, sounds.danceBattleTheme);
-    Fill(cloudJumpTheme, sounds.cloudJumpTheme);
     Fill(buttonClick, sounds.buttonClick);
     Fill(jump, sounds.jump);
     Fill(presentClaim, sounds.presentClaim);

@@ -31,7 +31,7 @@ public:
     // Every player the sound-effect switch covers; creatures append their own.
     std::vector<Player> sfxAudios;
 
-    Clip mainTheme, danceBattleTheme, cloudJumpTheme;
+    Clip mainTheme;  // a minigame plays its own theme
     Clip buttonClick, jump, presentClaim, cloudJumpEnd, angry;
     // The soft answer of a tap on something still locked.
     Clip locked;

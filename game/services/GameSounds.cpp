@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/audio/Synth.h"
-#include "game/minigames/MinigameModule.h"
 
 namespace herd {
 
@@ -213,12 +212,7 @@ const GameSounds& GameSounds::Get() {
                         .bedLoop = BedLoop(),
                         .swingLoop = SwingLoop(),
                         .mainTheme = MainTheme(),
-                        .danceBattleTheme = nullptr,
-                        .cloudJumpTheme = nullptr,
                         .pianoNotes = PianoNotes()};
-        // Each minigame makes its own themes.
-        for (const MinigameModule* module : MinigameModules::All())
-            if (module->makeSounds) module->makeSounds(made);
         return made;
     }();
     return sounds;

@@ -13,7 +13,7 @@ struct GameSounds {
     hk::ClipPtr buttonClick, jump, presentClaim, cloudJumpEnd, angry, locked;
     hk::ClipPtr eating, pickedUp1, pickedUp2, happy, hatched, sleep;
     hk::ClipPtr bathLoop, bedLoop, swingLoop;
-    hk::ClipPtr mainTheme, danceBattleTheme, cloudJumpTheme;  // the last two made by their minigames
+    hk::ClipPtr mainTheme;  // each minigame makes its own theme
     // The game's envelopes, shared with the minigames' themes.
     static constexpr hk::Envelope kPluck{0.005f, 0.08f, 0.35f, 0.08f};
     static constexpr hk::Envelope kBlip{0.002f, 0.02f, 0.5f, 0.02f};

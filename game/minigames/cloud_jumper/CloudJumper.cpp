@@ -11,6 +11,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/minigames/cloud_jumper/Cloud.h"
+#include "game/minigames/cloud_jumper/CloudJumperModule.h"
 #include "game/minigames/cloud_jumper/CloudLayer.h"
 #include "game/minigames/cloud_jumper/MenuCloudJump.h"
 #include "game/services/AudioManager.h"
@@ -92,7 +93,7 @@ void CloudJumper::StartGame() {
     SpawnLayer();
     watcher_ = StartRoutine(CheckCloudCollapse());
     AudioManager& audio = AudioManager::Instance();
-    audio.PlayMusic(audio.cloudJumpTheme, true);
+    audio.PlayMusic(CloudJumperModule::Get().theme(), true);
 }
 
 void CloudJumper::StartInfiniteGame() {

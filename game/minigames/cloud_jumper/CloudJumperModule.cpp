@@ -56,7 +56,10 @@ MinigameModule Make() {
                                PicturePainting::JumpCloud(_list, {0.0f, 0.0f, _s.x, _s.y});
                            });
     };
-    m.makeSounds = [](GameSounds& _sounds) { _sounds.cloudJumpTheme = Theme(); };
+    m.theme = [] {
+        static const hk::ClipPtr made = Theme();
+        return made;
+    };
     m.buildScene = [](hk::GameObject& _holder, const std::any& _levels,
                       MinigameModule::Skeleton _adult) -> Minigame& {
         return CloudJumperScene::Build(_holder, CloudJumperModule::kName,

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/minigames/dance_battle/DanceBattleModule.h"
 #include "game/minigames/dance_battle/MenuDanceBattle.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuManager.h"
@@ -77,7 +78,7 @@ void DanceBattle::StartGame() {
     // A fresh battle shows its three lives from the start.
     if (MenuDanceBattle* panel = MenuManager::Instance().danceBattleMenu.Get()) panel->ShowStars(livesLeft);
     AudioManager& audio = AudioManager::Instance();
-    audio.PlayMusic(audio.danceBattleTheme, true);
+    audio.PlayMusic(DanceBattleModule::Get().theme(), true);
     PlayBattle();
 }
 
@@ -87,7 +88,7 @@ void DanceBattle::EndGame() {
     DisablePadLight();
     // After a result the main theme is already on; left mid-battle, the dance music gives way to it.
     AudioManager& audio = AudioManager::Instance();
-    if (audio.musicSource && audio.musicSource->Clip() == audio.danceBattleTheme)
+    if (audio.musicSource && audio.musicSource->Clip() == DanceBattleModule::Get().theme())
         audio.PlayMusic(audio.mainTheme, true);
 }
 

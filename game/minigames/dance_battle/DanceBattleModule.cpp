@@ -92,7 +92,10 @@ MinigameModule Make() {
     m.registerPictures = [](hk::PictureLibrary& _pictures) {
         _pictures.Register(DanceBattleModule::kSelectPicture, PopupPictures::kSize, PaintPads);
     };
-    m.makeSounds = [](GameSounds& _sounds) { _sounds.danceBattleTheme = Theme(); };
+    m.theme = [] {
+        static const hk::ClipPtr made = Theme();
+        return made;
+    };
     m.buildScene = [](hk::GameObject& _holder, const std::any& _levels,
                       MinigameModule::Skeleton _adult) -> Minigame& {
         return DanceBattleStage::Build(_holder, DanceBattleModule::kName,

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/EggCreature.h"
 #include "game/minigames/dance_battle/DanceBattleEvents.h"
+#include "game/minigames/dance_battle/DanceBattleModule.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AudioManager.h"
 #include "tests/support/DanceBattleRun.h"
@@ -134,7 +135,7 @@ TEST_F(ResultPanel, EveryWinPaysAgainAndPlayingAgainAfterALossStartsTheLevelAfre
     EXPECT_EQ(StarsShown(play->stars), 3);
     EXPECT_EQ(RivalLit(), Step(0));
     AudioManager& audio = AudioManager::Instance();
-    EXPECT_EQ(audio.musicSource->Clip(), audio.danceBattleTheme);
+    EXPECT_EQ(audio.musicSource->Clip(), DanceBattleModule::Get().theme());
 }
 
 // Every way out of a battle, as the player takes it, brings back the world whole.

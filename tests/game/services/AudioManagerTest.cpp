@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/minigames/MinigameModule.h"
 #include "game/services/AudioManager.h"
 #include "game/services/GameSounds.h"
 #include "tests/support/TestRuntime.h"
@@ -173,8 +174,9 @@ TEST_F(AudioFixture, NamedSoundsMusicAndLoopsGoToTheirPlayers) {
 
     audio->PlayMusic(audio->mainTheme);
     EXPECT_FALSE(audio->musicSource->Loop());  // the default plays once
-    audio->PlayMusic(audio->cloudJumpTheme, true);
-    EXPECT_EQ(audio->musicSource->Clip(), audio->cloudJumpTheme);
+    const hk::ClipPtr theme = MinigameModules::All().front()->theme();
+    audio->PlayMusic(theme, true);
+    EXPECT_EQ(audio->musicSource->Clip(), theme);
     EXPECT_TRUE(audio->musicSource->Loop());
 
     // A loop's player is made once per owner, named after it, and covered by the sound switch.
@@ -203,12 +205,14 @@ TEST(GameSounds, EveryClipIsMadeAudibleWithinFullScaleAndTheLoopsAreShort) {
         const hk::ClipPtr& clip;
         double maxSeconds;
     };
-    const std::vector<Entry> clips{{s.buttonClick, 0.2},       {s.jump, 0.5},           {s.presentClaim, 1.5},
-                                   {s.cloudJumpEnd, 2.0},      {s.angry, 1.0},          {s.eating, 1.0},
-                                   {s.pickedUp1, 0.5},         {s.pickedUp2, 0.5},      {s.happy, 1.0},
-                                   {s.hatched, 2.0},           {s.sleep, 2.0},          {s.bathLoop, 6.0},
-                                   {s.bedLoop, 6.0},           {s.swingLoop, 6.0},      {s.mainTheme, 12.0},
-                                   {s.danceBattleTheme, 12.0}, {s.cloudJumpTheme, 12.0}};
+    std::vector<Entry> clips{{s.buttonClick, 0.2},  {s.jump, 0.5},      {s.presentClaim, 1.5},
+                             {s.cloudJumpEnd, 2.0}, {s.angry, 1.0},     {s.eating, 1.0},
+                             {s.pickedUp1, 0.5},    {s.pickedUp2, 0.5}, {s.happy, 1.0},
+                             {s.hatched, 2.0},      {s.sleep, 2.0},     {s.bathLoop, 6.0},
+                             {s.bedLoop, 6.0},      {s.swingLoop, 6.0}, {s.mainTheme, 12.0}};
+    std::vector<hk::ClipPtr> themes;  // each minigame's own, kept alive for the table
+    for (const MinigameModule* module : MinigameModules::All()) themes.push_back(module->theme());
+    for (const hk::ClipPtr& theme : themes) clips.push_back({theme, 12.0});
     for (const Entry& e : clips) {
         ASSERT_TRUE(e.clip);
         SCOPED_TRACE(e.clip->name);
@@ -224,8 +228,9 @@ TEST(GameSounds, EveryClipIsMadeAudibleWithinFullScaleAndTheLoopsAreShort) {
 // A loop that jumps where its end meets its start clicks every time round.
 TEST(GameSounds, LoopsAndThemesJoinUpWithoutAJump) {
     const GameSounds& s = GameSounds::Get();
-    for (const hk::ClipPtr& clip :
-         {s.bathLoop, s.bedLoop, s.swingLoop, s.mainTheme, s.danceBattleTheme, s.cloudJumpTheme}) {
+    std::vector<hk::ClipPtr> loops{s.bathLoop, s.bedLoop, s.swingLoop, s.mainTheme};
+    for (const MinigameModule* module : MinigameModules::All()) loops.push_back(module->theme());
+    for (const hk::ClipPtr& clip : loops) {
         SCOPED_TRACE(clip->name);
         const std::vector<float>& v = clip->samples;
         float largestStep = 0.0f;

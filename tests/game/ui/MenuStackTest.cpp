@@ -8,6 +8,7 @@
 #include "game/ads/PWConsentForm.h"
 #include "game/core/GameManager.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
+#include "game/minigames/cloud_jumper/CloudJumperModule.h"
 #include "game/minigames/cloud_jumper/MenuCloudJump.h"
 #include "game/minigames/cloud_jumper/MenuCloudJumpEnd.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
@@ -327,7 +328,7 @@ TEST_F(MenuStack, AMinigameReplacesItsSelectMenuAndTheWorldViewAndItsResultPlays
         game->EnableMiniGame(GameManager::MiniGames::CloudJumper, false);
         game->EnableMiniGame(GameManager::MiniGames::DanceBattle, false);
 
-        audio->PlayMusic(audio->cloudJumpTheme, false);
+        audio->PlayMusic(CloudJumperModule::Get().theme(), false);
         c.end();
         EXPECT_EQ(Stack(), (std::vector<IMenu*>{manager->worldViewMenu.Get(), c.play, c.result}));
         EXPECT_EQ(Showing(), (Names{c.play->Object().Name(), c.result->Object().Name()}));
