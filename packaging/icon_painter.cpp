@@ -16,7 +16,7 @@
 #include "frontend/PngFile.h"
 #include "frontend/TextCache.h"
 #include "game/content/CreatureTemplates.h"
-#include "game/ui/PicturePainting.h"
+#include "game/core/PicturePainting.h"
 
 namespace {
 

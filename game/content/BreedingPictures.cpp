@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/ui/PicturePainting.h"
+#include "game/core/PicturePainting.h"
 
 namespace herd {
 

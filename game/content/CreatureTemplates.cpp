@@ -9,11 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/PickupTemplates.h"
+#include "game/core/PicturePainting.h"
 #include "game/creatures/AdultCreature.h"
 #include "game/creatures/BabyCreature.h"
 #include "game/creatures/CreaturePictures.h"
 #include "game/creatures/EggCreature.h"
-#include "game/ui/PicturePainting.h"
 
 namespace herd {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "game/ui/PicturePainting.h"
+#include "game/core/PicturePainting.h"
 
 namespace herd {
 

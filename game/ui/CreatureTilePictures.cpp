@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/SkeletonData.h"
-#include "game/ui/PicturePainting.h"
+#include "game/core/PicturePainting.h"
 
 namespace herd {
 

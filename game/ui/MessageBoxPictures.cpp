@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/ui/PicturePainting.h"
+#include "game/core/PicturePainting.h"
 
 namespace herd {
 

@@ -9,12 +9,12 @@
 #include "engine/core/Units.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
+#include "game/core/PicturePainting.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/CreatureTilePictures.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuWorldView.h"
 #include "game/ui/PanelBuilder.h"
-#include "game/ui/PicturePainting.h"
 #include "game/ui/RaycastTarget.h"
 #include "game/world/WorldController.h"
 

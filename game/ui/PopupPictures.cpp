@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/ui/PicturePainting.h"
+#include "game/core/PicturePainting.h"
 
 namespace herd {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Units.h"
-#include "game/ui/PicturePainting.h"
+#include "game/core/PicturePainting.h"
 
 namespace herd {
 

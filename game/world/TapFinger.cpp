@@ -6,7 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/PicturePainting.h"
+#include "game/core/PicturePainting.h"
 
 namespace herd {
 

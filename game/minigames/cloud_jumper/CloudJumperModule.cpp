@@ -7,6 +7,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/PictureLibrary.h"
 #include "game/core/GameData.h"
+#include "game/core/PicturePainting.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
 #include "game/minigames/cloud_jumper/CloudJumperLayout.h"
 #include "game/minigames/cloud_jumper/CloudJumperLevels.h"
@@ -19,7 +20,6 @@
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuStyle.h"
-#include "game/ui/PicturePainting.h"
 #include "game/ui/PopupPictures.h"
 
 namespace herd {

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <span>
 
-#include "game/ui/PicturePainting.h"
+#include "game/core/PicturePainting.h"
 
 namespace herd {
 

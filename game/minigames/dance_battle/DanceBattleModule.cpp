@@ -6,6 +6,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/PictureLibrary.h"
 #include "game/core/GameData.h"
+#include "game/core/PicturePainting.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
 #include "game/minigames/dance_battle/DanceBattleEvents.h"
 #include "game/minigames/dance_battle/DanceBattleLevels.h"
@@ -21,7 +22,6 @@
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuStyle.h"
-#include "game/ui/PicturePainting.h"
 #include "game/ui/PopupPictures.h"
 #include "game/world/TutorialManager.h"
 

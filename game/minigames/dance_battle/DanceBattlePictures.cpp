@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "game/ui/PicturePainting.h"
+#include "game/core/PicturePainting.h"
 
 namespace herd {
 

@@ -1,4 +1,4 @@
-#include "game/ui/PicturePainting.h"
+#include "game/core/PicturePainting.h"
 
 #include <algorithm>
 #include <array>
