@@ -1,14 +1,18 @@
-// How long the headless renderer takes to turn one frame's draw list into pixels on the 1920x1080
-// software surface: a sky and ground gradient, N rounded panels and ellipses (creatures are made of
-// such shapes), a few texts and pictures. The figure is ms_per_frame.
+// What the headless renderer costs on the 1920x1080 software surface, for a scene of a sky and ground
+// gradient, N rounded panels and ellipses (creatures are made of such shapes), a few texts and pictures:
+//   RenderFrame         turning one frame's draw list into pixels (ms_per_frame)
+//   PresentStillFrame   the presenter handed the list it showed last time: it tells it is the same and
+//                       neither draws nor presents (us_per_still_frame)
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "frontend/DrawListRenderer.h"
+#include "frontend/FramePresenter.h"
 
 namespace {
 
@@ -32,30 +36,40 @@ void BuildScene(hk::DrawList& _list, int _shapes) {
         _list.AddPicture({200.0f + i * 400, 500, 128, 128}, "dot", hk::Color{}, i * 15.0f);
 }
 
-void RenderFrame(benchmark::State& _state) {
-    TTF_Init();
-    {
-        hk::PictureLibrary pictures;
+// The software surface with its renderer, fonts and the one picture the scene uses.
+struct SoftwareScreen {
+    hk::PictureLibrary pictures;
+    hk::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32)};
+    hk::RendererPtr sdl{SDL_CreateSoftwareRenderer(surface.get())};
+    std::optional<hk::DrawListRenderer> renderer;
+
+    // False, with the benchmark skipped, when the fonts cannot be opened.
+    bool Open(benchmark::State& _state) {
         pictures.Register("dot", {128, 128}, [](hk::DrawList& _l, hk::Vec2 _size) {
             _l.AddEllipse({}, _size * 0.5f, _size * 0.5f, hk::Color::Rgb(255, 220, 90),
                           hk::Color::Rgb(250, 160, 40));
         });
-        hk::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32));
-        hk::RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
-        hk::DrawListRenderer renderer(sdl.get(), pictures);
+        renderer.emplace(sdl.get(), pictures);
         std::string error;
-        if (!renderer.OpenFonts(error)) {
-            _state.SkipWithError(error.c_str());
-            return;
-        }
+        if (renderer->OpenFonts(error)) return true;
+        _state.SkipWithError(error.c_str());
+        return false;
+    }
+};
+
+void RenderFrame(benchmark::State& _state) {
+    TTF_Init();
+    {
+        SoftwareScreen screen;
+        if (!screen.Open(_state)) return TTF_Quit();
         hk::DrawList list;
         BuildScene(list, static_cast<int>(_state.range(0)));
         const hk::Letterbox box = hk::Letterbox::Fit({1920, 1080});
         double seconds = 0.0;
         for (auto _ : _state) {
             const auto start = std::chrono::steady_clock::now();
-            renderer.Render(list, box);
-            SDL_RenderPresent(sdl.get());
+            screen.renderer->Render(list, box);
+            SDL_RenderPresent(screen.sdl.get());
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         _state.counters["ms_per_frame"] = seconds * 1000.0 / static_cast<double>(_state.iterations());
@@ -63,6 +77,29 @@ void RenderFrame(benchmark::State& _state) {
     TTF_Quit();
 }
 BENCHMARK(RenderFrame)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void PresentStillFrame(benchmark::State& _state) {
+    TTF_Init();
+    {
+        SoftwareScreen screen;
+        if (!screen.Open(_state)) return TTF_Quit();
+        hk::FramePresenter presenter(screen.sdl.get(), *screen.renderer, hk::FramePresenter::Mode::Full);
+        hk::DrawList list;
+        BuildScene(list, static_cast<int>(_state.range(0)));
+        presenter.Show(list);  // the frame on screen
+        double seconds = 0.0;
+        int drawn = 0;
+        for (auto _ : _state) {
+            const auto start = std::chrono::steady_clock::now();
+            drawn += presenter.Show(list) ? 1 : 0;
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        if (drawn != 0) _state.SkipWithError("a still frame was drawn again");
+        _state.counters["us_per_still_frame"] = seconds * 1e6 / static_cast<double>(_state.iterations());
+    }
+    TTF_Quit();
+}
+BENCHMARK(PresentStillFrame)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
