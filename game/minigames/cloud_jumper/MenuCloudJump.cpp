@@ -1,5 +1,6 @@
 #include "game/minigames/cloud_jumper/MenuCloudJump.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Input.h"
@@ -40,9 +41,13 @@ void MenuCloudJump::Show() {
     IMenu::Show();
 }
 
-float MenuCloudJump::SetTimeLinePos(float _multiplier) const {
+float MenuCloudJump::SetTimeLinePos(float _rows) const {
     if (!timeLine) return 0.0f;
-    return hk::RectTransform::On(timeLine->Object()).Size().y / kTimeLineRows * _multiplier;
+    const CloudJumper* game = Game();
+    const bool finite = game && !game->CurrentLevel().isInfinite && game->CurrentLevel().layerAmount > 0;
+    const float rows = finite ? static_cast<float>(game->CurrentLevel().layerAmount) : kTimeLineRows;
+    const float height = hk::RectTransform::On(timeLine->Object()).Size().y;
+    return height * std::clamp(_rows / rows, 0.0f, 1.0f);
 }
 
 void MenuCloudJump::RepositionCreatureIcon(float _newPos) {

@@ -11,7 +11,8 @@ namespace herd {
 
 class MenuCloudJump : public IMenu {
 public:
-    // The progress line's height stands for this many rows.
+    // The progress line's height stands for a finite level's rows, so its prize sits at the top and the
+    // creature's icon climbs the whole line on any level; on the endless level it stands for this many.
     static constexpr float kTimeLineRows = 300.0f;
 
     hk::Ref<hk::Button> leftBtn, rightBtn, homeBtn;
@@ -21,7 +22,8 @@ public:
     void Show() override;
     // The back key leaves the run as the home button does.
     void OnBackButtonPressed() override { HomeButtonOnClick(); }
-    float SetTimeLinePos(float _multiplier) const;
+    // The height on the line of row _rows of the current level, never above the line's top.
+    float SetTimeLinePos(float _rows) const;
     void RepositionCreatureIcon(float _newPos);
     void AddScore(int _score);
     void UpdateCoins(int _coins);

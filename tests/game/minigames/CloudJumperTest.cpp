@@ -10,6 +10,7 @@
 #include "game/ads/AdManager.h"
 #include "game/minigames/cloud_jumper/Cloud.h"
 #include "game/minigames/cloud_jumper/CloudJumperEvents.h"
+#include "game/minigames/cloud_jumper/CloudJumperModule.h"
 #include "game/minigames/cloud_jumper/CloudJumperPictures.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AudioManager.h"
@@ -411,6 +412,56 @@ TEST_F(CloudJumperGame, TheFallPanelKeepsTheBestScoreOffersToContinueAndNoLeaves
         EXPECT_FALSE(cj->alive);
         Tap(end->homeBtn.Get());
     }
+}
+
+TEST_F(CloudJumperGame, TheProgressLineStandsForTheLevelsRowsAndTheEndlessLevelsThreeHundred) {
+    OpenCloudJumper({Finite(10), kEndless});
+    const float line = hk::RectTransform::On(play->timeLine->Object()).Size().y;
+    const auto height = [](const hk::Ref<hk::Image>& _icon) {
+        return hk::RectTransform::On(_icon->Object()).AnchoredPosition().y;
+    };
+    EXPECT_FLOAT_EQ(height(play->prize), line);
+    EXPECT_FLOAT_EQ(height(play->creature), 0.0f);
+    Climb(5);
+    EXPECT_FLOAT_EQ(height(play->creature), line * 0.5f);
+
+    Tap(play->homeBtn.Get());
+    GameData::SetCloudJumperLevel(1);
+    OpenCloudJumper();
+    ASSERT_TRUE(cj->CurrentLevel().isInfinite);
+    EXPECT_FLOAT_EQ(height(play->prize), line);
+    Climb(3);
+    EXPECT_FLOAT_EQ(height(play->creature), line * 3.0f / MenuCloudJump::kTimeLineRows);
+}
+
+TEST_F(CloudJumperGame, AgainAfterAFallAndNextAfterAWinStartTheNextRunAtOneTap) {
+    OpenCloudJumper({Finite(10), Finite(12), kEndless});
+    Climb(3);
+    FallIntoGap(3);
+    rt.RunFrames(1);
+    EXPECT_TRUE(DrewPicture(CloudJumperPictures::kAgain));
+    const int fallen = cj->RunNumber();
+    Tap(end->againBtn.Get());
+    EXPECT_EQ(Stack(), (std::vector<IMenu*>{menus->worldViewMenu.Get(), play}));
+    EXPECT_FALSE(end->IsPanelShowing());
+    EXPECT_GT(cj->RunNumber(), fallen);
+    EXPECT_TRUE(cj->alive);
+    EXPECT_EQ(cj->step, 0);
+    EXPECT_EQ(cj->level, 0);
+    EXPECT_EQ(AudioManager::Instance().musicSource->Clip(), CloudJumperModule::Get().theme());
+
+    Climb(10);
+    ASSERT_TRUE(end->IsPanelShowing());
+    rt.RunFrames(1);
+    EXPECT_TRUE(DrewPicture(CloudJumperPictures::kNext));
+    Tap(end->nextBtn.Get());
+    EXPECT_EQ(Stack(), (std::vector<IMenu*>{menus->worldViewMenu.Get(), play}));
+    EXPECT_TRUE(cj->alive);
+    EXPECT_EQ(cj->level, 1);
+    EXPECT_EQ(cj->CurrentLevel().layerAmount, 12);
+    Climb(2);  // the new run plays
+    PressBack();
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
 }
 
 TEST_F(CloudJumperGame, OnlyTheFirstLevelsWinFinishesTheTourAndItSavesWhatWasWon) {
