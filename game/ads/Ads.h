@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "game/content/Settings.h"
+#include "game/core/Settings.h"
 #include "game/core/Singleton.h"
 
 namespace Plumwick {

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/HouseAdvertScreen.h"
-#include "game/content/Settings.h"
+#include "game/core/Settings.h"
 
 namespace herd {
 

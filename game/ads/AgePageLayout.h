@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "game/ads/AgePage.h"
 #include "game/ads/SliderAgePage.h"
-#include "game/content/Settings.h"
+#include "game/core/Settings.h"
 
 namespace herd {
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/core/TextInput.h"
-#include "game/content/ContentField.h"
+#include "game/core/ContentField.h"
 #include "game/minigames/MinigameModule.h"
 #include "game/world/PlayObjectKind.h"
 #include "game/world/TutorialManager.h"

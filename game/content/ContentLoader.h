@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/content/Content.h"
+#include "game/core/Content.h"
 
 namespace herd {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "game/content/Content.h"
 #include "game/content/CreatureTemplates.h"
-#include "game/content/Settings.h"
 #include "game/content/WorldLooks.h"
+#include "game/core/Content.h"
+#include "game/core/Settings.h"
 
 namespace herd {
 

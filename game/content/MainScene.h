@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "engine/core/SceneLoader.h"
-#include "game/content/Content.h"
 #include "game/content/CreatureTemplates.h"
-#include "game/content/Settings.h"
 #include "game/content/WorldLooks.h"
+#include "game/core/Content.h"
+#include "game/core/Settings.h"
 
 namespace herd {
 

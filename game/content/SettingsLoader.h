@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/content/Settings.h"
+#include "game/core/Settings.h"
 
 namespace herd {
 

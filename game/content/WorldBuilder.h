@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "game/content/Content.h"
 #include "game/content/WorldLooks.h"
+#include "game/core/Content.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/WorldController.h"

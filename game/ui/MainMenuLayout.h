@@ -4,7 +4,7 @@
 // top left, and the version.
 #pragma once
 
-#include "game/content/Settings.h"
+#include "game/core/Settings.h"
 #include "game/ui/MenuMain.h"
 
 namespace herd {

@@ -8,8 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "game/content/Settings.h"
 #include "game/core/CreatureData.h"
+#include "game/core/Settings.h"
 
 namespace herd {
 

@@ -14,7 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/world/BreedingPairs.h"
+#include "game/core/BreedingPairs.h"
 #include "game/world/GiftWrapped.h"
 
 namespace hk {

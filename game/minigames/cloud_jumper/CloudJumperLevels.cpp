@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "game/content/Content.h"
+#include "game/core/Content.h"
 
 namespace herd {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/content/ContentField.h"
+#include "game/core/ContentField.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
 
 namespace herd {

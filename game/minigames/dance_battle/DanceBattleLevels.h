@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/content/ContentField.h"
+#include "game/core/ContentField.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
 
 namespace herd {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/PWConsentForm.h"
-#include "game/content/Settings.h"
 #include "game/content/SettingsLoader.h"
+#include "game/core/Settings.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuPictures.h"

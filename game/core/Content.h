@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/BreedingPairs.h"
 #include "game/core/CreatureData.h"
-#include "game/world/BreedingPairs.h"
 
 namespace herd {
 
