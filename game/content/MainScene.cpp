@@ -29,6 +29,7 @@
 #include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/OffscreenArrow.h"
+#include "game/ui/SaveNotices.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/EmojiPictures.h"
 #include "game/world/GossipManager.h"
@@ -258,6 +259,7 @@ void BuildManagers(hk::GameObject& _holder, const Content& _content,
     hk::Runtime& rt = _holder.GetRuntime();
     auto& game = rt.CreateObject(MainScene::kGameManagerName, &_holder).AddComponent<GameManager>();
     game.Object().AddComponent<SaveKeeper>();
+    game.Object().AddComponent<SaveNotices>();
     game.worldController = _parts.worldController;
     game.creatures = _content.creatures;
     for (CreatureData& record : game.creatures) record.levels = _forms;

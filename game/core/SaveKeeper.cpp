@@ -1,19 +1,16 @@
 #include "game/core/SaveKeeper.h"
 
 #include "engine/core/Runtime.h"
-#include "game/ui/MessageBox.h"
 
 namespace herd {
 
 void SaveKeeper::AskBeforeClosing(std::function<void(bool)> _answer) {
-    if (GetRuntime().Platform().Store().Retry()) {
+    // With nobody there to ask, the window closes as it would with everything saved.
+    if (GetRuntime().Platform().Store().Retry() || !asked.HasListeners()) {
         _answer(true);
         return;
     }
-    MessageBox::Instance().Show(kNotSavedTitle, kCloseUnsavedMessage, MsgBoxType::YesNo,
-                                [answer = std::move(_answer)](MsgBoxResponse _response) {
-                                    answer(_response == MsgBoxResponse::Yes);
-                                });
+    asked.Raise(kNotSavedTitle, kCloseUnsavedMessage, _answer);
 }
 
 void SaveKeeper::Update() {
@@ -24,17 +21,15 @@ void SaveKeeper::Update() {
     if (!damageTold_) {
         damageTold_ = true;
         if (const auto opened = store.HowOpened(); opened != hk::PreferenceStore::Opened::AsSaved)
-            MessageBox::Instance().Show(
-                kDamagedTitle,
-                opened == hk::PreferenceStore::Opened::Afresh ? kAfreshMessage : kEarlierPointMessage,
-                MsgBoxType::Okay);
+            told.Raise(kDamagedTitle,
+                       opened == hk::PreferenceStore::Opened::Afresh ? kAfreshMessage : kEarlierPointMessage);
     }
 
     if (store.HasUnsavedChanges()) {
         if (!told_) {
             told_ = true;
             GetLog().Warning(kNotSavedLine);
-            MessageBox::Instance().Show(kNotSavedTitle, kNotSavedMessage, MsgBoxType::Okay);
+            told.Raise(kNotSavedTitle, kNotSavedMessage);
         }
         sinceRetry_ += step;
         if (sinceRetry_ >= kRetrySeconds) {
