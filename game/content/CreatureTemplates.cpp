@@ -23,7 +23,7 @@ using hk::Color;
 using hk::GameObject;
 using hk::Vec2;
 
-// Sizes in canvas units of the world floor, for skeletons at kSkeletonScale standing on y = 0.
+// Sizes in canvas units of the world floor, for skeletons at Creature::kSkeletonScale standing on y = 0.
 const Vec2 kEggBox{100.0f, 130.0f};
 const Vec2 kBabyBox{150.0f, 160.0f};
 const Vec2 kAdultBox{200.0f, 220.0f};
@@ -52,7 +52,7 @@ constexpr const char* kIconName = "Icon";
 hk::SkeletonAnimator& AddSkeleton(GameObject& _parent, const char* _name,
                                   const std::shared_ptr<const hk::SkeletonData>& _data) {
     GameObject& o = _parent.GetRuntime().CreateObject(_name, &_parent);
-    o.SetLocalScale({CreatureTemplates::kSkeletonScale, CreatureTemplates::kSkeletonScale});
+    o.SetLocalScale({Creature::kSkeletonScale, Creature::kSkeletonScale});
     auto& animator = o.AddComponent<hk::SkeletonAnimator>();
     animator.SetSkeletonData(_data);
     return animator;

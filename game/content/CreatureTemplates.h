@@ -37,8 +37,6 @@ public:
     static constexpr const char* kHatchEffectName = "HatchEffect";
     static constexpr const char* kSpeechBubbleName = "SpeechBubble";
     static constexpr const char* kSleepTimerName = "SleepTimer";
-    // Skeletons are made large and shown at this scale.
-    static constexpr float kSkeletonScale = 0.15f;
 
     static CreatureData::CreatureLevels Make(std::shared_ptr<const CreatureLooks> _looks);
 };

@@ -55,6 +55,8 @@ public:
     static constexpr std::string_view kAnimationEndLog = "Animation End: ";
     static constexpr std::string_view kAnimationDisposeLog = "Animation Dispose: ";
     static constexpr std::string_view kAnimationCompleteLog = "Animation Complete: ";
+    // Skeletons are made large and shown at this scale, wherever a creature is drawn.
+    static constexpr float kSkeletonScale = 0.15f;
 
     // Preset by whoever creates the creature, before it starts.
     std::string skinName;

@@ -5,7 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerBox.h"
-#include "game/content/CreatureTemplates.h"
+#include "game/creatures/Creature.h"
 #include "game/creatures/PickupPictures.h"
 #include "game/minigames/cloud_jumper/Cloud.h"
 #include "game/minigames/cloud_jumper/CloudJumperPictures.h"
@@ -30,7 +30,7 @@ constexpr std::array<Vec2, Cloud::kPieces> kPieceAt{Vec2{-80.0f, 5.0f}, Vec2{0.0
 // The puffs wear their cloud's colour.
 constexpr hk::Color kDamagedTint = hk::Color::Rgb(236, 232, 246);
 constexpr hk::Color kBrokenTint = hk::Color::Rgb(196, 194, 216);
-constexpr float kCreatureScale = CreatureTemplates::kSkeletonScale * 0.8f;
+constexpr float kCreatureScale = Creature::kSkeletonScale * 0.8f;
 constexpr const char* kSkin = "C1";
 // The climb is lifted so that the creature stands above the jump buttons in the bottom corners; a row
 // still drops below the screen two landings after the creature left it.

@@ -41,7 +41,7 @@ struct CreatureBase : test::CreatureScene {
         probe.skinName = "C7";
         probe.audioSource = o.GetComponent<hk::AudioPlayer>();
         hk::GameObject& skeleton = rt.CreateObject(CreatureTemplates::kSkeletonName, &o);
-        skeleton.SetLocalScale({CreatureTemplates::kSkeletonScale, CreatureTemplates::kSkeletonScale});
+        skeleton.SetLocalScale({Creature::kSkeletonScale, Creature::kSkeletonScale});
         auto& animator = skeleton.AddComponent<hk::SkeletonAnimator>();
         animator.SetSkeletonData(test::ShippedLooks()->adult);
         probe.anims = animator;
