@@ -17,6 +17,7 @@
 
 namespace herd {
 
+class BabyCreature;
 class BreedingMachine;
 class CloudJumper;
 class DanceBattle;
@@ -64,6 +65,8 @@ public:
     hk::Event<int> hatched;
     // An egg still counting down was tapped: it asks for an advert that halves its wait.
     hk::Event<EggCreature&> hurryAsked;
+    // A baby not ready to grow yet was tapped: the bottle, if it was tapped first, feeds it.
+    hk::Event<BabyCreature&> babyTapped;
     // A baby grew up: raised once the adult has taken its place.
     hk::Event<int> grewUp;
     // The player bought the egg of this record in the shop.

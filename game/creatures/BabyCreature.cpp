@@ -7,8 +7,6 @@
 #include "game/creatures/Food.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/ui/MenuManager.h"
-#include "game/ui/MenuWorldView.h"
 
 namespace herd {
 
@@ -89,8 +87,7 @@ void BabyCreature::OnResume() {
 void BabyCreature::ActualTap() {
     // The bottle tapped first and then the baby feeds it, as a drag of the bottle onto it would.
     if (stage != Stages::Grow) {
-        MenuWorldView* view = MenuManager::Instance().worldViewMenu.Get();
-        if (Food* bottle = view ? view->babyFood.Get() : nullptr) bottle->FeedByTap(Object());
+        GameManager::Instance().babyTapped.Raise(*this);
         return;
     }
     // A second tap in the frame it grew finds it already replaced.

@@ -6,6 +6,7 @@
 #include "game/ads/VideoRewardHelper.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/creatures/BabyCreature.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AudioManager.h"
@@ -26,6 +27,10 @@ void MenuWorldView::Start() {
     GameManager* game = GetRuntime().Managers().Find<GameManager>();
     if (!game) return;
     heard_.push_back(game->coinsChanged.Add([this](int _coins) { UpdateCoins(_coins); }));
+    // A baby tapped after the bottle is fed as if the bottle had been dragged onto it.
+    heard_.push_back(game->babyTapped.Add([this](BabyCreature& _baby) {
+        if (babyFood) babyFood->FeedByTap(_baby.Object());
+    }));
     // The bottle comes out as an egg hatches; the adults' food as a baby grows up, and the bottle goes
     // with the last baby.
     heard_.push_back(game->hatched.Add([this](int) { ShowFood(Food::FoodType::Baby, true); }));
