@@ -1,11 +1,9 @@
 #include "game/ui/MenuMinigameSelect.h"
 
-#include "game/core/GameData.h"
 #include "game/minigames/MinigameModule.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/LockedTap.h"
 #include "game/ui/MenuManager.h"
-#include "game/world/TutorialManager.h"
 
 namespace herd {
 
@@ -25,15 +23,12 @@ void MenuMinigameSelect::Start() {
 }
 
 void MenuMinigameSelect::Show() {
-    if (GameData::CompleteTutorial()) {
-        const hk::Ref<hk::GameObject>& finger = TutorialManager::Instance().minigameTapFinger;
-        if (finger) finger->SetActive(false);
-    }
     for (size_t i = 0; i < gameBtns.size(); ++i) {
         const MinigameModule& module = MinigameModules::Of(MinigameModules::KindAt(i));
         if (gameBtns[i] && (!module.unlocked || module.unlocked())) gameBtns[i]->SetInteractable(true);
     }
     IMenu::Show();
+    shown.Raise();
 }
 
 void MenuMinigameSelect::HomeOnClick() {

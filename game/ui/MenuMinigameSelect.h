@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
@@ -18,6 +19,8 @@ public:
     // them (locked).
     hk::Ref<hk::Button> homeBtn;
     std::vector<hk::Ref<hk::Button>> gameBtns;
+    // The choice came on screen.
+    hk::Event<> shown;
 
     // The entry of _kind; nullptr when there is none.
     hk::Button* GameButton(GameManager::MiniGames _kind) const;

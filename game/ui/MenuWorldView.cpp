@@ -14,7 +14,6 @@
 #include "game/ui/MenuMinigameSelect.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/MessageBoxPictures.h"
-#include "game/world/TutorialManager.h"
 
 namespace herd {
 
@@ -74,8 +73,7 @@ void MenuWorldView::CreatureCollectionOnClick() {
     AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kCharacterPressed);
     AudioManager::Instance().PlayButtonClick();
     MenuManager::Instance().DisplayCreatureCollection();
-    if (hk::GameObject* finger = TutorialManager::Instance().creatureSelectButtonTapFinger.Get())
-        finger->SetActive(false);
+    shopOpened.Raise();
 }
 
 void MenuWorldView::MainMenuOnClick() {

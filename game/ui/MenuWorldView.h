@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,8 @@ public:
     hk::Ref<hk::Button> minigamesBtn, creatureCollectionBtn, mainMenuBtn, coinsBtn;
     hk::Ref<Food> babyFood, adultFood;
     hk::Ref<hk::Text> coinsTxt;
+    // The shop button was pressed and the shop opened.
+    hk::Event<> shopOpened;
 
     void Show() override;
     // The back key goes home to the main menu, as the home button does.

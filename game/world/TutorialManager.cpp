@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/MenuMinigameSelect.h"
 #include "game/ui/MenuWorldView.h"
 #include "game/ui/PurchaseCreatures.h"
 #include "game/world/BreedingMachine.h"
@@ -31,6 +32,20 @@ void TutorialManager::Start() {
     levelWon_ = game.levelWon.Add([](GameManager::MiniGames _kind, int _level) {
         if (_kind == GameManager::MiniGames::CloudJumper && _level == 0) CompleteTour();
     });
+    ListenToMenus();
+}
+
+// The finger on the shop button goes once the shop is open; the one on Cloud Jumper's entry goes with
+// the choice of minigames shown after the tour. A scene without the menus has no buttons to follow.
+void TutorialManager::ListenToMenus() {
+    const MenuManager* menus = GetRuntime().Managers().Find<MenuManager>();
+    if (!menus) return;
+    if (MenuWorldView* view = menus->worldViewMenu.Get())
+        shopOpened_ = view->shopOpened.Add([this] { ShowFinger(creatureSelectButtonTapFinger, false); });
+    if (MenuMinigameSelect* select = menus->miniGameSelectMenu.Get())
+        minigamesShown_ = select->shown.Add([this] {
+            if (GameData::CompleteTutorial()) ShowFinger(minigameTapFinger, false);
+        });
 }
 
 // A save closed on the first win's card by an older game holds the won level without the finished tour,

@@ -1,5 +1,6 @@
 // The guided tour of a new player's first hours. It listens to the game manager's events (an egg hatched,
-// a baby grew up, an egg bought) and moves to the step they advance; the play objects' kinds call the
+// a baby grew up, an egg bought) and the menus' (the shop opened, the minigames shown) and moves to the
+// step they advance or puts away the finger that led there; the play objects' kinds call the
 // steps their unpacking advances. Each step checks the saved step number before it moves it on, and the
 // fingers and the view move on every call, so a repeated event still points the player the right way.
 #pragma once
@@ -72,12 +73,14 @@ protected:
 private:
     // Growing the tour's first kinds leads the player on; growing a kind again later moves nothing on.
     void OnGrewUp(int _id);
+    void ListenToMenus();
     void RepairUnfinishedTour();
     static void CompleteTour();
     static void PlaceWorld(float _x);
     static void ShowWorldViewButton(hk::Ref<hk::Button> MenuWorldView::*_button);
 
     hk::Subscription hatched_, grewUp_, bought_, levelWon_;
+    hk::Subscription shopOpened_, minigamesShown_;
 };
 
 }  // namespace herd
