@@ -19,7 +19,6 @@
 #include "game/creatures/EggCreature.h"
 #include "game/creatures/Food.h"
 #include "game/creatures/Trash.h"
-#include "game/ui/LockedTap.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/PlayObjectKind.h"
@@ -89,17 +88,18 @@ void AdultCreature::AnswerFromGiftBoxUnderneath() {
     const auto* body = Object().GetComponent<hk::TriggerBox>();
     if (!body || !body->Registered()) return;
     GameManager& game = GameManager::Instance();
-    std::vector<std::pair<const hk::GameObject*, hk::GameObject*>> wrapped;  // the thing and its gift box
+    std::vector<std::pair<const hk::GameObject*, GiftWrapped*>> wrapped;  // the thing and its wrapping
     for (const auto& object : game.interactableObjects)
-        if (object && object->packed) wrapped.emplace_back(&object->Object(), object->giftBox.Get());
-    if (const BreedingMachine* machine = game.breedingMachine.Get(); machine && machine->packed)
-        wrapped.emplace_back(&machine->Object(), machine->giftBox.Get());
-    for (auto [thing, box] : wrapped) {
+        if (object && object->packed) wrapped.emplace_back(&object->Object(), object.Get());
+    if (BreedingMachine* machine = game.breedingMachine.Get(); machine && machine->packed)
+        wrapped.emplace_back(&machine->Object(), machine);
+    for (auto [thing, wrapping] : wrapped) {
+        const hk::GameObject* box = wrapping->giftBox.Get();
         const auto* area = thing->GetComponent<hk::TriggerBox>();
         if (!box || !box->ActiveInHierarchy() || !area || !area->Registered() ||
             !area->WorldBounds().Overlaps(body->WorldBounds()))
             continue;
-        if (LockedTap* answer = box->GetComponent<LockedTap>()) answer->Answer();
+        wrapping->AnswerLocked();
         return;
     }
 }

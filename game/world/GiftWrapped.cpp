@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameData.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/LockedTap.h"
 
 namespace herd {
 
@@ -32,6 +33,10 @@ void GiftWrapped::ShowUnpacked() {
     giftBox->SetActive(false);
     Contents()->SetActive(true);
     packed = false;
+}
+
+void GiftWrapped::AnswerLocked() {
+    if (LockedTap* answer = giftBox->GetComponent<LockedTap>()) answer->Answer();
 }
 
 void GiftWrapped::UnPack() {

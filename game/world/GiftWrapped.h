@@ -23,6 +23,9 @@ public:
     void Pack();
     // The gift box was tapped: shows the thing for good.
     void UnPack();
+    // Something tried to use the thing while it is wrapped (an adult carried onto it): the box answers as
+    // locked, with the sound and the wobble of a tap on something locked.
+    void AnswerLocked();
 
 protected:
     virtual ~GiftWrapped() = default;
