@@ -309,6 +309,13 @@ void TieFingers(TutorialManager& _tutorial, const MenuManager& _menus) {
     tie(_tutorial.danceBattleTapFinger, _menus.miniGameSelectMenu.Get());
 }
 
+// The arrows to new creatures pan the world through its controller.
+OffscreenArrow::WorldPan PanOf(hk::Ref<WorldController> _controller) {
+    return {[_controller] { return _controller->world->LocalPosition().x; },
+            [_controller](float _sceneX) { return _controller->CentredOn(_sceneX); },
+            [_controller](float _x) { _controller->GlideTo(_x); }};
+}
+
 }  // namespace
 
 hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _content,
@@ -334,7 +341,7 @@ hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _cont
                     MenuFactory::Build(_holder.GetRuntime(), &_holder, _content->creatures, *_settings);
                 for (const MinigameModule* module : MinigameModules::All())
                     if (module->dressMenus) module->dressMenus(menus, _looks->adult);
-                OffscreenArrow::Build(*menus.worldViewMenu);
+                OffscreenArrow::Build(*menus.worldViewMenu, PanOf(parts->worldController));
                 if (parts->tutorial) TieFingers(*parts->tutorial, menus);
             },
         };

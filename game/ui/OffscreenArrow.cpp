@@ -1,9 +1,11 @@
 #include "game/ui/OffscreenArrow.h"
 
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/core/Units.h"
@@ -16,7 +18,6 @@
 #include "game/ui/MenuWorldView.h"
 #include "game/ui/PanelBuilder.h"
 #include "game/ui/RaycastTarget.h"
-#include "game/world/WorldController.h"
 
 namespace herd {
 
@@ -68,15 +69,12 @@ void PaintArrow(hk::DrawList& _list, Vec2 _s, bool _right) {
 float ScreenX(const Creature& _creature) { return hk::SceneToScreen(_creature.Object().WorldPosition()).x; }
 
 // Its feet well inside the screen, or on screen with the view as near as the world's end lets it come.
-bool InSight(const Creature& _creature) {
+bool InSight(const Creature& _creature, const OffscreenArrow::WorldPan& _pan) {
     const float x = ScreenX(_creature);
     if (x >= OffscreenArrow::kSeenInset && x <= hk::kReferenceWidth - OffscreenArrow::kSeenInset) return true;
     if (x < 0.0f || x > hk::kReferenceWidth) return false;
-    const WorldController* world = GameManager::Instance().worldController.Get();
-    const hk::GameObject* container = world ? world->world.Get() : nullptr;
-    if (!container) return true;
     const float sceneX = _creature.Object().WorldPosition().x;
-    return std::abs(world->CentredOn(sceneX) - container->LocalPosition().x) < 1.0f;
+    return std::abs(_pan.centredOn(sceneX) - _pan.viewX()) < 1.0f;
 }
 
 // The shop's picture of the creature: its egg while it is one, else the grown creature in its coat.
@@ -100,10 +98,11 @@ void OffscreenArrow::RegisterPictures(hk::PictureLibrary& _pictures) {
     _pictures.Register(kRightPicture, kSize, [](hk::DrawList& _l, Vec2 _s) { PaintArrow(_l, _s, true); });
 }
 
-OffscreenArrow& OffscreenArrow::Build(MenuWorldView& _view) {
+OffscreenArrow& OffscreenArrow::Build(MenuWorldView& _view, WorldPan _pan) {
     RegisterPictures(_view.Object().GetRuntime().Pictures());
     hk::GameObject& holder = PanelBuilder::Fill(*_view.panel, kObjectName);
     OffscreenArrow& component = holder.AddComponent<OffscreenArrow>();
+    component.pan = std::move(_pan);
     for (Side side : {Side::Left, Side::Right}) {
         const bool right = side == Side::Right;
         hk::GameObject& o = PanelBuilder::Area(holder, kArrowNames[Index(side)], {}, kSize);
@@ -129,6 +128,7 @@ OffscreenArrow& OffscreenArrow::Build(MenuWorldView& _view) {
 // Heard from the first time the world is shown; creatures come only later. The arrows are hidden with the
 // world, but the creatures that come meanwhile are still noted.
 void OffscreenArrow::Start() {
+    assert(pan.viewX && pan.centredOn && pan.glideTo && "the arrows need the world's pan");
     subscriptions_.push_back(GameManager::Instance().creatureAppeared.Add(
         [this](Creature& _creature) { unseen_.emplace_back(_creature); }));
     for (Side side : {Side::Left, Side::Right}) {
@@ -158,7 +158,8 @@ float OffscreenArrow::Nudge() const {
 }
 
 void OffscreenArrow::ForgetSeen(bool _watching) {
-    std::erase_if(unseen_, [&](const hk::Ref<Creature>& _c) { return !_c || (_watching && InSight(*_c)); });
+    std::erase_if(unseen_,
+                  [&](const hk::Ref<Creature>& _c) { return !_c || (_watching && InSight(*_c, pan)); });
 }
 
 void OffscreenArrow::Aim(Side _side, bool _watching) {
@@ -184,10 +185,9 @@ void OffscreenArrow::Aim(Side _side, bool _watching) {
 
 void OffscreenArrow::GlideToTarget(Side _side) {
     Creature* target = arrows[Index(_side)].target.Get();
-    WorldController* world = GameManager::Instance().worldController.Get();
-    if (!target || !world) return;
+    if (!target) return;
     AudioManager::Instance().PlayButtonClick();
-    world->GlideTo(world->CentredOn(target->Object().WorldPosition().x));
+    pan.glideTo(pan.centredOn(target->Object().WorldPosition().x));
 }
 
 }  // namespace herd

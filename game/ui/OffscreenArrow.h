@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -41,13 +42,26 @@ public:
         hk::Ref<Creature> target;
     };
 
+    // The world's panning as the arrows use it, handed over by the scene builder from the world's controller.
+    struct WorldPan {
+        // The world container's x now: the view's scroll position.
+        std::function<float()> viewX;
+        // The container's x that brings a point of the scene (now at the given x) to the middle of the
+        // screen, or as near as the world's ends let it come.
+        std::function<float(float)> centredOn;
+        // Glides the container's x to the given one.
+        std::function<void(float)> glideTo;
+    };
+
     // Set on the scene, by Side.
     std::array<Arrow, 2> arrows;
+    WorldPan pan;
     float nudgeDistance = 22.0f;   // canvas units towards the edge
     float nudgesPerSecond = 1.5f;  // real time
 
-    // Lays the two arrows over the world view's panel, hidden until there is something to point at.
-    static OffscreenArrow& Build(MenuWorldView& _view);
+    // Lays the two arrows over the world view's panel, hidden until there is something to point at; a tap
+    // on one pans the world with _pan.
+    static OffscreenArrow& Build(MenuWorldView& _view, WorldPan _pan);
     static void RegisterPictures(hk::PictureLibrary& _pictures);
 
 protected:
