@@ -1,5 +1,7 @@
 #include "game/creatures/BabyCreature.h"
 
+#include <cassert>
+
 #include "engine/core/Time.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/ui/Image.h"
@@ -18,6 +20,7 @@ void LogFeedEvent(const char* _event, int _id) {
 }  // namespace
 
 void BabyCreature::Start() {
+    assert(speechBubble && speechBubbleIcon && "a baby needs its speechBubble and speechBubbleIcon");
     ChangeStage(Stages::FeedingOne);
     tapped_ = onTap.Add([this] { ActualTap(); });
     canTap = true;
@@ -29,8 +32,8 @@ void BabyCreature::Start() {
 void BabyCreature::ChangeStage(Stages _stage) {
     stage = _stage;
     hungryFor_ = 0.0f;
-    if (speechBubble) speechBubble->SetActive(stage != Stages::Napping);
-    if (speechBubbleIcon && stage != Stages::Napping)
+    speechBubble->SetActive(stage != Stages::Napping);
+    if (stage != Stages::Napping)
         speechBubbleIcon->picture = stage == Stages::Grow ? icons.grow : icons.bottle;
 }
 

@@ -1,6 +1,7 @@
 #include "game/creatures/EggCreature.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/Runtime.h"
@@ -12,6 +13,9 @@
 namespace herd {
 
 void EggCreature::Start() {
+    assert(speechBubble && "an egg needs its speechBubble");
+    assert(timerTxt && timerBarImg && "an egg needs its timerTxt and timerBarImg");
+    assert(vfxAnims && "an egg needs its vfxAnims");
     tapped_ = onTap.Add([this] { OnTap(); });
     savedSeconds_ = static_cast<int>(std::min(timer, timeToHatch));  // what the store holds already
     countdown_ = StartRoutine(HatchCountdown());
@@ -24,7 +28,7 @@ void EggCreature::Start() {
 }
 
 hk::Routine EggCreature::HatchCountdown() {
-    if (speechBubble) speechBubble->SetActive(true);
+    speechBubble->SetActive(true);
     while (timer < timeToHatch) {
         timer += GetTime().deltaTime;
         ShowTimeLeft();
@@ -32,13 +36,13 @@ hk::Routine EggCreature::HatchCountdown() {
         co_await hk::Wait::EndOfFrame();
     }
     canHatch = true;
-    if (speechBubble) speechBubble->SetActive(false);
+    speechBubble->SetActive(false);
     SetAnimationState(AnimationStates::Jump, true, 1.0f);
 }
 
 void EggCreature::ShowTimeLeft() {
-    if (timerTxt) timerTxt->text = TimerText(timeToHatch - timer);
-    if (timerBarImg) timerBarImg->fillAmount = timer / timeToHatch;
+    timerTxt->text = TimerText(timeToHatch - timer);
+    timerBarImg->fillAmount = timer / timeToHatch;
 }
 
 void EggCreature::SaveTimer() {
@@ -71,7 +75,7 @@ void EggCreature::OnTap() {
 void EggCreature::Hatch() {
     PlayHatched();
     SetAnimationState(AnimationStates::Hatch, true, 1.0f);
-    if (vfxAnims) vfxAnims->State().SetAnimation(kEffectTrack, kEffectAnimation, false);
+    vfxAnims->State().SetAnimation(kEffectTrack, kEffectAnimation, false);
     GameManager::Instance().hatched.Raise(ID);
 }
 

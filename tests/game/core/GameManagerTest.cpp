@@ -10,6 +10,7 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/content/CreatureTemplates.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/creatures/AdultCreature.h"
@@ -23,6 +24,7 @@
 #include "game/world/InteractableObject.h"
 #include "game/world/PlayObjectKind.h"
 #include "game/world/TutorialManager.h"
+#include "tests/support/CreatureScene.h"
 #include "tests/support/SavedGame.h"
 #include "tests/support/TestRuntime.h"
 
@@ -30,11 +32,6 @@ namespace herd {
 namespace {
 
 using Event = hk::AnalyticsClient::Event;
-
-template <class Form>
-hk::Template FormTemplate(const char* _name) {
-    return {_name, [](hk::GameObject& _o) { _o.AddComponent<Form>(); }};
-}
 
 // A small world laid out as the main scene lays it out: records, a floor, three hidden play objects, a
 // hidden breeding machine and minigames, the age page and the managers.
@@ -61,13 +58,14 @@ struct Launch : ::testing::Test {
         game = &rt.CreateObject("GameManager").AddComponent<GameManager>();
         game->overWorld = world;
         game->floor = floor;
+        // The creatures' forms as the game builds them, speech bubbles and all.
+        const CreatureData::CreatureLevels levels = CreatureTemplates::Make(test::ShippedLooks());
         for (int i = 0; i < kRecords; ++i) {
             CreatureData record;
             record.ID = i;
             record.skinName = static_cast<CreatureData::SkinNames>(i);
             record.timeForEggToHatch = kHatchSeconds + i;
-            record.levels = {FormTemplate<EggCreature>("Egg"), FormTemplate<BabyCreature>("Bairn"),
-                             FormTemplate<AdultCreature>("Adult")};
+            record.levels = levels;
             game->creatures.push_back(record);
         }
         for (const char* name : {"Bath", "Bed", "Swing"}) {
