@@ -26,6 +26,7 @@ public:
     static constexpr const char* kCloudJumperUnlockedKey = "CloudJumperUnlocked";
     static constexpr const char* kCloudJumperLevelKey = "CloudJumperLevel";
     static constexpr const char* kCloudJumperHighScoreKey = "CloudJumperHighScore";
+    static constexpr const char* kCloudJumperGentleKey = "CloudJumperGentle";
     static constexpr const char* kDanceBattleUnlockedKey = "DanceBattleUnlocked";
     static constexpr const char* kDanceBattleLevelsCompleteKey = "DanceBattleLevelsComplete";
     static constexpr const char* kDanceBattleStarsPrefix = "DanceBattle";
@@ -130,6 +131,9 @@ public:
     static void SetCloudJumperLevel(int _level);
     static int CloudJumperHighScore();
     static void SetCloudJumperHighScore(int _score);
+    // Whether Cloud Jumper plays gently: as a grown-up set it, else on for a player under seven.
+    static bool CloudJumperGentle();
+    static void SetCloudJumperGentle(bool _gentle);
 
     static bool DanceBattleUnlocked();
     static void SetDanceBattleUnlocked(bool _unlocked);

@@ -12,7 +12,7 @@ namespace {
 using hk::Vec2;
 using S = MenuStyle;
 
-constexpr Vec2 kCardSize{1500.0f, 860.0f};
+constexpr Vec2 kCardSize{1500.0f, 940.0f};
 constexpr float kLabelX = -330.0f;
 constexpr float kControlX = 330.0f;
 constexpr Vec2 kStepSize{150.0f, 130.0f};
@@ -46,11 +46,11 @@ void GrownUpsLayout::Build(MenuGrownUps& _menu) {
     hk::GameObject& panel = *_menu.panel;
     PanelBuilder::Backdrop(panel);
     hk::GameObject& card = PanelBuilder::Card(panel, kCardSize);
-    PanelBuilder::Label(card, "Title", {0.0f, 330.0f}, {1100.0f, 120.0f}, kTitle, 84.0f, S::kTitleInk, true);
-    _menu.closeBtn = PanelBuilder::PictureButton(card, "CloseButton", {630.0f, 320.0f}, {150.0f, 150.0f},
+    PanelBuilder::Label(card, "Title", {0.0f, 370.0f}, {1100.0f, 120.0f}, kTitle, 84.0f, S::kTitleInk, true);
+    _menu.closeBtn = PanelBuilder::PictureButton(card, "CloseButton", {630.0f, 360.0f}, {150.0f, 150.0f},
                                                  S::kRedButton, MessageBoxPictures::kCross);
 
-    constexpr float kAgeY = 180.0f;
+    constexpr float kAgeY = 225.0f;
     RowLabel(card, "AgeLabel", kAgeY, kAgeLabel);
     _menu.ageDownBtn = WordButton(card, "AgeDown", {kControlX - 190.0f, kAgeY}, kStepSize, kDownText);
     hk::Image& bubble =
@@ -60,7 +60,7 @@ void GrownUpsLayout::Build(MenuGrownUps& _menu) {
         PanelBuilder::Label(bubble.Object(), "Age", {}, {190.0f, 150.0f}, "", 80.0f, S::kWhiteInk, true);
     _menu.ageUpBtn = WordButton(card, "AgeUp", {kControlX + 190.0f, kAgeY}, kStepSize, kUpText);
 
-    constexpr float kConsentY = 10.0f;
+    constexpr float kConsentY = 70.0f;
     RowLabel(card, "ConsentLabel", kConsentY, kConsentLabel);
     _menu.consentBtn =
         WordButton(card, "ConsentSwitch", {kControlX, kConsentY}, kSwitchSize, "", &_menu.consentTxt);
@@ -69,7 +69,7 @@ void GrownUpsLayout::Build(MenuGrownUps& _menu) {
                                           kChildNote, 52.0f, S::kTextInk, false)
                           .Object();
 
-    constexpr float kSoundY = -165.0f;
+    constexpr float kSoundY = -85.0f;
     RowLabel(card, "SoundLabel", kSoundY, kSoundLabel);
     _menu.musicBtnImg =
         SoundSwitch(card, "MusicButton", kControlX - 100.0f, kSoundY, MenuPictures::kMusicOn, _menu.musicBtn);
@@ -79,9 +79,13 @@ void GrownUpsLayout::Build(MenuGrownUps& _menu) {
     _menu.musicNonMuted = MenuPictures::kMusicOn;
     _menu.sfxMuted = MenuPictures::kSoundOff;
     _menu.sfxNonMuted = MenuPictures::kSoundOn;
-    // The minigames' gentle setting, once the game has one, gets its row here.
 
-    PanelBuilder::Label(card, "Kept", {0.0f, -330.0f}, {1300.0f, 70.0f}, kKeptText, 44.0f, S::kTextInk,
+    constexpr float kGentleY = -240.0f;
+    RowLabel(card, "GentleLabel", kGentleY, kGentleLabel);
+    _menu.gentleBtn =
+        WordButton(card, "GentleSwitch", {kControlX, kGentleY}, kSwitchSize, "", &_menu.gentleTxt);
+
+    PanelBuilder::Label(card, "Kept", {0.0f, -375.0f}, {1300.0f, 70.0f}, kKeptText, 44.0f, S::kTextInk,
                         false);
 }
 

@@ -23,6 +23,7 @@ void MenuGrownUps::Start() {
     Connect(consentBtn, &MenuGrownUps::ConsentOnClick);
     Connect(musicBtn, &MenuGrownUps::MusicOnClick);
     Connect(sfxBtn, &MenuGrownUps::SFXOnClick);
+    Connect(gentleBtn, &MenuGrownUps::GentleOnClick);
 }
 
 void MenuGrownUps::Show() {
@@ -38,6 +39,7 @@ void MenuGrownUps::Refresh() {
     if (consentSwitch) consentSwitch->SetActive(asked);
     if (childNote) childNote->SetActive(!asked);
     if (consentTxt) consentTxt->text = GameData::PersonalisedAdsAllowed() ? kConsentOn : kConsentOff;
+    if (gentleTxt) gentleTxt->text = GameData::CloudJumperGentle() ? kConsentOn : kConsentOff;
     MenuMain::SetBtnSprite(musicBtnImg.Get(), GameData::MusicMuted(), musicMuted, musicNonMuted);
     MenuMain::SetBtnSprite(sfxBtnImg.Get(), GameData::SFXMuted(), sfxMuted, sfxNonMuted);
 }
@@ -84,6 +86,13 @@ void MenuGrownUps::MusicOnClick() {
 void MenuGrownUps::SFXOnClick() {
     AudioManager::Instance().PlayButtonClick();
     AudioManager::Instance().MuteSFX(!GameData::SFXMuted());
+    Refresh();
+}
+
+// Once switched here the setting stays as the grown-up left it, whatever the age becomes.
+void MenuGrownUps::GentleOnClick() {
+    AudioManager::Instance().PlayButtonClick();
+    GameData::SetCloudJumperGentle(!GameData::CloudJumperGentle());
     Refresh();
 }
 

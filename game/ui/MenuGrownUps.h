@@ -1,6 +1,7 @@
 // The grown-ups' corner, opened from the main menu past the parental gate: the player's saved age with
-// steps down and up, whether adverts may be personalised (never below 13), and the music and sound
-// switches. Every change is saved at once and the advert requests follow it from the next one on.
+// steps down and up, whether adverts may be personalised (never below 13), the music and sound switches,
+// and whether Cloud Jumper plays gently (on below seven until switched). Every change is saved at once
+// and the advert requests follow it from the next one on.
 #pragma once
 
 #include <string>
@@ -19,8 +20,8 @@ public:
     static constexpr const char* kConsentOff = "Off";
 
     // Set on the scene.
-    hk::Ref<hk::Button> closeBtn, ageDownBtn, ageUpBtn, consentBtn, musicBtn, sfxBtn;
-    hk::Ref<hk::Text> ageTxt, consentTxt;
+    hk::Ref<hk::Button> closeBtn, ageDownBtn, ageUpBtn, consentBtn, musicBtn, sfxBtn, gentleBtn;
+    hk::Ref<hk::Text> ageTxt, consentTxt, gentleTxt;
     // The consent switch, and in its place below 13 the line that says it is never asked.
     hk::Ref<hk::GameObject> consentSwitch, childNote;
     hk::Ref<hk::Image> musicBtnImg, sfxBtnImg;
@@ -36,6 +37,7 @@ public:
     void ConsentOnClick();
     void MusicOnClick();
     void SFXOnClick();
+    void GentleOnClick();
 
 protected:
     void Start() override;

@@ -66,24 +66,24 @@ void Cloud::ShowGift() {
 
 void Cloud::StartTimer() {
     StopTimer();
-    timer = StartRoutine(type == Type::Damaged ? DamagedTimer() : BrokenTimer());
+    const CloudJumper* game = Game();
+    const float stretch = game ? game->CollapseStretch() : 1.0f;
+    timer = StartRoutine(type == Type::Damaged ? Collapse(kDamagedTimer, damagedParts, kDamagedDrops, stretch)
+                                               : Collapse(kBrokenTimer, brokenParts, kBrokenDrops, stretch));
 }
 
 void Cloud::StopTimer() { timer.Stop(); }
 
-hk::Routine Cloud::DamagedTimer() { co_await Collapse(kDamagedTimer, damagedParts, kDamagedDrops); }
-
-hk::Routine Cloud::BrokenTimer() { co_await Collapse(kBrokenTimer, brokenParts, kBrokenDrops); }
-
+// _stretch lengthens the whole collapse, its pieces' drops with it.
 hk::Routine Cloud::Collapse(float _length, const std::array<hk::Ref<hk::Rigidbody>, kPieces>& _parts,
-                            const std::array<float, kPieces>& _drops) {
+                            const std::array<float, kPieces>& _drops, float _stretch) {
     _time = 0.0f;
     collapsed = false;
-    while (_time < _length) {
+    while (_time < _length * _stretch) {
         _time += GetTime().deltaTime;
         // A long frame may drop several pieces at once; a dropped piece stays dropped.
         for (size_t i = 0; i < kPieces; ++i)
-            if (_time >= _drops[i] && _parts[i]) _parts[i]->SetUseGravity(true);
+            if (_time >= _drops[i] * _stretch && _parts[i]) _parts[i]->SetUseGravity(true);
         co_await hk::Wait::EndOfFrame();
     }
     collapsed = true;

@@ -45,7 +45,8 @@ public:
     void StopTimer();
     bool Timing() const { return timer.Running(); }
 
-    // How long each kind takes to collapse under the creature, and when its pieces drop.
+    // How long each kind takes to collapse under the creature, and when its pieces drop (three times as
+    // long on a gentle run).
     static constexpr float kDamagedTimer = 1.0f;
     static constexpr std::array<float, kPieces> kDamagedDrops{0.33f, 0.66f, 0.99f};
     static constexpr float kBrokenTimer = 0.5f;
@@ -57,10 +58,8 @@ protected:
     void OnTriggerExit(hk::TriggerBox& _other) override;
 
 private:
-    hk::Routine DamagedTimer();
-    hk::Routine BrokenTimer();
     hk::Routine Collapse(float _length, const std::array<hk::Ref<hk::Rigidbody>, kPieces>& _parts,
-                         const std::array<float, kPieces>& _drops);
+                         const std::array<float, kPieces>& _drops, float _stretch);
     CloudJumper* Game() const;
     bool IsCreature(const hk::TriggerBox& _other) const;
 

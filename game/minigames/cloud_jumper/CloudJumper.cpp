@@ -73,6 +73,7 @@ void CloudJumper::StartGame() {
         creatureRB->SetVelocity({});
     }
     alive = true;
+    gentle_ = GameData::CloudJumperGentle();
     // A run left in mid-air must not leave the next one thinking it is still jumping.
     jumping = false;
     runOver_ = false;
@@ -92,6 +93,7 @@ void CloudJumper::StartGame() {
     }
     SpawnLayer();
     watcher_ = StartRoutine(CheckCloudCollapse());
+    MarkLandingSides();
     AudioManager& audio = AudioManager::Instance();
     audio.PlayMusic(CloudJumperModule::Get().theme(), true);
 }
@@ -144,6 +146,7 @@ void CloudJumper::RequestJump(float _x) {
         creatureAnim->State().SetAnimation(0, kJumpingAnimation, false);
         creatureAnim->SetTimeScale(kJumpAnimationSpeed);
     }
+    if (MenuCloudJump* panel = PlayPanel(GetRuntime())) panel->MarkSides(false, false);
     // The first jump of a run goes straight up onto the middle cloud of row 0.
     if (step == 0)
         jump_ = StartRoutine(Jump(0.0f, kFirstJump));
@@ -174,6 +177,36 @@ hk::Routine CloudJumper::Jump(float _x, float _y) {
     if (!runOver_) watcher_ = StartRoutine(CheckCloudCollapse());
     if (MenuCloudJump* panel = PlayPanel(GetRuntime()))
         panel->RepositionCreatureIcon(static_cast<float>(step));
+    MarkLandingSides();
+}
+
+void CloudJumper::MarkLandingSides() {
+    MenuCloudJump* panel = PlayPanel(GetRuntime());
+    if (!panel) return;
+    if (!gentle_ || runOver_ || !alive || !creature) {
+        panel->MarkSides(false, false);
+        return;
+    }
+    // The row a jump lands on stands one row above the feet (the first jump's row 0 a little higher), and
+    // the first jump goes straight up whichever button is pressed.
+    const hk::Vec2 feet = creature->LocalPosition();
+    const float above = feet.y + (step == 0 ? kFirstJump : kRowHeight);
+    const CloudLayer* next = nullptr;
+    for (const auto& layer : layersPool)
+        if (layer && std::abs(layer->LocalPosition().y - above) < 1.0f)
+            next = layer->GetComponent<CloudLayer>();
+    const int column = ColumnOf(static_cast<int>(feet.x));
+    const auto landable = [&](int _column) {
+        if (!next || _column < 0 || _column >= CJLevelData::kColumns) return false;
+        const CloudLayer::Clouds& slot = next->slots[static_cast<size_t>(_column)];
+        return slot.active && slot.cloud && slot.cloud->type != Cloud::Type::Thin;
+    };
+    if (step == 0) {
+        const bool ahead = landable(2);
+        panel->MarkSides(ahead, ahead);
+        return;
+    }
+    panel->MarkSides(landable(column - 1), landable(column + 1));
 }
 
 void CloudJumper::Fall() {
@@ -234,6 +267,7 @@ void CloudJumper::CheckWin(bool _alive) {
     if (runOver_ || (_alive && (step != levels || current.isInfinite))) return;
     // A run ends once: what a collapse or a fall pays and opens does not happen again.
     runOver_ = true;
+    MarkLandingSides();
     // The end of a run lands as one: the coins picked up, the best score and, for a win, the next level,
     // the reward and whatever the win moves on, so a close at any moment leaves no half of it behind.
     {
@@ -353,6 +387,7 @@ void CloudJumper::ContinueGame() {
     if (CloudLayer* row = lastLandedLayer_.Get()) row->ResetLayer();
     if (creatureAnim) creatureAnim->State().SetAnimation(0, kHappyAnimation, true);
     watcher_ = StartRoutine(CheckCloudCollapse());
+    MarkLandingSides();
 }
 
 void CloudJumper::RestartGame() {

@@ -48,6 +48,8 @@ public:
     static constexpr const char* kLayerName = "Cloud Layer ";
     static constexpr const char* kJumpingAnimation = "JumpingAnimation";
     static constexpr const char* kHappyAnimation = "Happy";
+    // A gentle run gives a child this many times longer on a cloud that is giving way.
+    static constexpr float kGentleStretch = 3.0f;
 
     // Set on the scene.
     hk::Ref<hk::GameObject> moveSpace;
@@ -91,6 +93,11 @@ public:
     const Level& CurrentLevel() const;
     // Whether this run has ended (won or fallen) and is waiting on its result panel.
     bool RunOver() const { return runOver_; }
+    // Whether this run plays gently (the saved setting as the run started): clouds take longer to give
+    // way and the jump buttons show which side has a cloud to land on.
+    bool Gentle() const { return gentle_; }
+    // How many times longer than usual a cloud of this run takes to collapse.
+    float CollapseStretch() const { return gentle_ ? kGentleStretch : 1.0f; }
 
 protected:
     void Awake() override;
@@ -109,6 +116,8 @@ private:
     void CheckLayersOffScreen();
     void RepositionLayer(hk::GameObject& _layer);
     void Fall();
+    // Tells the play panel which jumps land on a cloud, on a gentle run while the creature stands.
+    void MarkLandingSides();
     void OnAnimationComplete(const std::string& _name);
 
     hk::Vec2 _lastCreatureEnd, _lastCameraEnd;
@@ -118,6 +127,7 @@ private:
     int coinsPaid_ = 0;
     int runNumber_ = 0;
     bool runOver_ = false;
+    bool gentle_ = false;
     hk::RoutineHandle jump_;
     hk::RoutineHandle watcher_;
     hk::Subscription completeListener_;

@@ -28,6 +28,9 @@ constexpr Vec2 kRightMiddle{1.0f, 0.5f};
 // Big enough for a small thumb to find without looking, in the corners the thumbs rest on.
 constexpr Vec2 kJumpButtonSize{360.0f, 360.0f};
 constexpr Vec2 kJumpButtonInset{200.0f, 200.0f};
+// The soft glow behind a jump button that lands on a cloud, on a gentle run.
+constexpr Vec2 kMarkSize{460.0f, 460.0f};
+constexpr PanelBuilder::Gradient kMarkGlow{hk::Color::Rgb(255, 252, 214), hk::Color::Rgb(255, 226, 120)};
 constexpr Vec2 kHomeSize{210.0f, 210.0f};
 constexpr Vec2 kTimeLineSize{36.0f, 400.0f};
 constexpr Vec2 kIconSize{110.0f, 110.0f};
@@ -51,10 +54,21 @@ hk::Image& OnLine(hk::GameObject& _line, const char* _name, const std::string& _
     return icon;
 }
 
+// Behind a jump button and hidden until the game shows it.
+hk::Image& Mark(hk::GameObject& _panel, const char* _name, Vec2 _anchor, Vec2 _offset) {
+    hk::Image& glow = PanelBuilder::Shape(_panel, _name, {}, kMarkSize, kMarkGlow, kMarkSize.x * 0.3f);
+    PanelBuilder::Pin(glow.Object(), _anchor, _offset);
+    glow.raycastTarget = false;
+    glow.Object().SetActive(false);
+    return glow;
+}
+
 }  // namespace
 
 void CloudJumperLayout::Build(MenuCloudJump& _menu) {
     hk::GameObject& panel = *_menu.panel;
+    _menu.leftMark = Mark(panel, "JumpLeftMark", kBottomLeft, kJumpButtonInset);
+    _menu.rightMark = Mark(panel, "JumpRightMark", kBottomRight, {-kJumpButtonInset.x, kJumpButtonInset.y});
     _menu.leftBtn = Pinned(PanelBuilder::PictureButton(panel, "JumpLeftButton", {}, kJumpButtonSize,
                                                        S::kBlueButton, CloudJumperPictures::kJumpLeft),
                            kBottomLeft, kJumpButtonInset);

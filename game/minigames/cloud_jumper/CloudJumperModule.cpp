@@ -49,7 +49,8 @@ MinigameModule Make() {
     m.readContent = [](const ContentField& _field, const Content& _content) {
         return std::any(CloudJumperLevels::Read(_field, _content));
     };
-    m.savedKeys = {CloudJumperSaved::kUnlocked, CloudJumperSaved::kLevel, CloudJumperSaved::kHighScore};
+    m.savedKeys = {CloudJumperSaved::kUnlocked, CloudJumperSaved::kLevel, CloudJumperSaved::kHighScore,
+                   CloudJumperSaved::kGentle};
     m.registerPictures = [](hk::PictureLibrary& _pictures) {
         _pictures.Register(CloudJumperModule::kSelectPicture, PopupPictures::kSize,
                            [](hk::DrawList& _list, hk::Vec2 _s) {

@@ -1,10 +1,13 @@
 #include "game/minigames/cloud_jumper/MenuCloudJump.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
@@ -62,6 +65,12 @@ void MenuCloudJump::UpdateCoins(int _coins) {
     if (coinsTxt) coinsTxt->text = std::to_string(_coins);
 }
 
+void MenuCloudJump::MarkSides(bool _left, bool _right) {
+    if (leftMark) leftMark->Object().SetActive(_left);
+    if (rightMark) rightMark->Object().SetActive(_right);
+    markTime_ = 0.0f;
+}
+
 void MenuCloudJump::JumpLeftOnClick() {
     if (CloudJumper* game = Game()) game->JumpLeft();
 }
@@ -79,6 +88,13 @@ void MenuCloudJump::HomeButtonOnClick() {
 
 void MenuCloudJump::Update() {
     if (!IsPanelShowing()) return;
+    // The glows breathe in from faint, slowly, so they invite without flashing.
+    markTime_ += GetTime().unscaledDeltaTime;
+    const float breath =
+        0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * markTime_ / kMarkBreathSeconds);
+    const float alpha = kMarkFaintest + (kMarkStrongest - kMarkFaintest) * breath;
+    for (hk::Image* mark : {leftMark.Get(), rightMark.Get()})
+        if (mark) mark->color.a = alpha;
     // A keyboard plays too: the number pad's 4 and 6, or the arrow keys.
     const hk::Input& input = GetRuntime().GetInput();
     if (input.GetKeyDown(hk::Key::Num4) || input.GetKeyDown(hk::Key::Left)) JumpLeftOnClick();

@@ -1,5 +1,6 @@
 // The panel in front of a Cloud Jumper run: two big jump buttons where a child's thumbs rest, the home
-// button, the score, the coins picked up and a line on which the creature's icon climbs to the prize.
+// button, the score, the coins picked up and a line on which the creature's icon climbs to the prize. On a
+// gentle run a soft glow breathes behind each jump button whose jump lands on a cloud.
 #pragma once
 
 #include "engine/ui/Button.h"
@@ -18,6 +19,12 @@ public:
     hk::Ref<hk::Button> leftBtn, rightBtn, homeBtn;
     hk::Ref<hk::Text> scoreTxt, coinsTxt;
     hk::Ref<hk::Image> creature, prize, timeLine;
+    // The glows behind the left and right jump buttons.
+    hk::Ref<hk::Image> leftMark, rightMark;
+    // How long one breath of a glow takes, and its faintest and strongest.
+    static constexpr float kMarkBreathSeconds = 1.6f;
+    static constexpr float kMarkFaintest = 0.35f;
+    static constexpr float kMarkStrongest = 0.8f;
 
     void Show() override;
     // The back key leaves the run as the home button does.
@@ -27,6 +34,8 @@ public:
     void RepositionCreatureIcon(float _newPos);
     void AddScore(int _score);
     void UpdateCoins(int _coins);
+    // Which jump buttons glow: the sides whose jump lands on a cloud.
+    void MarkSides(bool _left, bool _right);
     void JumpLeftOnClick();
     void JumpRightOnClick();
     void HomeButtonOnClick();
@@ -34,6 +43,9 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    float markTime_ = 0.0f;
 };
 
 }  // namespace herd

@@ -122,6 +122,7 @@ TEST(StoredValues, ImportTakesEachKeysRangeFromTheTableTheGameReadsBy) {
         {"creature3", 0, 2},
         {"creature3_purchased", 0, 1},
         {"CloudJumperLevel", 0, GameData::kMaxCloudJumperLevel},
+        {"CloudJumperGentle", 0, 2},
         {"DanceBattleLevelsComplete", 0, static_cast<int>(DanceBattle::kLevelCount)},
         {"DanceBattle3Stars", 0, GameData::kMaxDanceBattleStars},
         {"DanceBattleUnlocked", 0, 1},

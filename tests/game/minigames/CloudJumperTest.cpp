@@ -12,6 +12,7 @@
 #include "game/minigames/cloud_jumper/CloudJumperEvents.h"
 #include "game/minigames/cloud_jumper/CloudJumperModule.h"
 #include "game/minigames/cloud_jumper/CloudJumperPictures.h"
+#include "game/minigames/cloud_jumper/CloudJumperSaved.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MessageBox.h"
@@ -154,14 +155,25 @@ TEST_F(CloudJumperGame,
     }
 }
 
+// The brisk timing is what an older player gets; the gentle setting (on for the tests' young player)
+// makes the whole collapse three times as long.
 TEST_F(CloudJumperGame, DamagedAndBrokenCloudsDropTheirPiecesOnTimeAndACollapseEndsTheRunOnce) {
     struct Case {
         int code;
+        CloudJumperSaved::Gentle gentle;
         std::array<float, 3> drops;
         float length;
     };
-    for (const Case& c : {Case{3, {0.33f, 0.66f, 0.99f}, 1.0f}, Case{2, {0.16f, 0.33f, 0.5f}, 0.5f}}) {
-        SCOPED_TRACE(c.code);
+    using G = CloudJumperSaved::Gentle;
+    const std::vector<Case> cases = {
+        {3, G::Off, {0.33f, 0.66f, 0.99f}, 1.0f},
+        {2, G::Off, {0.16f, 0.33f, 0.5f}, 0.5f},
+        {3, G::On, {0.99f, 1.98f, 2.97f}, 3.0f},
+        {2, G::ByAge, {0.48f, 0.99f, 1.5f}, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << ", gentle " << static_cast<int>(c.gentle));
+        rt.Platform().Store().SetInt(GameData::kCloudJumperGentleKey, static_cast<int>(c.gentle));
         OpenCloudJumper({Finite(10), kEndless});
         Jump(1);
         Reshape(1, {0, 0, 0, c.code, 0});
@@ -172,7 +184,7 @@ TEST_F(CloudJumperGame, DamagedAndBrokenCloudsDropTheirPiecesOnTimeAndACollapseE
         auto& parts = c.code == 3 ? cloud.damagedParts : cloud.brokenParts;
         std::array<float, 3> droppedAt{-1, -1, -1};
         float timeAtCollapse = -1.0f;
-        for (int frame = 0; frame < 120 && timeAtCollapse < 0; ++frame) {
+        for (int frame = 0; frame < 240 && timeAtCollapse < 0; ++frame) {
             rt.RunFrames(1);
             for (size_t i = 0; i < 3; ++i)
                 if (droppedAt[i] < 0 && parts[i]->UseGravity()) droppedAt[i] = cloud._time;
@@ -183,6 +195,7 @@ TEST_F(CloudJumperGame, DamagedAndBrokenCloudsDropTheirPiecesOnTimeAndACollapseE
             EXPECT_LT(droppedAt[i], c.drops[i] + 1.5f / 60.0f) << "piece " << i;
         }
         EXPECT_GE(timeAtCollapse, c.length);
+        EXPECT_LT(timeAtCollapse, c.length + 1.5f / 60.0f);
         rt.RunSeconds(2.0);
         EXPECT_FALSE(cj->alive);
         EXPECT_EQ(EventCount(AnalyticsEvents::kCloudJumperDeath), deaths + 1)
