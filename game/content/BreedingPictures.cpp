@@ -37,6 +37,15 @@ std::string BreedingPictures::AdultPortrait(int _kind) {
 
 std::string BreedingPictures::EggPortrait(int _kind) { return kEggPortraitPrefix + std::to_string(_kind); }
 
+std::vector<BreedingPairs> BreedingPictures::WithPortraits(std::vector<BreedingPairs> _pairs) {
+    for (BreedingPairs& pair : _pairs) {
+        pair.creatureASprite = AdultPortrait(pair.creatureA);
+        pair.creatureBSprite = AdultPortrait(pair.creatureB);
+        pair.eggSprite = EggPortrait(pair.eggType);
+    }
+    return _pairs;
+}
+
 void BreedingPictures::Register(hk::PictureLibrary& _library, const WorldLooks& _looks,
                                 const std::vector<CreatureData>& _kinds) {
     _library.Register(kBreedHeart, kHeartSize, PaintHeart);

@@ -8,6 +8,7 @@
 #include "engine/core/PictureLibrary.h"
 #include "game/content/WorldLooks.h"
 #include "game/core/CreatureData.h"
+#include "game/world/BreedingPairs.h"
 
 namespace herd {
 
@@ -18,6 +19,8 @@ public:
     // "AdultPortrait3" and "EggPortrait3" for kind 3.
     static std::string AdultPortrait(int _kind);
     static std::string EggPortrait(int _kind);
+    // The progression with each pair's hint pictures named after its kinds.
+    static std::vector<BreedingPairs> WithPortraits(std::vector<BreedingPairs> _pairs);
 
     static void Register(hk::PictureLibrary& _library, const WorldLooks& _looks,
                          const std::vector<CreatureData>& _kinds);

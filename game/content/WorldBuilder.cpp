@@ -150,12 +150,7 @@ BreedingMachine& WorldBuilder::BuildBreedingMachine(GameObject& _floor, const Co
     m.SetLocalPosition({_content.breedingMachine.x, 0.0f});
     AddTrigger(m, BreedingMachine::kTag, kMachineBox);
     auto& machine = m.AddComponent<BreedingMachine>();
-    machine.breedingPairs = _content.breedingPairs;
-    for (BreedingPairs& pair : machine.breedingPairs) {
-        pair.creatureASprite = BreedingPictures::AdultPortrait(pair.creatureA);
-        pair.creatureBSprite = BreedingPictures::AdultPortrait(pair.creatureB);
-        pair.eggSprite = BreedingPictures::EggPortrait(pair.eggType);
-    }
+    machine.breedingPairs = BreedingPictures::WithPortraits(_content.breedingPairs);
     machine.giftBox = AddGiftBox(m, _looks);
 
     GameObject& shown = rt.CreateObject(MainScene::kMachineName, &m);

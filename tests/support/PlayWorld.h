@@ -1,17 +1,23 @@
-// The real main scene with more of the world's things added as the scene builds them: play objects and a
-// breeding machine from the shipped skeletons, placed on the floor where a test wants them. Adults are
-// carried onto them by a finger.
+// The real main scene with its play objects and breeding machine where a test wants them: Place and
+// PlaceMachine, before Start, write them into the copy of the shipped content the scene is built from.
+// Adults are carried onto them by a finger.
 #pragma once
 
+#include <algorithm>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/SkeletonAnimator.h"
-#include "game/content/WorldBuilder.h"
+#include "game/content/BreedingPictures.h"
 #include "game/content/WorldLooks.h"
 #include "game/creatures/AdultCreature.h"
-#include "game/world/GossipManager.h"
+#include "game/world/BreedingMachine.h"
+#include "game/world/InteractableObject.h"
 #include "game/world/WorldController.h"
 #include "tests/support/CreatureScene.h"
+#include "tests/support/TempFolder.h"
 
 namespace herd::test {
 
@@ -23,29 +29,57 @@ inline const std::shared_ptr<const WorldLooks>& ShippedWorldLooks() {
 
 class PlayWorld : public CreatureScene {
 public:
-    // A locked play object on the floor, listed with the game manager as the scene lists it.
-    InteractableObject& Place(std::string_view _kind, const std::string& _name, float _x = 0.0f,
-                              int _interactionTime = 5) {
-        InteractableObject& obj = WorldBuilder::BuildPlayObject(
-            *game->floor, {_name, std::string(_kind), _interactionTime, _x}, *ShippedWorldLooks());
-        game->interactableObjects.emplace_back(obj);
-        return obj;
+    // A play object of _kind named _name at _x on the floor, locked until a test unlocks it: a shipped
+    // object of that name moves there, any other name joins the list. Call before Start.
+    void Place(std::string_view _kind, const std::string& _name, float _x = 0.0f, int _interactionTime = 5) {
+        nlohmann::json entry{
+            {"name", _name}, {"type", std::string(_kind)}, {"interactionTime", _interactionTime}, {"x", _x}};
+        auto& list = Layout()["interactableObjects"];
+        const auto same =
+            std::find_if(list.begin(), list.end(), [&](const auto& _o) { return _o["name"] == _name; });
+        if (same != list.end())
+            *same = std::move(entry);
+        else
+            list.push_back(std::move(entry));
+    }
+    // The breeding machine at _x, giving _pairs in turn: a progression of the test's own, which the
+    // content file (held to the tour's order) could not say. Call before Start; the machine is the
+    // scene's own, set up before it starts.
+    void PlaceMachine(std::vector<BreedingPairs> _pairs, float _x = 0.0f) {
+        Layout()["breedingMachine"]["x"] = _x;
+        machinePairs_ = std::move(_pairs);
+    }
+    // Opens the scene on the content as placed.
+    void Start() {
+        if (layout_) {
+            contentFile = folder_.Path() / "play-world.json";
+            std::ofstream(contentFile) << layout_->dump();
+        }
+        CreatureScene::Start();
+        if (machinePairs_) {
+            ASSERT_FALSE(game->breedingMachine->IsActiveAndEnabled());
+            game->breedingMachine->breedingPairs = BreedingPictures::WithPortraits(*machinePairs_);
+        }
+    }
+    // Tears the scene down and forgets the places, for the next case of a table.
+    void Reset() {
+        CreatureScene::Reset();
+        layout_.reset();
+        machinePairs_.reset();
+    }
+
+    // The scene's play object of that name.
+    InteractableObject& Object(const std::string& _name) const {
+        for (const auto& obj : game->interactableObjects)
+            if (obj && obj->Object().Name() == _name) return *obj;
+        ADD_FAILURE() << "no play object " << _name;
+        return *game->interactableObjects.at(0);
     }
     // Unlocks it as a launch or a reward does, and lets it start.
     void Unlock(InteractableObject& _obj) {
         for (size_t i = 0; i < game->interactableObjects.size(); ++i)
             if (game->interactableObjects[i] == &_obj) game->UnlockInteractableObject(static_cast<int>(i));
         rt.RunFrames(1);
-    }
-
-    BreedingMachine& PlaceMachine(std::vector<BreedingPairs> _pairs, float _x = 0.0f) {
-        Content content;
-        content.breedingMachine = {"BreedingMachine", _x};
-        content.breedingPairs = std::move(_pairs);
-        BreedingMachine& machine =
-            WorldBuilder::BuildBreedingMachine(*game->floor, content, *ShippedWorldLooks());
-        game->breedingMachine = machine;
-        return machine;
     }
 
     // Looks at a thing on the floor, stands the adult beside it, and a finger carries the adult onto it and
@@ -81,6 +115,16 @@ public:
         auto entry = _anims ? _anims->State().Current(0) : nullptr;
         return entry ? entry->AnimationName() : std::string();
     }
+
+private:
+    nlohmann::json& Layout() {
+        if (!layout_) layout_ = ShippedContent();
+        return *layout_;
+    }
+
+    std::optional<nlohmann::json> layout_;
+    std::optional<std::vector<BreedingPairs>> machinePairs_;
+    hk::test::TempFolder folder_;
 };
 
 }  // namespace herd::test

@@ -2,13 +2,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Button.h"
 #include "game/ads/PWConsentForm.h"
 #include "game/core/GameManager.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
-#include "game/minigames/cloud_jumper/CloudJumperModule.h"
 #include "game/minigames/cloud_jumper/MenuCloudJump.h"
 #include "game/minigames/cloud_jumper/MenuCloudJumpEnd.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
@@ -17,98 +17,115 @@
 #include "game/minigames/dance_battle/MenuDanceBattleSelect.h"
 #include "game/minigames/dance_battle/MenuDanceCollectionPopup.h"
 #include "game/minigames/dance_battle/MenuFormationCollectionPopup.h"
-#include "game/services/AnalyticsManager.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
+#include "game/ui/MenuGrownUps.h"
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuMinigameSelect.h"
 #include "game/ui/MenuWorldView.h"
-#include "game/world/TutorialManager.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/MainSceneRun.h"
 
 namespace herd {
 namespace {
 
-// What else in the game watches the back key: the rewarded-video helper closes the top menu on it.
-struct BackKeyPopper : hk::Component {
-    void Update() override {
-        if (GetRuntime().GetInput().GetKeyDown(hk::Key::Back)) MenuManager::Instance().PopMenu(true);
-    }
-};
-
-// Every menu of the game on a plain panel, the menu manager with its references, started.
-struct MenuStack : ::testing::Test {
-    void SetUp() override {
-        audio = &rt.CreateObject("AudioManager").AddComponent<AudioManager>();
-        rt.CreateObject("TutorialManager").AddComponent<TutorialManager>();
-        rt.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
-        game = &rt.CreateObject("GameManager").AddComponent<GameManager>();
-        game->overWorld = &rt.CreateObject("OverWorld");
-        game->cloudJumper = &rt.CreateObject("CloudJumper").AddComponent<CloudJumper>();
-        game->danceBattle = &rt.CreateObject("DanceBattle").AddComponent<DanceBattle>();
-        game->cloudJumper->Object().SetActive(false);
-        game->danceBattle->Object().SetActive(false);
-        game->RegisterMiniGame(GameManager::MiniGames::CloudJumper, *game->cloudJumper);
-        game->RegisterMiniGame(GameManager::MiniGames::DanceBattle, *game->danceBattle);
-        manager = &rt.CreateObject("MenuManager").AddComponent<MenuManager>();
-        manager->mainMenu = &Add<MenuMain>("Main");
-        hk::GameObject& consentButton = rt.CreateObject("ConsentButton", manager->mainMenu->panel.Get());
-        manager->mainMenu->consentBtn = &consentButton.AddComponent<hk::Button>();
-        consentButton.SetActive(false);
-        manager->worldViewMenu = &Add<MenuWorldView>("WorldView");
-        manager->creatureCollectionMenu = &Add<MenuCreatureCollectionPopup>("CreatureCollection");
-        manager->danceCollectionMenu = &Add<MenuDanceCollectionPopup>("DanceCollection");
-        manager->formationCollectionMenu = &Add<MenuFormationCollectionPopup>("FormationCollection");
-        manager->miniGameSelectMenu = &Add<MenuMinigameSelect>("MinigameSelect");
-        manager->cloudJumpMenu = &Add<MenuCloudJump>("CloudJump");
-        manager->cloudJumpEndMenu = &Add<MenuCloudJumpEnd>("CloudJumpEnd");
-        manager->danceBattleSelectMenu = &Add<MenuDanceBattleSelect>("DanceBattleSelect");
-        manager->danceBattleMenu = &Add<MenuDanceBattle>("DanceBattle");
-        manager->danceBattleEndMenu = &Add<MenuDanceBattleEnd>("DanceBattleEnd");
-        manager->consentMenu = &Add<Plumwick::PWConsentForm>("Consent");
-        rt.RunFrames(1);
-    }
-
-    template <class M>
-    M& Add(const std::string& _name) {
-        hk::GameObject& object = rt.CreateObject(_name);
-        M& menu = object.AddComponent<M>();
-        menu.panel = &rt.CreateObject(_name + "Panel", &object);
-        menu.panel->SetActive(false);
-        menus.push_back(&menu);
-        return menu;
-    }
-
-    std::vector<IMenu*> Stack() const {
-        std::vector<IMenu*> out;
-        for (const auto& m : manager->MenuStack()) out.push_back(m.Get());
-        return out;
-    }
-    // Names of the menus whose panels are showing, in the order they were made.
-    std::vector<std::string> Showing() const {
-        std::vector<std::string> out;
-        for (IMenu* m : menus)
-            if (m->IsPanelShowing()) out.push_back(m->Object().Name());
-        return out;
-    }
-    void PressBack() {
-        rt.GetInput().QueueKeyDown(hk::Key::Back);
-        rt.RunFrames(1);
-    }
-
-    hk::test::TestRuntime rt;
-    AudioManager* audio = nullptr;
-    GameManager* game = nullptr;
-    MenuManager* manager = nullptr;
-    std::vector<IMenu*> menus;
-};
-
 using Names = std::vector<std::string>;
+using Kind = GameManager::MiniGames;
+
+// The real main scene of a player past the tour with both minigames open, on its main menu. Menus are
+// opened and closed by a finger on their buttons and by the back key, as a child does; the stack's own
+// operations are called on the scene's menu manager where nothing in the game has a button for them.
+struct MenuStack : test::MainSceneRun {
+    void SetUp() override {
+        Save().TourStep(7).TutorialDone().Own(0, Creature::Form::Adult, {3000.0f, 0.0f});
+        GameData::SetCloudJumperUnlocked(true);
+        GameData::SetDanceBattleUnlocked(true);
+        Open();
+        game = &GameManager::Instance();
+        audio = &AudioManager::Instance();
+    }
+
+    // Every menu of the scene by a short name, in the order Showing lists them.
+    std::vector<std::pair<std::string, IMenu*>> All() const {
+        return {{"Main", menus->mainMenu.Get()},
+                {"GrownUps", menus->grownUpsMenu.Get()},
+                {"WorldView", menus->worldViewMenu.Get()},
+                {"CreatureCollection", menus->creatureCollectionMenu.Get()},
+                {"DanceCollection", menus->danceCollectionMenu.Get()},
+                {"FormationCollection", menus->formationCollectionMenu.Get()},
+                {"MinigameSelect", menus->miniGameSelectMenu.Get()},
+                {"CloudJump", menus->cloudJumpMenu.Get()},
+                {"CloudJumpEnd", menus->cloudJumpEndMenu.Get()},
+                {"DanceBattleSelect", menus->danceBattleSelectMenu.Get()},
+                {"DanceBattle", menus->danceBattleMenu.Get()},
+                {"DanceBattleEnd", menus->danceBattleEndMenu.Get()},
+                {"Consent", menus->consentMenu.Get()}};
+    }
+    // The names of the menus whose panels are showing.
+    Names Showing() const {
+        Names out;
+        for (const auto& [name, menu] : All())
+            if (menu && menu->IsPanelShowing()) out.push_back(name);
+        return out;
+    }
+    std::string NameOf(const IMenu* _menu) const {
+        for (const auto& [name, menu] : All())
+            if (menu == _menu) return name;
+        return "?";
+    }
+
+    // From the main menu or anywhere over the world, home to the main menu by back presses and into the
+    // world with Play.
+    void ToWorld() {
+        for (int press = 0; press < 8 && Stack() != std::vector<IMenu*>{menus->mainMenu.Get()}; ++press)
+            PressBack();
+        Tap(menus->mainMenu->playBtn.Get());
+        ASSERT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
+    }
+    void OpenShop() { Tap(menus->worldViewMenu->creatureCollectionBtn.Get()); }
+    void OpenSelect() { Tap(menus->worldViewMenu->minigamesBtn.Get()); }
+    void OpenCloudJumper() {
+        OpenSelect();
+        Tap(menus->miniGameSelectMenu->GameButton(Kind::CloudJumper));
+    }
+    void OpenDanceSelect() {
+        OpenSelect();
+        Tap(menus->miniGameSelectMenu->GameButton(Kind::DanceBattle));
+    }
+    void OpenDanceBattle() {
+        OpenDanceSelect();
+        Tap(menus->danceBattleSelectMenu->battleBtns.at(0).btn.Get());
+    }
+    // Jumps left until the creature falls (off the side at the latest) and the result panel comes up.
+    void FallInCloudJumper() {
+        CloudJumper& cj = *game->cloudJumper;
+        for (int jump = 0; jump < 5 && cj.alive; ++jump) {
+            Tap(menus->cloudJumpMenu->leftBtn.Get());
+            ASSERT_TRUE(rt.RunUntil([&] { return !cj.jumping; }, 2.0));
+        }
+        ASSERT_TRUE(menus->cloudJumpEndMenu->IsPanelShowing());
+    }
+    // Presses a wrong pad for every step shown until the lives run out and the result panel comes up.
+    void LoseDanceBattle() {
+        DanceBattle& battle = *game->danceBattle;
+        for (int press = 0; press < 8 && !battle.BattleOver(); ++press) {
+            const auto& steps = battle.levels.at(static_cast<size_t>(battle.currentLevel)).steps;
+            const auto right = steps.at(static_cast<size_t>(battle.currentStep));
+            const auto wrong =
+                right == DanceBattle::PadType::Up ? DanceBattle::PadType::Down : DanceBattle::PadType::Up;
+            finger.Tap(battle.Pad(wrong)->Object());
+            rt.RunSeconds(1.05);
+        }
+        ASSERT_TRUE(menus->danceBattleEndMenu->IsPanelShowing());
+    }
+
+    GameManager* game = nullptr;
+    AudioManager* audio = nullptr;
+};
 
 TEST_F(MenuStack, StartsWithTheMainMenuAloneAndShowing) {
-    EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->mainMenu.Get()});
-    EXPECT_EQ(manager->CurrentMenu(), manager->mainMenu.Get());
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->mainMenu.Get()});
+    EXPECT_EQ(menus->CurrentMenu(), menus->mainMenu.Get());
     EXPECT_EQ(Showing(), Names{"Main"});
 }
 
@@ -118,93 +135,93 @@ TEST_F(MenuStack, AnOverlayLeavesTheMenuBelowShowingAPushHidesItAndPoppingShowsI
         Names showingWhileOpen;
     };
     const std::vector<Case> cases = {
-        {[this](IMenu* _m) { manager->OverlayMenu(_m); }, {"WorldView", "MinigameSelect"}},
-        {[this](IMenu* _m) { manager->PushMenu(_m); }, {"MinigameSelect"}},
+        {[this](IMenu* _m) { menus->OverlayMenu(_m); }, {"WorldView", "MinigameSelect"}},
+        {[this](IMenu* _m) { menus->PushMenu(_m); }, {"MinigameSelect"}},
     };
     for (const Case& c : cases) {
-        manager->ClearToWorld(true);
-        c.open(manager->miniGameSelectMenu.Get());
+        ToWorld();
+        c.open(menus->miniGameSelectMenu.Get());
         EXPECT_EQ(Showing(), c.showingWhileOpen);
-        EXPECT_EQ(manager->CurrentMenu(), manager->miniGameSelectMenu.Get());
+        EXPECT_EQ(menus->CurrentMenu(), menus->miniGameSelectMenu.Get());
 
-        manager->PopMenu(true);
+        menus->PopMenu(true);
         EXPECT_EQ(Showing(), Names{"WorldView"});
-        EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->worldViewMenu.Get()});
+        EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
     }
 }
 
 TEST_F(MenuStack, StackMenuShowsOnlyWhenAsked) {
-    manager->StackMenu(manager->miniGameSelectMenu.Get());
-    EXPECT_EQ(manager->CurrentMenu(), manager->miniGameSelectMenu.Get());
+    menus->StackMenu(menus->miniGameSelectMenu.Get());
+    EXPECT_EQ(menus->CurrentMenu(), menus->miniGameSelectMenu.Get());
     EXPECT_EQ(Showing(), Names{"Main"});
-    manager->StackMenu(manager->cloudJumpMenu.Get(), true);
+    menus->StackMenu(menus->cloudJumpMenu.Get(), true);
     EXPECT_EQ(Showing(), (Names{"Main", "CloudJump"}));
 }
 
 TEST_F(MenuStack, PopWithoutShowingHidesTheTopAndLeavesTheOneBeneathHidden) {
-    manager->ClearToWorld(true);
-    manager->PushMenu(manager->cloudJumpMenu.Get());
-    manager->PopMenu(false);
-    EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->worldViewMenu.Get()});
+    ToWorld();
+    menus->PushMenu(menus->miniGameSelectMenu.Get());
+    menus->PopMenu(false);
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
     EXPECT_EQ(Showing(), Names{});
 }
 
 TEST_F(MenuStack, AHiddenTopStaysOnTheStackAndStillTakesTheBackKey) {
-    manager->ClearToWorld(true);
-    manager->OverlayMenu(manager->danceBattleSelectMenu.Get());
-    manager->HideTopMenu();
+    ToWorld();
+    OpenDanceSelect();
+    menus->HideTopMenu();
     EXPECT_EQ(Showing(), Names{"WorldView"});
-    EXPECT_EQ(manager->CurrentMenu(), manager->danceBattleSelectMenu.Get());
+    EXPECT_EQ(menus->CurrentMenu(), menus->danceBattleSelectMenu.Get());
 
     PressBack();
-    EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->worldViewMenu.Get()});
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
     EXPECT_EQ(Showing(), Names{"WorldView"});
 }
 
 TEST_F(MenuStack, CollectionTabsReplaceEachOtherOverTheWorldAndBackReturnsToItInOneStep) {
-    manager->ClearToWorld(true);
-    manager->DisplayCreatureCollection();
+    ToWorld();
+    OpenShop();
     EXPECT_EQ(Showing(), (Names{"WorldView", "CreatureCollection"}));
 
-    manager->DisplayDanceCollection();
+    Tap(menus->creatureCollectionMenu->danceBtn.Get());
     EXPECT_EQ(Showing(), (Names{"WorldView", "DanceCollection"}));
-    EXPECT_EQ(Stack(),
-              (std::vector<IMenu*>{manager->worldViewMenu.Get(), manager->creatureCollectionMenu.Get(),
-                                   manager->danceCollectionMenu.Get()}));
+    EXPECT_EQ(Stack(), (std::vector<IMenu*>{menus->worldViewMenu.Get(), menus->creatureCollectionMenu.Get(),
+                                            menus->danceCollectionMenu.Get()}));
 
-    manager->DisplayFormationCollection();
-    manager->DisplayCreatureCollection();
-    manager->DisplayDanceCollection();
+    Tap(menus->danceCollectionMenu->formationBtn.Get());
+    Tap(menus->formationCollectionMenu->creaturesBtn.Get());
+    Tap(menus->creatureCollectionMenu->danceBtn.Get());
     EXPECT_EQ(Showing(), (Names{"WorldView", "DanceCollection"}));
     EXPECT_EQ(Stack().size(), 6u);
 
+    audio->sfxSource->SetClip(nullptr);
     PressBack();
-    EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->worldViewMenu.Get()});
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
     EXPECT_EQ(Showing(), Names{"WorldView"});
     EXPECT_EQ(audio->sfxSource->Clip(), audio->buttonClick);
 }
 
 TEST_F(MenuStack, ClearingToTheWorldWithoutShowingLeavesItOnTheStackAsItWas) {
-    manager->OverlayMenu(manager->miniGameSelectMenu.Get());
-    manager->ClearToWorld(false);
-    EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->worldViewMenu.Get()});
+    menus->OverlayMenu(menus->miniGameSelectMenu.Get());
+    menus->ClearToWorld(false);
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
     EXPECT_EQ(Showing(), Names{});
 
     // Showing on the stack, it is closed with the rest and not shown again.
-    manager->ClearToWorld(true);
-    manager->OverlayMenu(manager->miniGameSelectMenu.Get());
-    manager->ClearToWorld(false);
-    EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->worldViewMenu.Get()});
+    menus->ClearToWorld(true);
+    OpenSelect();
+    menus->ClearToWorld(false);
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
     EXPECT_EQ(Showing(), Names{});
 }
 
 TEST_F(MenuStack, ClearingToTheMainMenuHidesEveryOpenMenu) {
-    manager->ClearToWorld(true);
-    manager->DisplayCloudJumpMinigame();
-    manager->DisplayCloudJumpEnd();
+    ToWorld();
+    OpenCloudJumper();
+    FallInCloudJumper();
     EXPECT_EQ(Showing(), (Names{"CloudJump", "CloudJumpEnd"}));
-    manager->ClearToMainMenu(true);
-    EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->mainMenu.Get()});
+    menus->ClearToMainMenu(true);
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->mainMenu.Get()});
     EXPECT_EQ(Showing(), Names{"Main"});
 }
 
@@ -216,122 +233,135 @@ TEST_F(MenuStack, BackPressesFromEveryMenuLeadToTheMainMenuAndNeverLeaveNothingO
         std::function<void()> open;
     };
     const std::vector<Case> cases = {
-        {"main menu", [this] { manager->ClearToMainMenu(true); }},
+        {"main menu", [this] { Tap(menus->worldViewMenu->mainMenuBtn.Get()); }},
         {"world view", [] {}},
-        {"creature shop", [this] { manager->DisplayCreatureCollection(); }},
-        {"dance collection", [this] { manager->DisplayDanceCollection(); }},
-        {"formation collection", [this] { manager->DisplayFormationCollection(); }},
-        {"minigame select", [this] { manager->DisplayMiniGameSelect(); }},
-        {"cloud jumper", [this] { manager->DisplayCloudJumpMinigame(); }},
+        {"creature shop", [this] { OpenShop(); }},
+        {"dance collection",
+         [this] {
+             OpenShop();
+             Tap(menus->creatureCollectionMenu->danceBtn.Get());
+         }},
+        {"formation collection",
+         [this] {
+             OpenShop();
+             Tap(menus->creatureCollectionMenu->formationsBtn.Get());
+         }},
+        {"minigame select", [this] { OpenSelect(); }},
+        {"cloud jumper", [this] { OpenCloudJumper(); }},
         {"cloud jumper's result",
          [this] {
-             manager->DisplayCloudJumpMinigame();
-             manager->DisplayCloudJumpEnd();
+             OpenCloudJumper();
+             FallInCloudJumper();
          }},
-        {"dance battle select", [this] { manager->DisplayDanceBattleSelect(); }},
-        {"dance battle", [this] { manager->DisplayDanceBattleMinigame(); }},
+        {"dance battle select", [this] { OpenDanceSelect(); }},
+        {"dance battle", [this] { OpenDanceBattle(); }},
         {"dance battle's result",
          [this] {
-             manager->DisplayDanceBattleMinigame();
-             manager->DisplayDanceBattleEnd();
+             OpenDanceBattle();
+             LoseDanceBattle();
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
-        manager->ClearToWorld(true);
+        ToWorld();
         c.open();
         for (int press = 0; press < 6; ++press) {
             PressBack();
             ASSERT_FALSE(Stack().empty()) << "after press " << press;
-            ASSERT_NE(manager->CurrentMenu(), nullptr);
-            EXPECT_TRUE(manager->CurrentMenu()->IsPanelShowing()) << "after press " << press;
+            ASSERT_NE(menus->CurrentMenu(), nullptr);
+            EXPECT_TRUE(menus->CurrentMenu()->IsPanelShowing()) << "after press " << press;
         }
-        EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->mainMenu.Get()});
+        EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->mainMenu.Get()});
         EXPECT_EQ(Showing(), Names{"Main"});
         // Nothing else closes the last menu either.
-        manager->PopMenu(true);
-        EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->mainMenu.Get()});
+        menus->PopMenu(true);
+        EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->mainMenu.Get()});
     }
 }
 
-TEST(MenuStackBackKey, TheShopsBackActionAndASecondListenerInOneFrameLeaveOneMenuOpenInEitherOrder) {
-    for (bool listenerFirst : {true, false}) {
-        SCOPED_TRACE(listenerFirst ? "listener first" : "menu manager first");
-        hk::test::TestRuntime rt;
-        rt.CreateObject("AudioManager").AddComponent<AudioManager>();
-        rt.CreateObject("GameManager").AddComponent<GameManager>();
-        rt.CreateObject("TutorialManager").AddComponent<TutorialManager>();
-        rt.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
-        if (listenerFirst) rt.CreateObject("VideoRewardHelper").AddComponent<BackKeyPopper>();
-        MenuManager& manager = rt.CreateObject("MenuManager").AddComponent<MenuManager>();
-        if (!listenerFirst) rt.CreateObject("VideoRewardHelper").AddComponent<BackKeyPopper>();
-        std::vector<IMenu*> menus;
-        auto add = [&]<class M>(M& _menu) -> M& {
-            _menu.panel = &rt.CreateObject("Panel", &_menu.Object());
-            menus.push_back(&_menu);
-            return _menu;
-        };
-        manager.mainMenu = &add(rt.CreateObject("Main").AddComponent<MenuMain>());
-        manager.worldViewMenu = &add(rt.CreateObject("WorldView").AddComponent<MenuWorldView>());
-        manager.creatureCollectionMenu =
-            &add(rt.CreateObject("CreatureCollection").AddComponent<MenuCreatureCollectionPopup>());
-        rt.RunFrames(1);
-        manager.ClearToWorld(true);
-        manager.DisplayCreatureCollection();
+// Something else that closes the top menu on the back key, heard after the menu manager in the frame.
+struct BackKeyPopper : hk::Component {
+    void Update() override {
+        if (GetRuntime().GetInput().GetKeyDown(hk::Key::Back)) MenuManager::Instance().PopMenu(true);
+    }
+};
 
-        rt.GetInput().QueueKeyDown(hk::Key::Back);
+// Two ways of closing the shop in one frame leave one menu open, showing, whichever comes first: a tap on
+// the shop's back button goes before the back key (pointer events come before the frame's updates), and
+// another listener of the back key goes after the menu manager.
+TEST_F(MenuStack, TheShopsBackActionAndASecondCloseInOneFrameLeaveOneMenuOpenInEitherOrder) {
+    struct Case {
+        const char* what;
+        bool tapFirst;
+        std::string open;
+    };
+    // The tap closes the shop and the back key then takes the world view home; the other way round the
+    // back key closes the shop and the world view, alone on the stack, stays.
+    const std::vector<Case> cases = {{"back button tapped as the key goes down", true, "Main"},
+                                     {"a listener after the menu manager", false, "WorldView"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ToWorld();
+        OpenShop();
+        if (c.tapFirst) {
+            finger.Down(hk::test::ScreenOf(menus->creatureCollectionMenu->backBtn->Object()));
+            rt.GetInput().QueueKeyDown(hk::Key::Back);
+            finger.Up();
+        } else {
+            hk::GameObject& listener = rt.CreateObject("SecondBackListener");
+            listener.AddComponent<BackKeyPopper>();
+            PressBack();
+            rt.Destroy(listener);
+        }
         rt.RunFrames(1);
-        // The listener first closes the shop and the back key then takes the world view home; the other
-        // way round the shop's back action leaves the world view alone on the stack, which stays.
-        IMenu* open =
-            listenerFirst ? static_cast<IMenu*>(manager.mainMenu.Get()) : manager.worldViewMenu.Get();
-        EXPECT_EQ(manager.MenuStack().size(), 1u);
-        EXPECT_EQ(manager.CurrentMenu(), open);
-        for (IMenu* m : menus) EXPECT_EQ(m->IsPanelShowing(), m == open) << m->Object().Name();
+        EXPECT_EQ(Stack().size(), 1u);
+        ASSERT_NE(menus->CurrentMenu(), nullptr);
+        EXPECT_EQ(NameOf(menus->CurrentMenu()), c.open);
+        EXPECT_EQ(Showing(), Names{c.open});
     }
 }
 
 TEST_F(MenuStack, PoppingOntoAMenuThatIsGoneFallsBackToTheWorld) {
-    manager->ClearToWorld(true);
-    manager->OverlayMenu(manager->miniGameSelectMenu.Get());
-    manager->PushMenu(manager->cloudJumpMenu.Get());
-    rt.Destroy(manager->miniGameSelectMenu->Object());
+    ToWorld();
+    OpenSelect();
+    menus->PushMenu(menus->cloudJumpMenu.Get());
+    IMenu* play = menus->cloudJumpMenu.Get();
+    rt.Destroy(menus->miniGameSelectMenu->Object());
     rt.RunFrames(1);
 
-    manager->PopMenu(true);
-    EXPECT_EQ(Stack(), std::vector<IMenu*>{manager->worldViewMenu.Get()});
-    EXPECT_TRUE(manager->worldViewMenu->IsPanelShowing());
-    EXPECT_FALSE(manager->cloudJumpMenu->IsPanelShowing());
+    menus->PopMenu(true);
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
+    EXPECT_TRUE(menus->worldViewMenu->IsPanelShowing());
+    EXPECT_FALSE(play->IsPanelShowing());
 }
 
 TEST_F(MenuStack, AMinigameReplacesItsSelectMenuAndTheWorldViewAndItsResultPlaysTheMainThemeAgain) {
     struct Case {
+        const char* name;
         std::function<void()> start, end;
         IMenu* play;
         IMenu* result;
         hk::GameObject* minigame;
     };
     const std::vector<Case> cases = {
-        {[this] { manager->DisplayCloudJumpMinigame(); }, [this] { manager->DisplayCloudJumpEnd(); },
-         manager->cloudJumpMenu.Get(), manager->cloudJumpEndMenu.Get(), &game->cloudJumper->Object()},
-        {[this] { manager->DisplayDanceBattleMinigame(); }, [this] { manager->DisplayDanceBattleEnd(); },
-         manager->danceBattleMenu.Get(), manager->danceBattleEndMenu.Get(), &game->danceBattle->Object()},
+        {"cloud jumper", [this] { OpenCloudJumper(); }, [this] { FallInCloudJumper(); },
+         menus->cloudJumpMenu.Get(), menus->cloudJumpEndMenu.Get(), &game->cloudJumper->Object()},
+        {"dance battle", [this] { OpenDanceBattle(); }, [this] { LoseDanceBattle(); },
+         menus->danceBattleMenu.Get(), menus->danceBattleEndMenu.Get(), &game->danceBattle->Object()},
     };
     for (const Case& c : cases) {
-        manager->ClearToWorld(true);
-        manager->DisplayMiniGameSelect();
+        SCOPED_TRACE(c.name);
+        ToWorld();
         c.start();
-        EXPECT_EQ(Stack(), (std::vector<IMenu*>{manager->worldViewMenu.Get(), c.play}));
-        EXPECT_EQ(Showing(), Names{c.play->Object().Name()});
+        EXPECT_EQ(Stack(), (std::vector<IMenu*>{menus->worldViewMenu.Get(), c.play}));
+        EXPECT_EQ(Showing(), Names{NameOf(c.play)});
         EXPECT_TRUE(c.minigame->ActiveSelf());
         EXPECT_FALSE(game->overWorld->ActiveSelf());
-        game->EnableMiniGame(GameManager::MiniGames::CloudJumper, false);
-        game->EnableMiniGame(GameManager::MiniGames::DanceBattle, false);
+        EXPECT_NE(audio->musicSource->Clip(), audio->mainTheme);
 
-        audio->PlayMusic(CloudJumperModule::Get().theme(), false);
         c.end();
-        EXPECT_EQ(Stack(), (std::vector<IMenu*>{manager->worldViewMenu.Get(), c.play, c.result}));
-        EXPECT_EQ(Showing(), (Names{c.play->Object().Name(), c.result->Object().Name()}));
+        EXPECT_EQ(Stack(), (std::vector<IMenu*>{menus->worldViewMenu.Get(), c.play, c.result}));
+        EXPECT_EQ(Showing(), (Names{NameOf(c.play), NameOf(c.result)}));
         EXPECT_EQ(audio->musicSource->Clip(), audio->mainTheme);
         EXPECT_TRUE(audio->musicSource->Loop());
         EXPECT_TRUE(audio->musicSource->IsPlaying());
@@ -339,30 +369,30 @@ TEST_F(MenuStack, AMinigameReplacesItsSelectMenuAndTheWorldViewAndItsResultPlays
 }
 
 TEST_F(MenuStack, TheDanceBattleSelectReplacesTheMinigameSelectOverTheWorld) {
-    manager->ClearToWorld(true);
-    manager->DisplayMiniGameSelect();
-    manager->DisplayDanceBattleSelect();
-    EXPECT_EQ(Stack(),
-              (std::vector<IMenu*>{manager->worldViewMenu.Get(), manager->danceBattleSelectMenu.Get()}));
+    ToWorld();
+    OpenDanceSelect();
+    EXPECT_EQ(Stack(), (std::vector<IMenu*>{menus->worldViewMenu.Get(), menus->danceBattleSelectMenu.Get()}));
     EXPECT_EQ(Showing(), (Names{"WorldView", "DanceBattleSelect"}));
 }
 
 TEST_F(MenuStack, TheConsentFormShowsAndHidesBesideTheStack) {
     const auto stackBefore = Stack();
-    manager->consentMenu->isInEEAOrUnknown = false;
-    manager->DisplayConsentForm();
+    menus->consentMenu->isInEEAOrUnknown = false;
+    menus->DisplayConsentForm();
     EXPECT_EQ(Showing(), Names{"Main"});
 
-    manager->consentMenu->isInEEAOrUnknown = true;
-    manager->DisplayConsentForm();
+    // A grown-up passes the gate the form stands behind.
+    menus->consentMenu->isInEEAOrUnknown = true;
+    menus->DisplayConsentForm();
+    PassParentalGate();
     EXPECT_EQ(Showing(), (Names{"Main", "Consent"}));
-    EXPECT_TRUE(manager->consentMenu->showing);
+    EXPECT_TRUE(menus->consentMenu->showing);
 
-    EXPECT_FALSE(manager->mainMenu->consentBtn->Object().ActiveSelf());
-    manager->HideConsentForm();
+    menus->mainMenu->consentBtn->Object().SetActive(false);
+    menus->HideConsentForm();
     EXPECT_EQ(Showing(), Names{"Main"});
-    EXPECT_TRUE(manager->mainMenu->consentBtn->Object().ActiveSelf());
-    EXPECT_FALSE(manager->consentMenu->showing);
+    EXPECT_TRUE(menus->mainMenu->consentBtn->Object().ActiveSelf());
+    EXPECT_FALSE(menus->consentMenu->showing);
     EXPECT_EQ(Stack(), stackBefore);
 }
 

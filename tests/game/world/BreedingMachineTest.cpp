@@ -35,10 +35,10 @@ struct Breeding : test::PlayWorld {
                 Save().Own(id, Creature::Form::Adult, {-3000.0f - 400.0f * static_cast<float>(id), 0.0f});
         rt.Platform().Store().SetInt("BreedingPairNo", _setup.savedPairNo);
         if (_setup.unpacked) Save().Unpacked(test::SavedGame::kBreedingMachine);
-        Start();
         PlaceMachine(
             {{false, 0, {}, 1, {}, 4, {}}, {false, 1, {}, 2, {}, 5, {}}, {false, 2, {}, 3, {}, 4, {}}},
             kMachineX);
+        Start();
         game->UnlockBreedingMachine();
         rt.RunFrames(1);
     }

@@ -30,27 +30,32 @@ TEST_F(PlayObjects, StartingUpShowsWhatTheSavedUnpackedKeySays) {
     };
     // The scene shows each object unpacked; only the saved key decides, and a value other than 1 leaves it.
     const std::vector<Case> cases = {{std::nullopt, true}, {1, false}, {0, false}};
+    const auto name = [](size_t _i) { return "Bath" + std::to_string(_i); };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        if (cases[i].saved) Store().SetInt(name(i) + "Unpacked", *cases[i].saved);
+        Place("Bath", name(i));
+    }
     Start();
     for (size_t i = 0; i < cases.size(); ++i) {
-        const std::string name = "Bath" + std::to_string(i);
-        if (cases[i].saved) Store().SetInt(name + "Unpacked", *cases[i].saved);
-        InteractableObject& obj = Place("Bath", name);
+        InteractableObject& obj = Object(name(i));
         obj.packed = false;
         obj.giftBox->SetActive(false);
         obj.interactObj->SetActive(true);
         obj.Object().SetActive(true);
         rt.RunFrames(1);
-        EXPECT_EQ(obj.packed, cases[i].packed) << name;
-        EXPECT_EQ(obj.giftBox->ActiveSelf(), cases[i].packed) << name;
-        EXPECT_EQ(obj.interactObj->ActiveSelf(), !cases[i].packed) << name;
+        EXPECT_EQ(obj.packed, cases[i].packed) << name(i);
+        EXPECT_EQ(obj.giftBox->ActiveSelf(), cases[i].packed) << name(i);
+        EXPECT_EQ(obj.interactObj->ActiveSelf(), !cases[i].packed) << name(i);
     }
 }
 
 TEST_F(PlayObjects, AnUnlockedObjectComesBackUnpackedWhenItsKeyWasSaved) {
     Save().Unpacked("Bed");
+    Place("Bed", "Bed");
+    Place("Bath", "Bath", 1000.0f);
     Start();
-    InteractableObject& bed = Place("Bed", "Bed");
-    InteractableObject& bath = Place("Bath", "Bath", 1000.0f);
+    InteractableObject& bed = Object("Bed");
+    InteractableObject& bath = Object("Bath");
     Unlock(bed);
     Unlock(bath);
     EXPECT_FALSE(bed.packed);
@@ -62,8 +67,9 @@ TEST_F(PlayObjects, AnUnlockedObjectComesBackUnpackedWhenItsKeyWasSaved) {
 
 TEST_F(PlayObjects, ATapOnTheGiftBoxUnpacksTheObjectForGoodAndSavesIt) {
     Save().TutorialDone();
+    Place("Swing", "Swing");
     Start();
-    InteractableObject& swing = Place("Swing", "Swing");
+    InteractableObject& swing = Object("Swing");
     Unlock(swing);
     ASSERT_TRUE(swing.packed);
     TapOn(swing);
@@ -89,6 +95,8 @@ TEST_F(PlayObjects, UnpackingTheBathOrTheBedMovesTheTutorialOnOnlyAtItsStep) {
         {"Bed", 6, 7, true, false, true},     {"Bed", 3, 3, false, false, true},
         {"Swing", 2, 2, false, false, false},
     };
+    const auto name = [](size_t _i) { return "Object" + std::to_string(_i); };
+    for (size_t i = 0; i < cases.size(); ++i) Place(cases[i].type, name(i), 1000.0f * static_cast<float>(i));
     Start();
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -100,8 +108,7 @@ TEST_F(PlayObjects, UnpackingTheBathOrTheBedMovesTheTutorialOnOnlyAtItsStep) {
             (*finger)->SetActive(false);
         tutorial->overworldTapFinger->SetActive(true);
 
-        InteractableObject& obj =
-            Place(c.type, "Object" + std::to_string(i), 1000.0f * static_cast<float>(i));
+        InteractableObject& obj = Object(name(i));
         Unlock(obj);
         obj.UnPack();
         SCOPED_TRACE(i);
@@ -132,8 +139,9 @@ TEST_F(PlayObjects, OnlyAnUnpackedFreeObjectAcceptsACreature) {
         {"free", false, false, false, true},
     };
     Save().Own(0, Creature::Form::Adult, {3000, 0});
+    Place("Bath", "Bath");
     Start();
-    InteractableObject& obj = Place("Bath", "Bath");
+    InteractableObject& obj = Object("Bath");
     for (const Case& c : cases) {
         obj.packed = c.packed;
         obj.collidedObj = c.occupant ? &Adult(0).Object() : nullptr;
@@ -146,8 +154,9 @@ TEST_F(PlayObjects, OnlyTheOccupantLeavingTheAreaFreesTheObject) {
     Save().Own(0, Creature::Form::Adult, {0, 0});
     Save().Own(1, Creature::Form::Adult, {40, 0});
     Save().TutorialDone();
+    Place("Bath", "Bath");
     Start();
-    InteractableObject& bath = Place("Bath", "Bath");
+    InteractableObject& bath = Object("Bath");
     Save().Unpacked("Bath");
     Unlock(bath);
     hk::GameObject& food = rt.CreateObject("Food", game->floor.Get());
@@ -190,6 +199,8 @@ TEST_F(PlayObjects, StoppingTheAudioStopsOnlyTheObjectsOwnLoop) {
         {"Bed", false, true, true},      {"Bath", true, false, true},       {"Swing", true, true, false},
         {"Treadmill", true, true, true}, {"BallCapsule", true, true, true},
     };
+    const auto name = [](size_t _i) { return "Object" + std::to_string(_i); };
+    for (size_t i = 0; i < cases.size(); ++i) Place(cases[i].type, name(i));
     Start();
     AudioManager& audio = AudioManager::Instance();
     const GameSounds& sounds = GameSounds::Get();
@@ -197,7 +208,7 @@ TEST_F(PlayObjects, StoppingTheAudioStopsOnlyTheObjectsOwnLoop) {
         audio.PlayLoop("Bed", sounds.bedLoop);
         audio.PlayLoop("Bath", sounds.bathLoop);
         audio.PlayLoop("Swing", sounds.swingLoop);
-        Place(cases[i].type, "Object" + std::to_string(i)).StopAudio();
+        Object(name(i)).StopAudio();
         EXPECT_EQ(audio.FindLoop("Bed")->IsPlaying(), cases[i].bed) << i;
         EXPECT_EQ(audio.FindLoop("Bath")->IsPlaying(), cases[i].bath) << i;
         EXPECT_EQ(audio.FindLoop("Swing")->IsPlaying(), cases[i].swing) << i;
@@ -205,11 +216,13 @@ TEST_F(PlayObjects, StoppingTheAudioStopsOnlyTheObjectsOwnLoop) {
 }
 
 TEST_F(PlayObjects, TreadmillTapsStepTheSpeedRoundAndANewWalkerStartsAtTheFirstStep) {
-    Save().Own(0, Creature::Form::Adult, {0, 0});
+    // Both away from the treadmill, so that the first tap finds it empty.
+    Save().Own(0, Creature::Form::Adult, {1500, 0});
     Save().Own(1, Creature::Form::Adult, {3000, 0});
     Save().TutorialDone();
+    Place("Treadmill", "Treadmill");
     Start();
-    InteractableObject& treadmill = Place("Treadmill", "Treadmill");
+    InteractableObject& treadmill = Object("Treadmill");
     Save().Unpacked("Treadmill");
     Unlock(treadmill);
     ASSERT_FALSE(treadmill.Kind().tapSteps.empty());
@@ -253,8 +266,9 @@ TEST_F(PlayObjects, TreadmillTapsStepTheSpeedRoundAndANewWalkerStartsAtTheFirstS
 TEST_F(PlayObjects, TapsOnAnyOtherKindChangeNothing) {
     Save().Own(0, Creature::Form::Adult, {0, 0});
     Save().TutorialDone();
+    Place("Bath", "Bath");
     Start();
-    InteractableObject& bath = Place("Bath", "Bath");
+    InteractableObject& bath = Object("Bath");
     Save().Unpacked("Bath");
     Unlock(bath);
     CarryOnto(bath.Object(), Adult(0));
@@ -266,8 +280,9 @@ TEST_F(PlayObjects, TapsOnAnyOtherKindChangeNothing) {
 
 TEST_F(PlayObjects, TheBallCapsuleKeepsBouncingOnceItHasOpened) {
     Save().TutorialDone();
+    Place("BallCapsule", "BallCapsule");
     Start();
-    InteractableObject& capsule = Place("BallCapsule", "BallCapsule");
+    InteractableObject& capsule = Object("BallCapsule");
     Save().Unpacked("BallCapsule");
     Unlock(capsule);
     capsule.SetAnimationState("start", true, 1.0f);
