@@ -7,8 +7,8 @@
 
 #include "engine/core/PictureLibrary.h"
 #include "game/content/WorldLooks.h"
+#include "game/core/BreedingPairs.h"
 #include "game/core/CreatureData.h"
-#include "game/world/BreedingPairs.h"
 
 namespace herd {
 
