@@ -360,7 +360,7 @@ std::string AutoPlayer::FollowArrow(const Creature& _creature, const std::string
     const OffscreenArrow* arrows = holder ? holder->GetComponent<OffscreenArrow>() : nullptr;
     if (!arrows) return {};
     for (const OffscreenArrow::Arrow& arrow : arrows->arrows)
-        if (arrow.target.Get() == &_creature && TapShown(arrow.button.Get()))
+        if (arrow.target.Get() == &_creature.Object() && TapShown(arrow.button.Get()))
             return "tapped the arrow to " + _what;
     return {};
 }
@@ -415,6 +415,9 @@ std::string AutoPlayer::Breed(int _pair) {
         if (!adult || adult->form != Creature::Form::Adult)
             return "creature " + Number(id) + " to be an adult";
         if (adult->state == Creature::State::Breeding) continue;  // already seated
+        // The tour points at a parent out of sight with an arrow: its tap brings the parent into view.
+        if (std::string followed = FollowArrow(*adult, "creature " + Number(id)); !followed.empty())
+            return followed;
         return CarryOnto(
             adult->Object(),
             [machine = hk::Ref<BreedingMachine>(machine)] {

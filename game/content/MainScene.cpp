@@ -181,6 +181,7 @@ void BuildWorld(hk::GameObject& _holder, const Content& _content, Parts& _parts)
 void BuildPlayObjects(hk::GameObject& _holder, const Content& _content, const WorldLooks& _looks,
                       Parts& _parts) {
     BreedingPictures::Register(_holder.GetRuntime().Pictures(), _looks, _content.creatures);
+    OffscreenArrow::RegisterGiftPicture(_holder.GetRuntime().Pictures(), _looks.giftBox);
     for (const Content::PlayObject& entry : _content.interactableObjects)
         _parts.interactableObjects.emplace_back(WorldBuilder::BuildPlayObject(*_parts.floor, entry, _looks));
     _parts.breedingMachine = WorldBuilder::BuildBreedingMachine(*_parts.floor, _content, _looks);
@@ -341,7 +342,11 @@ hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _cont
                     MenuFactory::Build(_holder.GetRuntime(), &_holder, _content->creatures, *_settings);
                 for (const MinigameModule* module : MinigameModules::All())
                     if (module->dressMenus) module->dressMenus(menus, _looks->adult);
-                OffscreenArrow::Build(*menus.worldViewMenu, PanOf(parts->worldController));
+                OffscreenArrow& arrows =
+                    OffscreenArrow::Build(*menus.worldViewMenu, PanOf(parts->worldController));
+                arrows.parentsToBring = [tutorial = parts->tutorial] {
+                    return tutorial ? tutorial->ParentsToBring() : std::vector<Creature*>();
+                };
                 if (parts->tutorial) TieFingers(*parts->tutorial, menus);
             },
         };

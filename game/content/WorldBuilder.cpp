@@ -1,6 +1,7 @@
 #include "game/content/WorldBuilder.h"
 
 #include <cassert>
+#include <tuple>
 
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/Runtime.h"
@@ -29,6 +30,17 @@ constexpr float kSwipeHeight = 3000.0f;
 constexpr Vec2 kMachineBox{560.0f, 470.0f};
 constexpr Vec2 kSeat1{-175.0f, 44.0f};
 constexpr Vec2 kSeat2{175.0f, 44.0f};
+// A seated parent's portrait on a round badge beside the machine's body, on its seat's side, below the
+// hint: the child sees who is inside.
+constexpr float kSeatBadgeOut = 170.0f;
+constexpr float kSeatBadgeHeight = 250.0f;
+constexpr Vec2 kSeatBadgeSize{170.0f, 170.0f};
+constexpr float kSeatBadgeRim = 10.0f;
+const PanelBuilder::Gradient kSeatBadgeRimColors{Color::Rgb(255, 130, 180), Color::Rgb(236, 72, 140)};
+const PanelBuilder::Gradient kSeatBadgeColors{Color::Rgb(255, 255, 255), Color::Rgb(255, 228, 242)};
+constexpr const char* kSeatBadgeSuffix = "Badge";
+constexpr const char* kSeatDiscName = "Disc";
+constexpr const char* kSeatPortraitName = "Portrait";
 constexpr Vec2 kBreedButtonSpot{0.0f, 100.0f};
 constexpr Vec2 kBreedButtonSize{150.0f, 120.0f};
 const PanelBuilder::Gradient kBreedButtonColors{Color::Rgb(255, 130, 180), Color::Rgb(236, 72, 140)};
@@ -156,12 +168,29 @@ BreedingMachine& WorldBuilder::BuildBreedingMachine(GameObject& _floor, const Co
     GameObject& shown = rt.CreateObject(MainScene::kMachineName, &m);
     machine.machine = shown;
     machine.anims = AddSkeleton(shown, _looks.breedingMachine);
-    GameObject& seat1 = rt.CreateObject(kSeat1Name, &shown);
-    seat1.SetLocalPosition(kSeat1);
-    machine.creature1.location = seat1;
-    GameObject& seat2 = rt.CreateObject(kSeat2Name, &shown);
-    seat2.SetLocalPosition(kSeat2);
-    machine.creature2.location = seat2;
+    for (const CreatureData& kind : _content.creatures) {
+        if (kind.ID < 0) continue;
+        if (machine.portraits.size() <= static_cast<size_t>(kind.ID))
+            machine.portraits.resize(static_cast<size_t>(kind.ID) + 1);
+        machine.portraits[static_cast<size_t>(kind.ID)] = BreedingPictures::AdultPortrait(kind.ID);
+    }
+    for (auto [seat, name, spot] : {std::tuple{&machine.creature1, kSeat1Name, kSeat1},
+                                    std::tuple{&machine.creature2, kSeat2Name, kSeat2}}) {
+        GameObject& location = rt.CreateObject(name, &shown);
+        location.SetLocalPosition(spot);
+        seat->location = location;
+        const Vec2 at{spot.x + (spot.x < 0.0f ? -kSeatBadgeOut : kSeatBadgeOut), kSeatBadgeHeight};
+        hk::Image& rim = PanelBuilder::Shape(shown, std::string(name) + kSeatBadgeSuffix, at, kSeatBadgeSize,
+                                             kSeatBadgeRimColors, kSeatBadgeSize.x * 0.5f);
+        rim.raycastTarget = false;
+        const Vec2 inner = kSeatBadgeSize - Vec2{2.0f * kSeatBadgeRim, 2.0f * kSeatBadgeRim};
+        PanelBuilder::Shape(rim.Object(), kSeatDiscName, {}, inner, kSeatBadgeColors, inner.x * 0.5f)
+            .raycastTarget = false;
+        hk::Image& picture = PanelBuilder::Picture(rim.Object(), kSeatPortraitName, {}, inner, {});
+        rim.Object().SetActive(false);
+        seat->badge = rim.Object();
+        seat->picture = picture;
+    }
     machine.breedButton =
         PanelBuilder::PictureButton(shown, kBreedButtonName, kBreedButtonSpot, kBreedButtonSize,
                                     kBreedButtonColors, BreedingPictures::kBreedHeart);

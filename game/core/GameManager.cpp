@@ -181,8 +181,10 @@ void GameManager::UnlockInteractableObject(int _objNo) {
     obj->Object().SetActive(true);
     obj->Pack();
     const std::string name = obj->Object().Name();
+    const bool fresh = !GameData::GetInteractableObjectUnlocked(name);
     AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kInteractableUnlocked, name, 1);
     GameData::SetInteractableObjectUnlocked(name, true);
+    if (fresh) playObjectUnlocked.Raise(*obj);
 }
 
 bool GameManager::GetInteractableUnlocked(const std::string& _objName) const {

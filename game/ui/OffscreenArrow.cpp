@@ -12,12 +12,14 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/PicturePainting.h"
+#include "game/creatures/Creature.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/CreatureTilePictures.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuWorldView.h"
 #include "game/ui/PanelBuilder.h"
 #include "game/ui/RaycastTarget.h"
+#include "game/world/InteractableObject.h"
 
 namespace herd {
 
@@ -66,15 +68,14 @@ void PaintArrow(hk::DrawList& _list, Vec2 _s, bool _right) {
     PicturePainting::Circle(_list, bubble, radius - 1.6f * line, kBubbleTop, kBubbleBottom);
 }
 
-float ScreenX(const Creature& _creature) { return hk::SceneToScreen(_creature.Object().WorldPosition()).x; }
+float ScreenX(const hk::GameObject& _thing) { return hk::SceneToScreen(_thing.WorldPosition()).x; }
 
 // Its feet well inside the screen, or on screen with the view as near as the world's end lets it come.
-bool InSight(const Creature& _creature, const OffscreenArrow::WorldPan& _pan) {
-    const float x = ScreenX(_creature);
+bool InSight(const hk::GameObject& _thing, const OffscreenArrow::WorldPan& _pan) {
+    const float x = ScreenX(_thing);
     if (x >= OffscreenArrow::kSeenInset && x <= hk::kReferenceWidth - OffscreenArrow::kSeenInset) return true;
     if (x < 0.0f || x > hk::kReferenceWidth) return false;
-    const float sceneX = _creature.Object().WorldPosition().x;
-    return std::abs(_pan.centredOn(sceneX) - _pan.viewX()) < 1.0f;
+    return std::abs(_pan.centredOn(_thing.WorldPosition().x) - _pan.viewX()) < 1.0f;
 }
 
 // The shop's picture of the creature: its egg while it is one, else the grown creature in its coat.
@@ -82,6 +83,11 @@ std::string PictureOf(const Creature& _creature) {
     const char* prefix = _creature.form == Creature::Form::Egg ? CreatureTilePictures::kEggPrefix
                                                                : CreatureTilePictures::kAdultPrefix;
     return prefix + _creature.skinName;
+}
+
+// The gift box fills most of the bubble.
+float GiftScale(Vec2 _picture, Vec2 _figure) {
+    return std::min(_picture.x / _figure.x, _picture.y / _figure.y) * 0.8f;
 }
 
 // The world is on screen with only the world view over it: no popup, menu or minigame in front.
@@ -96,6 +102,14 @@ bool WorldInView() {
 void OffscreenArrow::RegisterPictures(hk::PictureLibrary& _pictures) {
     _pictures.Register(kLeftPicture, kSize, [](hk::DrawList& _l, Vec2 _s) { PaintArrow(_l, _s, false); });
     _pictures.Register(kRightPicture, kSize, [](hk::DrawList& _l, Vec2 _s) { PaintArrow(_l, _s, true); });
+}
+
+void OffscreenArrow::RegisterGiftPicture(hk::PictureLibrary& _pictures,
+                                         std::shared_ptr<const hk::SkeletonData> _giftBox) {
+    if (!_giftBox) return;
+    _pictures.Register(kGiftPicture, kCreaturePictureSize, [_giftBox](hk::DrawList& _l, Vec2 _s) {
+        PicturePainting::SkeletonAtRest(_l, _s, _giftBox, {}, GiftScale);
+    });
 }
 
 OffscreenArrow& OffscreenArrow::Build(MenuWorldView& _view, WorldPan _pan) {
@@ -129,8 +143,13 @@ OffscreenArrow& OffscreenArrow::Build(MenuWorldView& _view, WorldPan _pan) {
 // world, but the creatures that come meanwhile are still noted.
 void OffscreenArrow::Start() {
     assert(pan.viewX && pan.centredOn && pan.glideTo && "the arrows need the world's pan");
-    subscriptions_.push_back(GameManager::Instance().creatureAppeared.Add(
-        [this](Creature& _creature) { unseen_.emplace_back(_creature); }));
+    GameManager& game = GameManager::Instance();
+    subscriptions_.push_back(game.creatureAppeared.Add([this](Creature& _creature) {
+        unseen_.push_back({_creature.Object(), PictureOf(_creature)});
+    }));
+    subscriptions_.push_back(game.playObjectUnlocked.Add([this](InteractableObject& _object) {
+        unseen_.push_back({_object.Object(), kGiftPicture});
+    }));
     for (Side side : {Side::Left, Side::Right}) {
         const hk::Ref<hk::Button>& button = arrows[Index(side)].button;
         if (button) subscriptions_.push_back(button->onClick.Add([this, side] { GlideToTarget(side); }));
@@ -138,9 +157,12 @@ void OffscreenArrow::Start() {
 }
 
 void OffscreenArrow::Update() {
-    // Nearly always there is nothing new to point at and both arrows are hidden already.
-    if (unseen_.empty() && !arrows[Index(Side::Left)].target && !arrows[Index(Side::Right)].target) return;
     const bool watching = WorldInView();
+    LookForParents(watching);
+    // Nearly always there is nothing to point at and both arrows are hidden already.
+    if (unseen_.empty() && wanted_.empty() && !arrows[Index(Side::Left)].target &&
+        !arrows[Index(Side::Right)].target)
+        return;
     ForgetSeen(watching);
     for (Side side : {Side::Left, Side::Right}) {
         Aim(side, watching);
@@ -159,35 +181,47 @@ float OffscreenArrow::Nudge() const {
 
 void OffscreenArrow::ForgetSeen(bool _watching) {
     std::erase_if(unseen_,
-                  [&](const hk::Ref<Creature>& _c) { return !_c || (_watching && InSight(*_c, pan)); });
+                  [&](const Sight& _s) { return !_s.thing || (_watching && InSight(*_s.thing, pan)); });
+}
+
+// A parent carried by the finger is in sight already.
+void OffscreenArrow::LookForParents(bool _watching) {
+    wanted_.clear();
+    if (!_watching || !parentsToBring) return;
+    for (Creature* parent : parentsToBring())
+        if (parent->state != Creature::State::Dragged && !InSight(parent->Object(), pan))
+            wanted_.push_back({parent->Object(), PictureOf(*parent)});
 }
 
 void OffscreenArrow::Aim(Side _side, bool _watching) {
     Arrow& arrow = arrows[Index(_side)];
     if (!arrow.button) return;
-    Creature* nearest = nullptr;
+    const Sight* nearest = nullptr;
     float nearestBeyond = 0.0f;
-    for (const hk::Ref<Creature>& creature : unseen_) {
+    for (const std::vector<Sight>* sights : {&unseen_, &wanted_}) {
         if (!_watching) break;
-        const float x = ScreenX(*creature);
-        const bool onThisSide = (x < hk::kReferenceWidth * 0.5f) == (_side == Side::Left);
-        if (!onThisSide) continue;
-        const float beyond = _side == Side::Left ? -x : x - hk::kReferenceWidth;
-        if (!nearest || beyond < nearestBeyond) {
-            nearest = creature.Get();
-            nearestBeyond = beyond;
+        for (const Sight& sight : *sights) {
+            if (!sight.thing) continue;
+            const float x = ScreenX(*sight.thing);
+            const bool onThisSide = (x < hk::kReferenceWidth * 0.5f) == (_side == Side::Left);
+            if (!onThisSide) continue;
+            const float beyond = _side == Side::Left ? -x : x - hk::kReferenceWidth;
+            if (!nearest || beyond < nearestBeyond) {
+                nearest = &sight;
+                nearestBeyond = beyond;
+            }
         }
     }
-    arrow.target = nearest;
+    arrow.target = nearest ? nearest->thing : hk::Ref<hk::GameObject>();
     arrow.button->Object().SetActive(nearest != nullptr);
-    if (nearest && arrow.creaturePicture) arrow.creaturePicture->picture = PictureOf(*nearest);
+    if (nearest && arrow.creaturePicture) arrow.creaturePicture->picture = nearest->picture;
 }
 
 void OffscreenArrow::GlideToTarget(Side _side) {
-    Creature* target = arrows[Index(_side)].target.Get();
+    hk::GameObject* target = arrows[Index(_side)].target.Get();
     if (!target) return;
     AudioManager::Instance().PlayButtonClick();
-    pan.glideTo(pan.centredOn(target->Object().WorldPosition().x));
+    pan.glideTo(pan.centredOn(target->WorldPosition().x));
 }
 
 }  // namespace herd

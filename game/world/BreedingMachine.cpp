@@ -82,12 +82,45 @@ void BreedingMachine::Start() {
 
 void BreedingMachine::OnUnpacked() {
     if (!GameData::CompleteTutorial()) ShowPairHint(0);
+    unpacked.Raise();
 }
 
 void BreedingMachine::ShowPairHint(size_t _pair) {
     if (_pair >= breedingPairs.size()) return;
     const BreedingPairs& pair = breedingPairs[_pair];
     hint.ShowHint(pair.creatureASprite, pair.creatureBSprite, pair.eggSprite);
+    hintPair_ = _pair;
+    ShowSeated();
+}
+
+bool BreedingMachine::Seated(int _kind) const {
+    const auto holds = [_kind](const CollidedCreature& _seat) {
+        return _seat.creatureData && _seat.creatureData->ID == _kind;
+    };
+    return holds(creature1) || holds(creature2);
+}
+
+void BreedingMachine::ShowSeated() {
+    for (CollidedCreature* seat : {&creature1, &creature2}) {
+        if (!seat->badge || !seat->picture) continue;
+        const AdultCreature* adult = seat->creatureData.Get();
+        const bool known = adult && adult->ID >= 0 && static_cast<size_t>(adult->ID) < portraits.size();
+        seat->badge->SetActive(known);
+        if (known) seat->picture->picture = portraits[static_cast<size_t>(adult->ID)];
+    }
+    if (hintPair_ >= breedingPairs.size()) return;
+    const BreedingPairs& pair = breedingPairs[hintPair_];
+    hint.breeder1->Object().SetActive(!Seated(pair.creatureA));
+    hint.breeder2->Object().SetActive(!Seated(pair.creatureB));
+}
+
+std::vector<int> BreedingMachine::KindsToBring() const {
+    const BreedingPairs* pair = ExpectedPair();
+    if (packed || !pair || pair->bred || EggKindOwned(*pair)) return {};
+    std::vector<int> kinds;
+    for (int kind : {pair->creatureA, pair->creatureB})
+        if (!Seated(kind)) kinds.push_back(kind);
+    return kinds;
 }
 
 // Breeding.
@@ -124,17 +157,19 @@ bool BreedingMachine::CheckMatch() const {
 
 void BreedingMachine::AddCreature() {
     ++creaturesCollided;
-    if (creaturesCollided != 2) return;
-    const BreedingPairs* pair = ExpectedPair();
-    if (CheckMatch() && !pair->bred && !EggKindOwned(*pair)) {
-        if (hint.hintObj->ActiveSelf()) hint.HideHint();
-        SetAnimationState(AnimationStates::Correct, true, 1.0f);
-        canBreed = true;
-        return;
+    if (creaturesCollided == 2) {
+        const BreedingPairs* pair = ExpectedPair();
+        if (CheckMatch() && !pair->bred && !EggKindOwned(*pair)) {
+            if (hint.hintObj->ActiveSelf()) hint.HideHint();
+            SetAnimationState(AnimationStates::Correct, true, 1.0f);
+            canBreed = true;
+        } else {
+            SetAnimationState(AnimationStates::Wrong, true, 1.0f);
+            UnAssignBoth();
+            creaturesCollided = 0;
+        }
     }
-    SetAnimationState(AnimationStates::Wrong, true, 1.0f);
-    UnAssignBoth();
-    creaturesCollided = 0;
+    ShowSeated();
 }
 
 void BreedingMachine::Breed() {
@@ -143,6 +178,7 @@ void BreedingMachine::Breed() {
         // Whoever waits goes back to the ground, in whichever seat a departure left it.
         UnAssignBoth();
         creaturesCollided = 0;
+        ShowSeated();
         return;
     }
     if (BreedingPairs* pair = ExpectedPair()) {
@@ -159,6 +195,7 @@ void BreedingMachine::Breed() {
     UnAssignBoth();
     canBreed = false;
     creaturesCollided = 0;
+    ShowSeated();
     SetAnimationState(AnimationStates::Idle, true, 1.0f);
 }
 
@@ -174,6 +211,7 @@ void BreedingMachine::OnTriggerExit(hk::TriggerBox& _other) {
     seat->UnAssign();
     canBreed = false;
     --creaturesCollided;
+    ShowSeated();
 }
 
 void BreedingMachine::SetAnimationState(std::string_view _state, bool _loop, float _timeScale) {

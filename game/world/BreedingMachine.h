@@ -45,6 +45,10 @@ public:
         hk::Ref<AdultCreature> creatureData;
         // Where a creature in this seat is placed; set on the scene.
         hk::Ref<hk::GameObject> location;
+        // The seated creature's picture on a badge beside its seat, shown while it sits there; set on
+        // the scene.
+        hk::Ref<hk::GameObject> badge;
+        hk::Ref<hk::Image> picture;
 
         bool Empty() const { return !collidedObj; }
         // Seats the adult, untouchable, at the seat's location. Anything but an adult is refused.
@@ -81,9 +85,17 @@ public:
     // The visible machine, shown once unpacked.
     hk::Ref<hk::GameObject> machine;
     BreedingHint hint;
+    // Each kind's portrait, by creature ID, for the seats' pictures; set on the scene.
+    std::vector<std::string> portraits;
+    // The player tapped the gift box open.
+    hk::Event<> unpacked;
 
-    // Shows the hint with the pictures of pair _pair of the progression, when the list has one.
+    // Shows the hint with the pictures of pair _pair of the progression, when the list has one; a parent
+    // already seated is left out of it.
     void ShowPairHint(size_t _pair);
+    // The adults of the expected pair that are still to be brought: the pair breeds now, and neither seat
+    // holds them.
+    std::vector<int> KindsToBring() const;
 
     // The seat an arriving adult takes: the first one while it is empty, else the second; none when full.
     CollidedCreature* FreeSlot();
@@ -111,7 +123,11 @@ private:
     // A kind is owned once: a pair whose egg the player already has does not breed again.
     static bool EggKindOwned(const BreedingPairs& _pair);
     void UnAssignBoth();
+    // The seats show who sits in them, and the hint only the parents still to come.
+    void ShowSeated();
+    bool Seated(int _kind) const;
 
+    size_t hintPair_ = 0;
     hk::Subscription creatureAddedListener_;
     hk::Subscription breedClicked_;
 };

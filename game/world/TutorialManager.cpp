@@ -32,6 +32,11 @@ void TutorialManager::Start() {
     levelWon_ = game.levelWon.Add([](GameManager::MiniGames _kind, int _level) {
         if (_kind == GameManager::MiniGames::CloudJumper && _level == 0) CompleteTour();
     });
+    // The machine's finger goes as its box is opened; the arrows to the parents take over.
+    if (BreedingMachine* machine = game.breedingMachine.Get())
+        machineUnpacked_ = machine->unpacked.Add([this] {
+            if (Step() == kPairStep) ShowFinger(overworldTapFinger, false);
+        });
     ListenToMenus();
 }
 
@@ -100,6 +105,28 @@ void TutorialManager::ShowWorldViewButton(hk::Ref<hk::Button> MenuWorldView::*_b
     if (view && (view->*_button)) (view->*_button)->Object().SetActive(true);
 }
 
+std::vector<Creature*> TutorialManager::ParentsToBring() const {
+    const GameManager& game = GameManager::Instance();
+    const BreedingMachine* machine = game.breedingMachine.Get();
+    // The machine's own state first: it is read every frame, and the step is a stored number.
+    if (!machine || !machine->Object().ActiveSelf() || machine->packed || machine->breedingNo != kTourPair ||
+        Step() != kPairStep)
+        return {};
+    std::vector<Creature*> parents;
+    for (int kind : machine->KindsToBring())
+        for (const hk::Ref<Creature>& creature : game.activeCreatures)
+            if (creature && creature->ID == kind && creature->form == Creature::Form::Adult)
+                parents.push_back(creature.Get());
+    return parents;
+}
+
+void TutorialManager::PointAtGiftBox(const hk::GameObject& _thing) {
+    if (!overworldTapFinger) return;
+    hk::RectTransform::On(*overworldTapFinger).SetPivot(kPlayObjectFingerPivot);
+    overworldTapFinger->SetWorldPosition(_thing.WorldPosition());
+    overworldTapFinger->SetActive(true);
+}
+
 // The world container's x is the view's scroll position. The view glides there, so the child sees which
 // way the thing the step is about lies.
 void TutorialManager::PlaceWorld(float _x) {
@@ -131,11 +158,7 @@ void TutorialManager::StepTwo() {
     }
     PlaceWorld(kBathViewX);
     InteractableObject* bath = game.interactableObjects.empty() ? nullptr : game.interactableObjects[0].Get();
-    if (overworldTapFinger && bath) {
-        hk::RectTransform::On(*overworldTapFinger).SetPivot(kPlayObjectFingerPivot);
-        overworldTapFinger->SetWorldPosition(bath->Object().WorldPosition());
-        overworldTapFinger->SetActive(true);
-    }
+    if (bath) PointAtGiftBox(bath->Object());
 }
 
 void TutorialManager::StepThree() {
@@ -157,10 +180,17 @@ void TutorialManager::StepFour() {
 }
 
 void TutorialManager::StepFive() {
-    if (Step() != 4) return;
-    const auto together = GameData::Together();
-    GameManager::Instance().UnlockBreedingMachine();
-    SetStep(5);
+    GameManager& game = GameManager::Instance();
+    if (Step() == 4) {
+        const auto together = GameData::Together();
+        game.UnlockBreedingMachine();
+        SetStep(kPairStep);
+    }
+    BreedingMachine* machine = game.breedingMachine.Get();
+    if (Step() != kPairStep || !machine || !machine->packed) return;
+    if (WorldController* controller = game.worldController.Get())
+        controller->GlideTo(controller->CentredOn(machine->Object().WorldPosition().x));
+    PointAtGiftBox(machine->Object());
 }
 
 void TutorialManager::StepSix() {
@@ -173,6 +203,10 @@ void TutorialManager::StepSix() {
     if (BreedingMachine* machine = game.breedingMachine.Get(); machine && !machine->packed)
         machine->ShowPairHint(0);
     PlaceWorld(kBedViewX);
+    if (InteractableObject* bed =
+            game.interactableObjects.size() > 1 ? game.interactableObjects[1].Get() : nullptr;
+        bed && bed->packed)
+        PointAtGiftBox(bed->Object());
 }
 
 void TutorialManager::StepSeven() {
@@ -181,6 +215,7 @@ void TutorialManager::StepSeven() {
         GameData::SetCloudJumperUnlocked(true);
         SetStep(7);
     }
+    ShowFinger(overworldTapFinger, false);
     ShowFinger(minigameSelectButtonTapFinger, true);
     ShowFinger(minigameTapFinger, true);
     ShowWorldViewButton(&MenuWorldView::minigamesBtn);

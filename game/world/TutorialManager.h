@@ -5,6 +5,8 @@
 // fingers and the view move on every call, so a repeated event still points the player the right way.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -14,6 +16,7 @@
 
 namespace herd {
 
+class Creature;
 class MenuWorldView;
 
 class TutorialManager : public Singleton<TutorialManager> {
@@ -34,6 +37,9 @@ public:
     static constexpr float kMinigameReturnViewX = -1973.0f;
     // The world finger hangs from its top centre under a play object's gift box.
     static constexpr hk::Vec2 kPlayObjectFingerPivot{0.5f, 1.0f};
+    // The step at which the player breeds the tour's pair, the first of the progression.
+    static constexpr int kPairStep = 5;
+    static constexpr int kTourPair = 0;
 
     // The pointing fingers, set on the scene.
     hk::Ref<hk::GameObject> overworldTapFinger;
@@ -55,9 +61,11 @@ public:
     void StepThree();
     // Creature kind 1 was bought: the shop closes and the view goes home.
     void StepFour();
-    // Creature kind 1 grew up: the breeding machine is unlocked.
+    // Creature kind 1 grew up: the breeding machine is unlocked, the view glides to it and the finger
+    // points at its gift box.
     void StepFive();
-    // Creature kind 2 grew up: the bed is unlocked and the view goes to it.
+    // Creature kind 2 grew up: the bed is unlocked, the view goes to it and the finger points at its gift
+    // box.
     void StepSix();
     // The bed was unpacked: Cloud Jumper opens and the fingers point at the minigames.
     void StepSeven();
@@ -66,6 +74,9 @@ public:
     void StepEight();
 
     static void ShowFinger(const hk::Ref<hk::GameObject>& _finger, bool _shown);
+    // The adults the tour asks the player to bring to the breeding machine now: at the pair step, the
+    // tour's pair's parents not seated yet, once the machine is unpacked.
+    std::vector<Creature*> ParentsToBring() const;
 
 protected:
     void Start() override;
@@ -77,9 +88,11 @@ private:
     void RepairUnfinishedTour();
     static void CompleteTour();
     static void PlaceWorld(float _x);
+    // The world finger hangs under a thing's gift box in the world.
+    void PointAtGiftBox(const hk::GameObject& _thing);
     static void ShowWorldViewButton(hk::Ref<hk::Button> MenuWorldView::*_button);
 
-    hk::Subscription hatched_, grewUp_, bought_, levelWon_;
+    hk::Subscription hatched_, grewUp_, bought_, levelWon_, machineUnpacked_;
     hk::Subscription shopOpened_, minigamesShown_;
 };
 

@@ -107,7 +107,7 @@ TEST_F(NewCreatureArrow, ABredEggOffScreenHasAnArrowWhoseTapGlidesTheWorldToIt) 
 
     ASSERT_TRUE(Showing(Side::Left));
     EXPECT_FALSE(Showing(Side::Right));
-    EXPECT_EQ(ArrowAt(Side::Left).target.Get(), &egg);
+    EXPECT_EQ(ArrowAt(Side::Left).target.Get(), &egg.Object());
     EXPECT_EQ(ArrowAt(Side::Left).creaturePicture->picture, CreatureTilePictures::kEggPrefix + egg.skinName);
     hk::test::HeadlessShot(rt, "offscreen_egg_arrow.png");
 
@@ -161,7 +161,7 @@ TEST_P(HatchedBabyArrow, IsPointedAtUntilTheArrowBringsItIntoView) {
     const Creature& baby = *game->activeCreatures.at(0);
     ASSERT_LT(ScreenX(baby), 0.0f);
     ASSERT_TRUE(Showing(Side::Left));
-    EXPECT_EQ(ArrowAt(Side::Left).target.Get(), &baby);
+    EXPECT_EQ(ArrowAt(Side::Left).target.Get(), &baby.Object());
     EXPECT_EQ(ArrowAt(Side::Left).creaturePicture->picture,
               CreatureTilePictures::kAdultPrefix + baby.skinName);
 
@@ -200,7 +200,7 @@ TEST_P(ShopEggArrow, IsPointedAtFromItsSideOnceTheShopCloses) {
     rt.RunFrames(1);
     const Creature& egg = *game->activeCreatures.back();
     ASSERT_TRUE(Showing(c.side));
-    EXPECT_EQ(ArrowAt(c.side).target.Get(), &egg);
+    EXPECT_EQ(ArrowAt(c.side).target.Get(), &egg.Object());
     EXPECT_FALSE(Showing(c.side == Side::Left ? Side::Right : Side::Left));
 
     Tap(ArrowAt(c.side).button.Get());

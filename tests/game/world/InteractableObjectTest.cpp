@@ -89,11 +89,12 @@ TEST_F(PlayObjects, UnpackingTheBathOrTheBedMovesTheTutorialOnOnlyAtItsStep) {
         bool cloudJumperUnlocked;
         bool shopFingers;      // shown by the bath's step, whatever the step number
         bool minigameFingers;  // shown by the bed's step, whatever the step number
+        bool worldFinger;      // the finger on the gift box goes as the bath or the bed is opened
     };
     const std::vector<Case> cases = {
-        {"Bath", 2, 3, false, true, false},   {"Bath", 5, 5, false, true, false},
-        {"Bed", 6, 7, true, false, true},     {"Bed", 3, 3, false, false, true},
-        {"Swing", 2, 2, false, false, false},
+        {"Bath", 2, 3, false, true, false, false},  {"Bath", 5, 5, false, true, false, false},
+        {"Bed", 6, 7, true, false, true, false},    {"Bed", 3, 3, false, false, true, false},
+        {"Swing", 2, 2, false, false, false, true},
     };
     const auto name = [](size_t _i) { return "Object" + std::to_string(_i); };
     for (size_t i = 0; i < cases.size(); ++i) Place(cases[i].type, name(i), 1000.0f * static_cast<float>(i));
@@ -116,7 +117,7 @@ TEST_F(PlayObjects, UnpackingTheBathOrTheBedMovesTheTutorialOnOnlyAtItsStep) {
         EXPECT_EQ(Store().GetInt("CloudJumperUnlocked"), c.cloudJumperUnlocked ? 1 : 0);
         EXPECT_EQ(tutorial->creatureSelectButtonTapFinger->ActiveSelf(), c.shopFingers);
         EXPECT_EQ(tutorial->creatureSelectTapFinger->ActiveSelf(), c.shopFingers);
-        EXPECT_EQ(tutorial->overworldTapFinger->ActiveSelf(), !c.shopFingers);
+        EXPECT_EQ(tutorial->overworldTapFinger->ActiveSelf(), c.worldFinger);
         EXPECT_EQ(tutorial->minigameSelectButtonTapFinger->ActiveSelf(), c.minigameFingers);
         EXPECT_EQ(tutorial->minigameTapFinger->ActiveSelf(), c.minigameFingers);
     }
