@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <vector>
 
 namespace hk {
@@ -68,15 +67,22 @@ PixelCanvas PictureCache::Paint(const PictureLibrary::Picture& _picture) {
 
 float PictureCache::PaintAhead(SDL_Renderer* _renderer, double _seconds) {
     const auto& all = library_.All();
+    if (paintedAhead_ == all.size()) return 1.0f;
+    // The library grows while the main scene is built, in name order, so each call looks at all of it.
     const Uint64 until =
         SDL_GetPerformanceCounter() + static_cast<Uint64>(_seconds * SDL_GetPerformanceFrequency());
-    auto it = std::next(all.begin(), static_cast<std::ptrdiff_t>(std::min(paintedAhead_, all.size())));
-    for (; it != all.end(); ++it) {
-        Get(_renderer, it->first);
-        ++paintedAhead_;
-        if (SDL_GetPerformanceCounter() >= until) break;
+    bool timeUp = false;
+    size_t painted = 0;
+    for (const auto& [name, picture] : all) {
+        if (textures_.find(name) == textures_.end()) {
+            if (timeUp) continue;
+            Get(_renderer, name);
+            timeUp = SDL_GetPerformanceCounter() >= until;
+        }
+        ++painted;
     }
-    return all.empty() ? 1.0f : static_cast<float>(std::min(paintedAhead_, all.size())) / all.size();
+    paintedAhead_ = painted;
+    return static_cast<float>(painted) / static_cast<float>(all.size());
 }
 
 SDL_Texture* PictureCache::Get(SDL_Renderer* _renderer, std::string_view _name) {

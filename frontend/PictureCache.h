@@ -22,17 +22,20 @@ public:
     // nullptr for a picture that is not in the library or could not be made.
     SDL_Texture* Get(SDL_Renderer* _renderer, std::string_view _name);
     // Paints pictures not yet painted, in the library's order, until _seconds have gone by (at least one
-    // each call); the share of the library painted so far.
+    // each call, none once the whole library is painted); the share of the library painted so far.
     float PaintAhead(SDL_Renderer* _renderer, double _seconds);
     // The picture painted into pixels, at its own size (capped at kMaxSide a side).
     PixelCanvas Paint(const PictureLibrary::Picture& _picture);
-    void Clear() { textures_.clear(); }
+    void Clear() {
+        textures_.clear();
+        paintedAhead_ = 0;
+    }
 
 private:
     const PictureLibrary& library_;
     TextCache& text_;
     std::map<std::string, TexturePtr, std::less<>> textures_;  // null: known to be missing
-    size_t paintedAhead_ = 0;  // how far PaintAhead has gone through the library
+    size_t paintedAhead_ = 0;  // how many of the library's pictures PaintAhead found painted
 };
 
 }  // namespace hk

@@ -200,8 +200,8 @@ double PlaySession::Pass(bool _draw) {
     wasInBackground_ = false;
 
     runtime_->Frame(fixedStep_ ? kFixedStep : pacer_.NextDelta(Now()));
-    if (runtime_->Pictures().PaintedAhead() < 1.0f)
-        runtime_->Pictures().SetPaintedAhead(renderer_->PaintAhead(kPaintAheadSeconds));
+    // Pictures registered later (the main scene registers most as it is built) are painted ahead too.
+    if (presenter_) runtime_->Pictures().SetPaintedAhead(renderer_->PaintAhead(kPaintAheadSeconds));
     const bool drew = _draw && Draw();
     if (options_.autoplay) FollowAutoPlayer();
     if (options_.frames && ++frames_ >= *options_.frames) quit_ = true;

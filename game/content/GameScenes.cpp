@@ -7,10 +7,24 @@
 #include "game/core/Preloader.h"
 #include "game/creatures/CreaturePictures.h"
 #include "game/creatures/PickupPictures.h"
+#include "game/minigames/MinigameModule.h"
+#include "game/services/GameSounds.h"
 #include "game/world/EmojiPictures.h"
 #include "game/world/TapFinger.h"
 
 namespace herd {
+
+namespace {
+
+// What the game makes on first use and would stop a frame for: its sounds and each minigame's music.
+std::vector<std::function<void()>> WarmUps() {
+    std::vector<std::function<void()>> warmUps{[] { GameSounds::Get(); }};
+    for (const MinigameModule* module : MinigameModules::All())
+        if (module->theme) warmUps.emplace_back([theme = module->theme] { theme(); });
+    return warmUps;
+}
+
+}  // namespace
 
 void GameScenes::Register(hk::Runtime& _runtime, std::shared_ptr<const Content> _content,
                           std::shared_ptr<const CreatureLooks> _looks,
@@ -20,7 +34,7 @@ void GameScenes::Register(hk::Runtime& _runtime, std::shared_ptr<const Content> 
     TapFinger::RegisterPicture(_runtime.Pictures());
     PickupPictures::Register(_runtime.Pictures());
     EmojiPictures::Register(_runtime.Pictures());
-    _runtime.Scenes().Register(LoadingScene::kName, LoadingScene::Builder());
+    _runtime.Scenes().Register(LoadingScene::kName, LoadingScene::Builder(WarmUps()));
     _runtime.Scenes().Register(Preloader::kMainScene,
                                MainScene::Builder(std::move(_content), std::move(_looks),
                                                   std::move(_worldLooks), std::move(_settings)));

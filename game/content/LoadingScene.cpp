@@ -1,5 +1,7 @@
 #include "game/content/LoadingScene.h"
 
+#include <utility>
+
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -35,7 +37,7 @@ hk::RectTransform& Centered(hk::GameObject& _o, hk::Vec2 _size, hk::Vec2 _positi
     return rect;
 }
 
-void Build(hk::GameObject& _holder) {
+void Build(hk::GameObject& _holder, std::vector<std::function<void()>> _warmUps) {
     hk::Runtime& rt = _holder.GetRuntime();
     hk::GameObject& canvasObject = rt.CreateObject(LoadingScene::kCanvasName, &_holder);
     auto& canvas = canvasObject.AddComponent<hk::Canvas>();
@@ -84,12 +86,16 @@ void Build(hk::GameObject& _holder) {
 
     auto& preloader = rt.CreateObject(LoadingScene::kPreloaderName, &_holder).AddComponent<Preloader>();
     preloader.loadingBar = barImage;
+    preloader.warmUps = std::move(_warmUps);
 }
 
 }  // namespace
 
-hk::SceneLoader::Builder LoadingScene::Builder() {
-    return [] { return std::vector<hk::SceneLoader::Step>{Build}; };
+hk::SceneLoader::Builder LoadingScene::Builder(std::vector<std::function<void()>> _warmUps) {
+    return [_warmUps] {
+        return std::vector<hk::SceneLoader::Step>{
+            [_warmUps](hk::GameObject& _holder) { Build(_holder, _warmUps); }};
+    };
 }
 
 }  // namespace herd

@@ -22,6 +22,19 @@ void Preloader::Start() {
     device.SetQualityLevel(kHighQuality);
     device.SetTargetFrameRate(high ? kHighFrameRate : kLowFrameRate);
     loading_ = StartRoutine(Load());
+    warming_ = StartRoutine(WarmUp());
+}
+
+hk::Routine Preloader::WarmUp() {
+    while (warmed_ < warmUps.size()) {
+        // The loading screen's own first frame shows at once.
+        co_await hk::Wait::NextFrame();
+        warmUps[warmed_++]();
+    }
+}
+
+float Preloader::Warmed() const {
+    return warmUps.empty() ? 1.0f : static_cast<float>(warmed_) / static_cast<float>(warmUps.size());
 }
 
 hk::Routine Preloader::Load() {
@@ -33,13 +46,16 @@ hk::Routine Preloader::Load() {
         co_return;
     }
     op->SetAllowSceneActivation(false);
-    // The bar shows the lesser of the scene built and the pictures painted ahead (a window's front end
-    // paints them while this screen shows; elsewhere they count as done).
+    // The bar counts the scene's steps (the warm-ups are done by then, while the screen waited), then the
+    // pictures painted ahead (a window's front end paints them while this screen shows; elsewhere they
+    // count as done), once the scene is built, since building it registers most of them.
     const hk::PictureLibrary& pictures = GetRuntime().Pictures();
     constexpr float kHeld = hk::SceneLoader::Operation::kHeldProgress;
     while (!op->IsDone()) {
-        SetFill(std::min(op->Progress(), kHeld * pictures.PaintedAhead()));
-        if (op->Progress() >= kHeld && pictures.PaintedAhead() >= 1.0f) {
+        const float prepared = std::min(op->Progress() / kHeld, Warmed());
+        const float painted = prepared >= 1.0f ? pictures.PaintedAhead() : 0.0f;
+        SetFill(kHeld * (kPreparingShare * prepared + (1.0f - kPreparingShare) * painted));
+        if (prepared >= 1.0f && painted >= 1.0f) {
             SetFill(1.0f);
             co_await hk::Wait::Seconds(kFullBarSeconds);
             op->SetAllowSceneActivation(true);
@@ -49,7 +65,8 @@ hk::Routine Preloader::Load() {
 }
 
 void Preloader::SetFill(float _amount) {
-    if (loadingBar) loadingBar->fillAmount = _amount;
+    // The bar never moves back.
+    if (loadingBar) loadingBar->fillAmount = std::max(loadingBar->fillAmount, _amount);
 }
 
 }  // namespace herd

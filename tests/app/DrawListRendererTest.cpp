@@ -179,14 +179,27 @@ TEST_F(DrawListRendererTest, TheTextCacheStaysWithinItsBound) {
     EXPECT_EQ(cache.Get(sdlRenderer.get(), "", style), nullptr);
 }
 
-TEST_F(DrawListRendererTest, PicturesArePaintedAheadAtLeastOneACallUntilTheLibraryIsDone) {
-    for (const char* name : {"a", "b", "c"})
-        pictures.Register(name, {16, 16}, [](DrawList& _l, Vec2 _size) {
+TEST_F(DrawListRendererTest, PicturesArePaintedAheadOnceEachAtLeastOneACallUntilTheLibraryIsDone) {
+    int paints = 0;
+    const auto add = [&](const char* _name) {
+        pictures.Register(_name, {16, 16}, [&paints](DrawList& _l, Vec2 _size) {
+            ++paints;
             _l.AddRect({0, 0, _size.x, _size.y}, Color{});
         });
+    };
+    for (const char* name : {"b", "d", "f"}) add(name);
     Open(64, 36);
     // No time at all still paints one picture a call.
     for (float share : {1.0f / 3, 2.0f / 3, 1.0f, 1.0f}) EXPECT_FLOAT_EQ(renderer->PaintAhead(0.0), share);
+    // The main scene registers its pictures while the loading screen paints: those that sort before the
+    // ones painted are painted too.
+    add("a");
+    add("e");
+    for (float share : {4.0f / 5, 1.0f, 1.0f}) EXPECT_FLOAT_EQ(renderer->PaintAhead(0.0), share);
+    EXPECT_EQ(paints, 5);
+    for (const char* name : {"a", "b", "e"}) list.AddPicture({0, 0, 16, 16}, name, Color::Rgb(255, 255, 255));
+    Render();
+    EXPECT_EQ(paints, 5);  // drawing them paints nothing again
 }
 
 }  // namespace

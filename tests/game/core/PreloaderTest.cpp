@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,10 @@ TEST_F(Loading, TheBarShowsTheProgressThenStaysFullForAMomentBeforeTheMainScene)
     std::vector<float> fills;
     for (const Reading& r : readings)
         if (fills.empty() || fills.back() != r.fill) fills.push_back(r.fill);
-    EXPECT_THAT(fills, testing::Pointwise(testing::FloatNear(1e-5f), {0.0f, 0.3f, 0.6f, 1.0f}));
+    // The scene's steps fill the bar's first part; the pictures (all done here) the rest.
+    constexpr float kStep =
+        hk::SceneLoader::Operation::kHeldProgress * Preloader::kPreparingShare / kMainSteps;
+    EXPECT_THAT(fills, testing::Pointwise(testing::FloatNear(1e-5f), {0.0f, kStep, 2 * kStep, 1.0f}));
     // Nothing is loaded for the first half second.
     for (const Reading& r : readings) {
         if (r.time < Preloader::kLoadDelaySeconds) {
@@ -100,10 +104,44 @@ TEST_F(Loading, TheBarAndTheMainSceneWaitForThePicturesPaintedAhead) {
     rt.RunFrames(120);
     ASSERT_EQ(rt.Scenes().ActiveScene(), LoadingScene::kName);
     ASSERT_TRUE(bar);
-    EXPECT_FLOAT_EQ(bar->fillAmount, hk::SceneLoader::Operation::kHeldProgress * 0.5f);
+    const float half = hk::SceneLoader::Operation::kHeldProgress *
+                       (Preloader::kPreparingShare + (1.0f - Preloader::kPreparingShare) * 0.5f);
+    EXPECT_FLOAT_EQ(bar->fillAmount, half);
+    // More pictures registered lower the share painted; the bar does not go back.
+    rt.Pictures().SetPaintedAhead(0.25f);
+    rt.RunFrames(2);
+    EXPECT_FLOAT_EQ(bar->fillAmount, half);
     rt.Pictures().SetPaintedAhead(1.0f);
     rt.RunFrames(30);
     EXPECT_EQ(rt.Scenes().ActiveScene(), Preloader::kMainScene);
+}
+
+TEST(Preloader, WarmsUpOneAFrameFromTheSecondAndTheMainSceneWaitsForTheLast) {
+    hk::test::TestRuntime rt;
+    // More warm-ups than frames the screen waits before it loads.
+    constexpr size_t kWarmUps = 45;
+    int frame = 0;
+    std::vector<int> ranAt;
+    rt.Scenes().Register(LoadingScene::kName, LoadingScene::Builder(std::vector<std::function<void()>>(
+                                                  kWarmUps, [&] { ranAt.push_back(frame); })));
+    rt.Scenes().Register(Preloader::kMainScene, [] {
+        return std::vector<hk::SceneLoader::Step>{
+            [](hk::GameObject& _holder) { _holder.GetRuntime().CreateObject("main part", &_holder); }};
+    });
+    rt.Scenes().Load(LoadingScene::kName);
+    hk::Ref<hk::Image> bar = rt.FindObject(LoadingScene::kLoadingBarName)->GetComponent<hk::Image>();
+    while (rt.Scenes().ActiveScene() != Preloader::kMainScene && frame < 300) {
+        ++frame;
+        rt.RunFrames(1);
+        if (ranAt.size() < kWarmUps) {
+            ASSERT_TRUE(bar);
+            EXPECT_LT(bar->fillAmount, 1.0f) << frame;
+        }
+    }
+    ASSERT_EQ(ranAt.size(), kWarmUps);
+    for (size_t i = 0; i < kWarmUps; ++i) EXPECT_EQ(ranAt[i], static_cast<int>(i) + 2);
+    EXPECT_EQ(rt.Scenes().ActiveScene(), Preloader::kMainScene);
+    EXPECT_GT(frame, ranAt.back());
 }
 
 TEST(CanvasHelper, ThePanelIsAnchoredToTheSafeArea) {
