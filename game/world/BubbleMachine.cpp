@@ -9,7 +9,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "game/core/GameManager.h"
 #include "game/creatures/AdultCreature.h"
+#include "game/world/WorldController.h"
 
 namespace herd {
 
@@ -73,6 +75,7 @@ void BubbleMachine::OnBubbleAnimationComplete(hk::TrackEntry& _entry) {
     rider->Object().SetLocalScale({1.0f, 1.0f});
     creatureinBubble = *rider;
     riseTime_ = driftTime_ = drift_ = 0.0f;
+    viewLetGo_ = false;
     flight_ = StartRoutine(FloatBubbleAway());
 }
 
@@ -84,6 +87,19 @@ float BubbleMachine::PingPong(float _t, float _length) {
     if (_length <= 0.0f) return 0.0f;
     const float cycle = std::fmod(_t, _length * 2.0f);
     return _length - std::abs(cycle - _length);
+}
+
+void BubbleMachine::KeepInSight(const hk::GameObject& _bubble) {
+    if (viewLetGo_) return;
+    WorldController* view = GameManager::Instance().worldController.Get();
+    if (!view) return;
+    if (view->Held() || view->Flinging()) {
+        viewLetGo_ = true;
+        return;
+    }
+    const float x = _bubble.WorldPosition().x;
+    if (view->Gliding() || std::abs(x) < kFollowFrom) return;
+    view->GlideTo(view->CentredOn(x));
 }
 
 hk::Routine BubbleMachine::FloatBubbleAway() {
@@ -106,6 +122,7 @@ hk::Routine BubbleMachine::FloatBubbleAway() {
         to.y = PingPong(driftTime_ * kBobSpeed, bob_);
         bubble.SetLocalPosition(
             hk::Vec2::Lerp(risen, to, std::clamp(driftTime_ / kDriftSeconds, 0.0f, 1.0f)));
+        KeepInSight(bubble);
         co_await hk::Wait::NextFrame();
     }
     SetAnimationState(*bubbleAnim, kBubblePop, false, 1.0f);

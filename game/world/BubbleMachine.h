@@ -1,6 +1,8 @@
 // The bubble machine: it blows a bubble round the adult standing in it. The bubble rises, drifts a long way
 // to one side while bobbing, pops and lets the adult fall back to the floor with a small push (−2 after a
-// drift to the left, 1 after one to the right). The machine stays taken until the pop.
+// drift to the left, 1 after one to the right). The machine stays taken until the pop. The view glides
+// after a bubble drifting towards the side of the screen, so its rider stays in sight, until the child
+// moves the world.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -31,6 +33,8 @@ public:
     static constexpr float kBobSpeed = 150.0f;
     static constexpr float kPushLeft = -2.0f;
     static constexpr float kPushRight = 1.0f;
+    // A drifting bubble this far from the middle of the screen (scene units) brings the view after it.
+    static constexpr float kFollowFrom = 520.0f;
     static PlayObjectKind Kind();
 
     hk::Ref<hk::SkeletonAnimator> bubbleAnim;
@@ -54,6 +58,7 @@ protected:
 private:
     hk::Routine FloatBubbleAway();
     static float PingPong(float _t, float _length);
+    void KeepInSight(const hk::GameObject& _bubble);
 
     hk::Subscription collide_;
     hk::Subscription bubbleCompleted_;
@@ -64,6 +69,8 @@ private:
     float driftTime_ = 0.0f;
     float drift_ = 0.0f;
     float bob_ = 0.0f;
+    // Set once the child has moved the world during this flight: the view is the child's then.
+    bool viewLetGo_ = false;
 };
 
 }  // namespace herd

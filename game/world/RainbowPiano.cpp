@@ -82,15 +82,32 @@ void RainbowPiano::StartInteraction() {
 
 void RainbowPiano::PressKey(size_t _key) {
     if (_key >= pianoKeys.size()) return;
+    HitKey(_key);
+    if (!Player()) return;
     std::erase_if(hops_, [](const hk::RoutineHandle& _h) { return !_h; });
     hops_.push_back(StartRoutine(JumpToKey(_key)));
+}
+
+void RainbowPiano::Update() {
+    if (packed) return;
+    sinceKey_ += GetTime().deltaTime;
+    // A rider's lit key stays lit for the stay; with nobody on the piano it goes out on its own.
+    if (lit_ && !Player() && sinceKey_ >= kLitSeconds) {
+        SetAnimationState(kSpeakersLights, true, 1.0f);
+        lit_ = false;
+    }
+    if (sinceKey_ >= kInviteSeconds) {
+        SetAnimationState(kInvite, false, 1.0f);
+        sinceKey_ = 0.0f;
+        lit_ = true;
+    }
 }
 
 // A short hop along a curve whose control point is the difference of the two spots, ending exactly on the
 // key whatever the frame rate.
 hk::Routine RainbowPiano::JumpToKey(size_t _key) {
     hk::Button* key = pianoKeys[_key].keyBtn.Get();
-    // A rider who has left (or walks past, released) is not moved, and nothing sounds.
+    // A rider who has left (or walks past, released) is not moved.
     if (!Player() || !key) co_return;
     const hk::Vec2 start = Player()->Object().LocalPosition();
     const hk::Vec2 end = key->Object().LocalPosition();
@@ -104,15 +121,17 @@ hk::Routine RainbowPiano::JumpToKey(size_t _key) {
             Plumwick::PWHelpers::QuadraticLinearInterpolation(start, control, end, t / kHopSeconds));
         co_await hk::Wait::NextFrame();
     }
-    HitKey(_key);
+    if (AdultCreature* rider = Player()) rider->Object().SetLocalPosition(end);
 }
 
 void RainbowPiano::HitKey(size_t _key) {
     lastInteraction = 0.0f;
+    sinceKey_ = 0.0f;
     PlaySound(_key);
-    if (const char* light = LightOf(pianoKeys[_key].keyColour)) SetAnimationState(light, true, 1.0f);
-    if (AdultCreature* rider = Player(); rider && pianoKeys[_key].keyBtn)
-        rider->Object().SetLocalPosition(pianoKeys[_key].keyBtn->Object().LocalPosition());
+    if (const char* light = LightOf(pianoKeys[_key].keyColour)) {
+        SetAnimationState(light, true, 1.0f);
+        lit_ = true;
+    }
 }
 
 void RainbowPiano::PlaySound(size_t _key) {

@@ -1,6 +1,8 @@
-// The rainbow piano: seven coloured keys laid on the floor. An adult that takes it stands on it; each tap
-// on a key makes it hop onto that key, sounds the key's note and lights the key. It stays while the player
-// keeps playing and leaves after interactionTime seconds without a key.
+// The rainbow piano: seven coloured keys laid on the floor. A tap on a key sounds its note and lights it,
+// a column of its colour rising from it, whether or not anyone stands on the piano; an adult that takes it
+// stands on it and hops onto each key tapped. It stays while the player keeps playing and leaves after
+// interactionTime seconds without a key. Left untouched for a while, the keys light in a wave from blue to
+// green, inviting a tap.
 #pragma once
 
 #include <array>
@@ -32,6 +34,11 @@ public:
     static constexpr const char* kLook = "rainbow_piano";
     static constexpr const char* kSpeakersLights = "speakers_lights";
     static constexpr const char* kClickLog = "OnClick";
+    static constexpr const char* kInvite = "keys_wave";
+    // Seconds without a key before the keys light in a wave, and again after each wave; how long a key
+    // tapped with nobody on the piano stays lit.
+    static constexpr float kInviteSeconds = 4.0f;
+    static constexpr float kLitSeconds = 1.5f;
     static constexpr int kKeyCount = 7;
     // Where the rider stands on arrival, under the anchor, and how long a hop onto a key takes.
     static constexpr hk::Vec2 kStandSpot{0.0f, -135.0f};
@@ -51,13 +58,14 @@ public:
     bool DrivesVisit() const override { return true; }
     void BuildParts(hk::GameObject& _shown, const PlayObjectLooks& _looks) override;
     void StartInteraction();
-    // The same as a tap on the key.
+    // The same as a tap on the key: it sounds and lights at once, and a rider hops onto it.
     void PressKey(size_t _key);
     void HitKey(size_t _key);
     void PlaySound(size_t _key);
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     // The rider standing on the piano now, if one does.
@@ -69,6 +77,9 @@ private:
     std::vector<hk::Subscription> keyTaps_;
     hk::RoutineHandle stay_;
     std::vector<hk::RoutineHandle> hops_;
+    // Seconds since the last key or the last wave, and whether a key or the wave is lit.
+    float sinceKey_ = 0.0f;
+    bool lit_ = false;
 };
 
 }  // namespace herd

@@ -2,7 +2,10 @@
 
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/Runtime.h"
+#include "game/ui/PanelBuilder.h"
 #include "game/world/SlingshotCup.h"
+#include "game/world/SlingshotHint.h"
+#include "game/world/TapFinger.h"
 
 namespace herd {
 
@@ -27,6 +30,16 @@ void Slingshot::BuildParts(hk::GameObject& _shown, const PlayObjectLooks& _looks
     cup = component;
     creatureAnchorPoint->SetParent(&cupObject, false);
     creatureAnchorPoint->SetLocalPosition(kSeatInCup);
+
+    // Made after the cup, so the hand is drawn over the cup and its rider.
+    hk::GameObject& hand = _shown.GetRuntime().CreateObject(kHintName, &_shown);
+    hand.SetActive(false);
+    PanelBuilder::Picture(hand, "Hand", {0.0f, -TapFinger::kSize.y * 0.5f}, TapFinger::kSize,
+                          TapFinger::kPicture);
+    auto& shower = _shown.AddComponent<SlingshotHint>();
+    shower.slingshot = *this;
+    shower.hand = hand;
+    hint = shower;
 }
 
 }  // namespace herd

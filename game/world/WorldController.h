@@ -64,6 +64,8 @@ public:
     bool Gliding() const { return glide_.has_value(); }
     // Whether a released swipe is still carrying the view on.
     bool Flinging() const { return fling_ != 0.0f; }
+    // Whether a finger is moving the world now.
+    bool Held() const { return grab_.has_value(); }
     // The container's x that brings a point of the scene (now at _sceneX) to the middle of the screen, or
     // as near as the limits let a swipe take it.
     float CentredOn(float _sceneX) const;

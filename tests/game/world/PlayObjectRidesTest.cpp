@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "game/world/FerrisWheel.h"
 #include "game/world/Seesaw.h"
+#include "tests/support/HeadlessShot.h"
 #include "tests/support/PlayObjectWorld.h"
 
 namespace herd {
@@ -93,6 +94,39 @@ TEST_F(Rides, TheSeesawRocksForItsTimeOnlyOnceBothAreSeatedAndAgainAfterTheWorld
     ASSERT_TRUE(rt.RunUntil([&] { return Adult(1).state == State::FreeRoam; }, seesaw.interactionTime + 1.0));
     ExpectBackOnTheFloor(Adult(0));
     ExpectBackOnTheFloor(Adult(1));
+}
+
+// A lone rider on the seesaw is shown wanting a friend: a bubble over the empty seat, gone once a second
+// rider sits down, and gone with the lone rider if it gets off.
+TEST_F(Rides, ALoneRiderOnTheSeesawShowsABubbleWithAFriendOverTheEmptySeat) {
+    OpenWithObjects(2);
+    Seesaw& seesaw = *dynamic_cast<Seesaw*>(&Ride("Seesaw"));
+    PanTo(XOf(seesaw));
+    rt.RunFrames(2);
+    const hk::GameObject& wish = *seesaw.friendWish;
+    EXPECT_FALSE(wish.ActiveInHierarchy());
+    DropOn(Adult(0), seesaw, 120.0f);
+    rt.RunFrames(2);
+    ASSERT_TRUE(wish.ActiveInHierarchy());
+    // Over the left end, the seat that waits, not over the rider on the right.
+    const hk::Vec2 emptySeat = seesaw.seats[1].anchor->WorldPosition();
+    EXPECT_NEAR(wish.WorldPosition().x, emptySeat.x, 1.0f);
+    EXPECT_GT(wish.WorldPosition().y, emptySeat.y);
+    EXPECT_LT(wish.WorldPosition().x, Adult(0).Object().WorldPosition().x);
+    rt.RunSeconds(0.5);
+    hk::test::HeadlessShot(rt, "seesaw_wants_a_friend.png");
+    DropOn(Adult(1), seesaw, 120.0f);
+    rt.RunFrames(1);
+    EXPECT_FALSE(wish.ActiveInHierarchy());
+    ASSERT_TRUE(rt.RunUntil([&] { return Adult(1).state == State::FreeRoam; }, seesaw.interactionTime + 1.0));
+    EXPECT_FALSE(wish.ActiveInHierarchy());
+
+    DropOn(Adult(0), seesaw, 120.0f);
+    rt.RunFrames(1);
+    EXPECT_TRUE(wish.ActiveInHierarchy());
+    ASSERT_TRUE(rt.RunUntil([&] { return Adult(0).state != State::Playing; }, seesaw.interactionTime + 1.5));
+    rt.RunFrames(1);
+    EXPECT_FALSE(wish.ActiveInHierarchy());
 }
 
 // A rider alone on a ride that needs company gets off after the ride's time or is lifted off by a finger;

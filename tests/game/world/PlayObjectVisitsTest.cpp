@@ -16,6 +16,7 @@
 #include "game/world/SkippingRope.h"
 #include "game/world/Slingshot.h"
 #include "game/world/SlingshotCup.h"
+#include "game/world/SlingshotHint.h"
 #include "tests/support/HeadlessShot.h"
 #include "tests/support/PlayObjectWorld.h"
 
@@ -121,6 +122,52 @@ TEST_F(Visits, TheBubbleCarriesItsRiderAwayHoldsTheMachineAndPushesUnevenlyAtThe
         ASSERT_TRUE(rt.RunUntil([&] { return rider.state == State::FreeRoam; }, 5.0));
         ExpectBackOnTheFloor(rider);
     }
+}
+
+// The view glides after a drifting bubble, so its rider never floats out of sight, either way; a child
+// who moves the world during the flight keeps the view where the child put it.
+TEST_F(Visits, TheViewFollowsTheBubblesDriftUntilTheChildMovesTheWorld) {
+    for (int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        Reset();
+        OpenWithObjects(1);
+        AdultCreature& rider = Adult(0);
+        BubbleMachine& machine = Get<BubbleMachine>("BubbleMachine");
+        DropOn(rider, machine);
+        rt.GetRandom().ScriptInts({side, 150, 0});
+        ASSERT_TRUE(
+            rt.RunUntil([&] { return rider.Object().Parent() == machine.bubbleAttachment.Get(); }, 5.0));
+        const float startX = Container().LocalPosition().x;
+        float nearestEdge = hk::kReferenceWidth;
+        ASSERT_TRUE(rt.RunUntil(
+            [&] {
+                const float x = hk::SceneToScreen(rider.Object().WorldPosition()).x;
+                nearestEdge = std::min({nearestEdge, x, hk::kReferenceWidth - x});
+                return rider.state == State::Falling;
+            },
+            8.0));
+        EXPECT_GT(nearestEdge, 200.0f) << "the rider went out of sight";
+        EXPECT_NE(Container().LocalPosition().x, startX);
+        ASSERT_TRUE(rt.RunUntil([&] { return rider.state == State::FreeRoam; }, 5.0));
+    }
+
+    Reset();
+    OpenWithObjects(1);
+    AdultCreature& rider = Adult(0);
+    BubbleMachine& machine = Get<BubbleMachine>("BubbleMachine");
+    DropOn(rider, machine);
+    rt.GetRandom().ScriptInts({1, 150, 0});
+    ASSERT_TRUE(rt.RunUntil([&] { return rider.Object().Parent() == machine.bubbleAttachment.Get(); }, 5.0));
+    rt.RunSeconds(1.5);
+    // A slow swipe the other way, let go still: no fling.
+    finger.Down({960.0f, 900.0f});
+    finger.DragTo({1400.0f, 900.0f}, 30);
+    rt.RunSeconds(0.3);
+    finger.Up();
+    rt.RunFrames(2);
+    const float put = Container().LocalPosition().x;
+    ASSERT_TRUE(rt.RunUntil([&] { return rider.state == State::Falling; }, 8.0));
+    EXPECT_EQ(Container().LocalPosition().x, put);
 }
 
 // Left for a minigame or the main menu while the bubble is in flight and come back to the way a child does:
@@ -240,15 +287,40 @@ TEST_F(Piano, AKeyJustBeforeTheStayEndsKeepsTheRiderAnotherStayAndMutedKeysStill
     EXPECT_EQ(Playing(piano().anims.Get()), RainbowPiano::kSpeakersLights);
     ExpectBackOnTheFloor(adult);
 
-    // Now nobody plays: a key moves nobody and sounds nothing.
+    // Now nobody plays: a key still sounds and lights at once, moves nobody, and goes out by itself.
     GameData::SetSFXMuted(false);
     const hk::Vec2 walking = adult.Object().LocalPosition();
     TapKey(5);
-    rt.RunSeconds(RainbowPiano::kHopSeconds + 0.1);
-    EXPECT_EQ(Playing(piano().anims.Get()), RainbowPiano::kSpeakersLights);
-    EXPECT_FALSE(piano().sound->IsPlaying());
+    EXPECT_EQ(Playing(piano().anims.Get()), "yellow_on");
+    EXPECT_EQ(piano().sound->Clip(), GameSounds::Get().pianoNotes[5]);
+    EXPECT_TRUE(piano().sound->IsPlaying());
+    rt.RunSeconds(0.2);
+    hk::test::HeadlessShot(rt, "piano_key_lit.png");
+    rt.RunSeconds(RainbowPiano::kHopSeconds);
     EXPECT_EQ(adult.Object().Parent(), &Floor());
     EXPECT_LT(hk::Vec2::Distance(adult.Object().LocalPosition(), walking), 40.0f);
+    rt.RunSeconds(RainbowPiano::kLitSeconds);
+    EXPECT_EQ(Playing(piano().anims.Get()), RainbowPiano::kSpeakersLights);
+}
+
+// Left alone, the keys light in a wave that invites a tap, again and again; a key puts the wave off.
+TEST_F(Piano, UntouchedKeysLightInAWaveEveryFewSecondsUntilOneIsTapped) {
+    OpenWithObjects(1);
+    const auto waves = [&](double _seconds) {
+        int count = 0;
+        bool wasWave = false;
+        for (int frame = 0; frame < static_cast<int>(_seconds * 60.0); ++frame) {
+            rt.RunFrames(1);
+            const bool wave = Playing(piano().anims.Get()) == RainbowPiano::kInvite;
+            count += wave && !wasWave ? 1 : 0;
+            wasWave = wave;
+        }
+        return count;
+    };
+    EXPECT_EQ(waves(RainbowPiano::kInviteSeconds * 3.0 + 0.1), 3);
+    TapKey(1);
+    EXPECT_EQ(waves(RainbowPiano::kInviteSeconds - 0.2), 0) << "a tap puts the next wave off";
+    EXPECT_EQ(waves(0.4), 1);
 }
 
 TEST_F(Visits, TheRopeTurnsSkippingItsMiddleUntilTheJumpsAreDone) {
@@ -374,6 +446,48 @@ TEST_F(Sling, AFarPullKeepsTheSlingshotTakenAndTheFlightLandsInsideTheWorld) {
     EXPECT_GT(farthest, XOf(slingshot()));
     ExpectBackOnTheFloor(rider);
     EXPECT_TRUE(slingshot().Accepts(Adult(1)));
+}
+
+// A rider left waiting in the cup is shown the pull: after a few seconds a hand goes down and away from
+// the cup, again and again; the child's own pull puts it away at once, and an empty slingshot shows none.
+TEST_F(Sling, AfterAFewSecondsOfWaitingAHandShowsThePullUntilTheCupIsPulled) {
+    OpenWithObjects(1);
+    const SlingshotHint& hint = *slingshot().hint;
+    const hk::GameObject& hand = *hint.hand;
+    rt.RunSeconds(SlingshotHint::kWaitSeconds + 1.0);
+    EXPECT_FALSE(hint.Showing()) << "nobody in the cup";
+    AdultCreature& adult = Adult(0);
+    DropOn(adult, slingshot());
+    ASSERT_EQ(adult.state, State::Playing);
+    rt.RunSeconds(SlingshotHint::kWaitSeconds - 0.2);
+    EXPECT_FALSE(hint.Showing());
+    rt.RunSeconds(0.3);
+    ASSERT_TRUE(hint.Showing());
+    EXPECT_EQ(hand.LocalPosition(), Slingshot::kCupRest) << "the hand first rests on the cup";
+    rt.RunSeconds(SlingshotHint::kTouchSeconds + SlingshotHint::kPullSeconds);
+    EXPECT_TRUE(hint.Showing());
+    const hk::Vec2 pulled = hand.LocalPosition() - Slingshot::kCupRest;
+    EXPECT_LT(pulled.x, -100.0f);
+    EXPECT_LT(pulled.y, -100.0f);
+    hk::test::HeadlessShot(rt, "slingshot_pull_hint.png");
+    // It goes away between showings and comes back.
+    bool hidden = false, back = false;
+    for (int frame = 0; frame < static_cast<int>(SlingshotHint::kCycleSeconds * 60.0f); ++frame) {
+        rt.RunFrames(1);
+        hidden = hidden || !hint.Showing();
+        back = back || (hidden && hint.Showing());
+    }
+    EXPECT_TRUE(hidden && back);
+
+    const hk::Vec2 at = hk::test::ScreenOf(cup().Object());
+    finger.Down(at);
+    finger.DragTo(at + hk::Vec2{-150.0f, 100.0f});
+    EXPECT_FALSE(hint.Showing()) << "the child pulls now";
+    rt.GetRandom().ScriptInts({0});
+    finger.Up();
+    ASSERT_TRUE(rt.RunUntil([&] { return adult.state == State::FreeRoam; }, 6.0));
+    rt.RunSeconds(SlingshotHint::kWaitSeconds + 1.0);
+    EXPECT_FALSE(hint.Showing());
 }
 
 TEST_F(Sling, APullOnAnEmptySlingshotOnlyMovesTheCupAndLetsItSpringBackStraight) {
