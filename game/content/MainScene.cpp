@@ -22,6 +22,7 @@
 #include "game/services/AudioManager.h"
 #include "game/ui/CreatureTilePictures.h"
 #include "game/ui/FeedingHint.h"
+#include "game/ui/GrowHint.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuManager.h"
@@ -96,6 +97,8 @@ constexpr const char* kFeedingHintBottleName = "FeedingHintBottle";
 constexpr hk::Vec2 kFeedingHintBottleSize{150.0f, 150.0f};
 constexpr hk::Color kFeedingHintBottleTint{1.0f, 1.0f, 1.0f, 0.7f};
 constexpr float kFeedingHintFingerTurn = 180.0f;
+constexpr const char* kGrowHintName = "GrowHint";
+constexpr const char* kGrowHintFingerName = "GrowHintFinger";
 
 // What one step builds and a later one refers to.
 struct Parts {
@@ -238,6 +241,14 @@ void BuildFeedingHint(hk::Runtime& _rt, hk::GameObject& _canvas) {
     hint.finger = finger;
 }
 
+// In the world, so that it pans with the baby whose grow bubble it points at from beside.
+void BuildGrowHint(hk::Runtime& _rt, hk::GameObject& _holder, hk::GameObject& _world) {
+    auto& hint = _rt.CreateObject(kGrowHintName, &_holder).AddComponent<GrowHint>();
+    hk::GameObject& finger = Finger(_rt, kGrowHintFingerName, _world);
+    finger.SetLocalRotation(GrowHint::kTurn);
+    hint.finger = finger;
+}
+
 void BuildTutorial(hk::GameObject& _holder, Parts& _parts) {
     hk::Runtime& rt = _holder.GetRuntime();
     hk::GameObject& tutorialObject = rt.CreateObject(MainScene::kTutorialManagerName, &_holder);
@@ -253,6 +264,7 @@ void BuildTutorial(hk::GameObject& _holder, Parts& _parts) {
     tutorial.minigameTapFinger = Finger(rt, kMinigameFinger, canvas);
     tutorial.danceBattleTapFinger = Finger(rt, kDanceBattleFinger, canvas);
     BuildFeedingHint(rt, canvas);
+    BuildGrowHint(rt, tutorialObject, *_parts.worldContainer);
 }
 
 void BuildManagers(hk::GameObject& _holder, const Content& _content,
