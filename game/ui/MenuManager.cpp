@@ -1,5 +1,7 @@
 #include "game/ui/MenuManager.h"
 
+#include <cassert>
+
 #include "engine/core/Runtime.h"
 #include "game/ads/PWConsentForm.h"
 #include "game/ads/ParentalGate.h"
@@ -19,7 +21,22 @@ namespace herd {
 
 IMenu* MenuManager::CurrentMenu() const { return menuStack_.empty() ? nullptr : menuStack_.back().Get(); }
 
-void MenuManager::Start() { ClearToMainMenu(true); }
+void MenuManager::Start() {
+    ExpectWired();
+    ClearToMainMenu(true);
+}
+
+void MenuManager::ExpectWired() const {
+    assert(mainMenu && "the menu manager needs its mainMenu");
+    assert(mainMenu->consentBtn && "the menu manager needs the main menu's consentBtn");
+    assert(grownUpsMenu && "the menu manager needs its grownUpsMenu");
+    assert(worldViewMenu && "the menu manager needs its worldViewMenu");
+    assert(
+        creatureCollectionMenu && danceCollectionMenu && formationCollectionMenu &&
+        "the menu manager needs its creatureCollectionMenu, danceCollectionMenu and formationCollectionMenu");
+    assert(miniGameSelectMenu && "the menu manager needs its miniGameSelectMenu");
+    assert(consentMenu && "the menu manager needs its consentMenu");
+}
 
 void MenuManager::Update() {
     // Only the menu on top hears the back key, unless something lies over the menus.
@@ -31,7 +48,7 @@ void MenuManager::Update() {
     if (auto* gate = GetRuntime().Managers().Find<ParentalGate>(); gate && gate->Asking())
         return gate->Cancel();
     if (auto* box = GetRuntime().Managers().Find<MessageBox>(); box && box->AnswerBackKey()) return;
-    if (consentMenu && consentMenu->showing) return consentMenu->OnBackButtonPressed();
+    if (consentMenu->showing) return consentMenu->OnBackButtonPressed();
     if (IMenu* menu = CurrentMenu()) menu->OnBackButtonPressed();
 }
 
@@ -135,14 +152,12 @@ void MenuManager::DisplayMiniGameEnd(IMenu* _result) {
     OverlayMenu(_result);
 }
 
-void MenuManager::DisplayConsentForm() {
-    if (consentMenu) consentMenu->ShowConsentForm();
-}
+void MenuManager::DisplayConsentForm() { consentMenu->ShowConsentForm(); }
 
 void MenuManager::HideConsentForm() {
     // The player may want to change the answer later from the main menu.
-    if (mainMenu && mainMenu->consentBtn) mainMenu->consentBtn->Object().SetActive(true);
-    if (consentMenu) consentMenu->Hide();
+    mainMenu->consentBtn->Object().SetActive(true);
+    consentMenu->Hide();
 }
 
 }  // namespace herd

@@ -96,6 +96,9 @@ protected:
     void Update() override;
 
 private:
+    // The menus the scene builder always sets, checked as the manager starts: a miswired scene stops with
+    // the name.
+    void ExpectWired() const;
     void ClearTo(IMenu* _base, bool _show);
     void LeaveMiniGame();
     static bool PanelShowing(const IMenu* _menu) { return _menu && _menu->IsPanelShowing(); }

@@ -1,6 +1,7 @@
 #include "game/minigames/cloud_jumper/CloudJumper.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -33,11 +34,6 @@ int ColumnOf(int _x) {
     return -1;
 }
 
-MenuCloudJump* PlayPanel(hk::Runtime& _runtime) {
-    MenuManager* menus = _runtime.Managers().Find<MenuManager>();
-    return menus ? menus->cloudJumpMenu.Get() : nullptr;
-}
-
 std::string VectorText(hk::Vec2 _v) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.2f, %.2f, 0.00)", _v.x, _v.y);
@@ -60,18 +56,29 @@ const CloudJumper::Level& CloudJumper::CurrentLevel() const {
     return levelsData[static_cast<size_t>(std::clamp(level, 0, static_cast<int>(levelsData.size()) - 1))];
 }
 
+void CloudJumper::ExpectWired() const {
+    assert(moveSpace && "Cloud Jumper needs its moveSpace");
+    assert(layerParent && "Cloud Jumper needs its layerParent");
+    assert(creature && "Cloud Jumper needs its creature");
+    assert(creatureRB && "Cloud Jumper needs its creatureRB");
+    assert(MenuManager::Instance().cloudJumpMenu && "Cloud Jumper needs the menus' cloudJumpMenu");
+}
+
+MenuCloudJump& CloudJumper::PlayPanel() const { return *MenuManager::Instance().cloudJumpMenu; }
+
 void CloudJumper::StartGame() {
+    // A Cloud Jumper without levels to play has no run to start.
+    if (levelsData.empty()) return;
+    ExpectWired();
     ++runNumber_;
-    if (creature) creature->SetLocalPosition({0.0f, kStartY});
+    creature->SetLocalPosition({0.0f, kStartY});
     coinsCollected = coinsPaid_ = infiniteStep = infiniteTens = step = 0;
     _lastCreatureEnd = {0.0f, kStartY};
     _lastCameraEnd = {};
     lastLandedLayer_ = nullptr;
-    if (moveSpace) moveSpace->SetLocalPosition({});
-    if (creatureRB) {
-        creatureRB->SetUseGravity(false);
-        creatureRB->SetVelocity({});
-    }
+    moveSpace->SetLocalPosition({});
+    creatureRB->SetUseGravity(false);
+    creatureRB->SetVelocity({});
     alive = true;
     gentle_ = GameData::CloudJumperGentle();
     // A run left in mid-air must not leave the next one thinking it is still jumping.
@@ -146,7 +153,7 @@ void CloudJumper::RequestJump(float _x) {
         creatureAnim->State().SetAnimation(0, kJumpingAnimation, false);
         creatureAnim->SetTimeScale(kJumpAnimationSpeed);
     }
-    if (MenuCloudJump* panel = PlayPanel(GetRuntime())) panel->MarkSides(false, false);
+    PlayPanel().MarkSides(false, false);
     // The first jump of a run goes straight up onto the middle cloud of row 0.
     if (step == 0)
         jump_ = StartRoutine(Jump(0.0f, kFirstJump));
@@ -175,16 +182,14 @@ hk::Routine CloudJumper::Jump(float _x, float _y) {
     CheckJumpIsValid();
     jumping = false;
     if (!runOver_) watcher_ = StartRoutine(CheckCloudCollapse());
-    if (MenuCloudJump* panel = PlayPanel(GetRuntime()))
-        panel->RepositionCreatureIcon(static_cast<float>(step));
+    PlayPanel().RepositionCreatureIcon(static_cast<float>(step));
     MarkLandingSides();
 }
 
 void CloudJumper::MarkLandingSides() {
-    MenuCloudJump* panel = PlayPanel(GetRuntime());
-    if (!panel) return;
-    if (!gentle_ || runOver_ || !alive || !creature) {
-        panel->MarkSides(false, false);
+    MenuCloudJump& panel = PlayPanel();
+    if (!gentle_ || runOver_ || !alive) {
+        panel.MarkSides(false, false);
         return;
     }
     // The row a jump lands on stands one row above the feet (the first jump's row 0 a little higher), and
@@ -203,25 +208,25 @@ void CloudJumper::MarkLandingSides() {
     };
     if (step == 0) {
         const bool ahead = landable(2);
-        panel->MarkSides(ahead, ahead);
+        panel.MarkSides(ahead, ahead);
         return;
     }
-    panel->MarkSides(landable(column - 1), landable(column + 1));
+    panel.MarkSides(landable(column - 1), landable(column + 1));
 }
 
 void CloudJumper::Fall() {
-    if (creatureRB) creatureRB->SetUseGravity(true);
+    creatureRB->SetUseGravity(true);
     alive = false;
 }
 
 void CloudJumper::CheckJumpIsValid() {
     GetLog().Write(kCheckJumpLog);
-    MenuCloudJump* panel = PlayPanel(GetRuntime());
+    MenuCloudJump& panel = PlayPanel();
     if (Cloud* cloud = collidedCloud.Get(); cloud && cloud->coinActive) {
         if (cloud->coin) cloud->coin->SetActive(false);
         cloud->coinActive = false;
         ++coinsCollected;
-        if (panel) panel->UpdateCoins(coinsCollected);
+        panel.UpdateCoins(coinsCollected);
     }
 
     const int x = static_cast<int>(creature->LocalPosition().x);
@@ -242,7 +247,7 @@ void CloudJumper::CheckJumpIsValid() {
         Fall();
     }
 
-    if (panel) panel->AddScore(step);
+    panel.AddScore(step);
     levelData->infiniteSpawned = true;
     if (CurrentLevel().isInfinite) InifniteGen();
     if (infiniteStep == CJLevelData::kRingRows) {
@@ -368,19 +373,17 @@ void CloudJumper::ResetGame() {
     collidedLayer = nullptr;
     lastLandedLayer_ = nullptr;
     step = 0;
-    if (MenuCloudJump* panel = PlayPanel(GetRuntime())) panel->AddScore(0);
+    PlayPanel().AddScore(0);
 }
 
 void CloudJumper::ContinueGame() {
     if (alive) return;
-    if (creatureRB) {
-        creatureRB->SetUseGravity(false);
-        creatureRB->SetVelocity({});
-    }
+    creatureRB->SetUseGravity(false);
+    creatureRB->SetVelocity({});
     alive = true;
     runOver_ = false;
-    if (creature) creature->SetLocalPosition(_lastCreatureEnd);
-    if (moveSpace) moveSpace->SetLocalPosition(_lastCameraEnd);
+    creature->SetLocalPosition(_lastCreatureEnd);
+    moveSpace->SetLocalPosition(_lastCameraEnd);
     // The clouds the creature fell past say again what is under it once the physics has seen it back.
     collidedCloud = nullptr;
     collidedLayer = lastLandedLayer_;

@@ -21,6 +21,7 @@ namespace herd {
 
 class Cloud;
 class CloudLayer;
+class MenuCloudJump;
 
 class CloudJumper : public Minigame {
 public:
@@ -51,7 +52,7 @@ public:
     // A gentle run gives a child this many times longer on a cloud that is giving way.
     static constexpr float kGentleStretch = 3.0f;
 
-    // Set on the scene.
+    // Set on the scene; the climber's skeleton only when there is one to draw.
     hk::Ref<hk::GameObject> moveSpace;
     hk::Ref<hk::GameObject> layerParent;
     hk::Template layerTemplate;
@@ -105,6 +106,9 @@ protected:
     void Update() override;
 
 private:
+    // What the scene builder always sets, checked as a run starts: a miswired scene stops with the name.
+    void ExpectWired() const;
+    MenuCloudJump& PlayPanel() const;
     void StartInfiniteGame();
     void SpawnLayer();
     void RequestJump(float _x);

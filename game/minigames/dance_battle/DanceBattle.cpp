@@ -1,6 +1,7 @@
 #include "game/minigames/dance_battle/DanceBattle.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -19,16 +20,25 @@ namespace {
 size_t Index(DanceBattle::PadType _type) { return static_cast<size_t>(_type); }
 }  // namespace
 
+void DanceBattle::ExpectWired() const {
+    assert(upPad && downPad && leftPad && rightPad &&
+           "Dance Battle needs its upPad, downPad, leftPad and rightPad");
+    assert(playerStandPos && aiStandPos && "Dance Battle needs its playerStandPos and aiStandPos");
+    assert(character && "Dance Battle needs its character");
+    assert(padAudio && "Dance Battle needs its padAudio");
+    assert(MenuManager::Instance().danceBattleMenu && "Dance Battle needs the menus' danceBattleMenu");
+}
+
+MenuDanceBattle& DanceBattle::PlayPanel() const { return *MenuManager::Instance().danceBattleMenu; }
+
 void DanceBattle::Start() {
+    ExpectWired();
     // The pad notes are sound effects: the switch covers them from the first one on.
     AudioManager& audio = AudioManager::Instance();
-    if (padAudio) {
-        audio.AddSFXAudio(padAudio);
-        if (audio.sfxMuted) padAudio->SetVolume(0.0f);
-    }
+    audio.AddSFXAudio(padAudio);
+    if (audio.sfxMuted) padAudio->SetVolume(0.0f);
     for (PadType type : {PadType::Up, PadType::Down, PadType::Left, PadType::Right})
-        if (hk::Button* pad = Pad(type))
-            padConnections.push_back(pad->onClick.Add([this, type] { PadOnClick(type); }));
+        padConnections.push_back(Pad(type)->onClick.Add([this, type] { PadOnClick(type); }));
 }
 
 hk::Button* DanceBattle::Pad(PadType _type) const {
@@ -46,8 +56,7 @@ hk::Button* DanceBattle::Pad(PadType _type) const {
 }
 
 bool DanceBattle::LitForRival(PadType _type) const {
-    const hk::Button* pad = Pad(_type);
-    const auto* image = pad ? pad->Object().GetComponent<hk::Image>() : nullptr;
+    const auto* image = Pad(_type)->Object().GetComponent<hk::Image>();
     return image && image->picture == Sprite(true, _type);
 }
 
@@ -70,13 +79,14 @@ void DanceBattle::StartGame() {
     currentStep = 0;
     livesLeft = kStartLives;
     if (levels.empty()) return;
+    ExpectWired();
     currentLevel = std::clamp(currentLevel, 0, static_cast<int>(levels.size()) - 1);
     const Level& level = levels[static_cast<size_t>(currentLevel)];
-    if (playerStandPos) playerChar = MakeDancer(*playerStandPos, level.playerSkin);
-    if (aiStandPos) aiChar = MakeDancer(*aiStandPos, level.aiSkin);
+    playerChar = MakeDancer(*playerStandPos, level.playerSkin);
+    aiChar = MakeDancer(*aiStandPos, level.aiSkin);
 
     // A fresh battle shows its three lives from the start.
-    if (MenuDanceBattle* panel = MenuManager::Instance().danceBattleMenu.Get()) panel->ShowStars(livesLeft);
+    PlayPanel().ShowStars(livesLeft);
     AudioManager& audio = AudioManager::Instance();
     audio.PlayMusic(DanceBattleModule::Get().theme(), true);
     PlayBattle();
@@ -88,8 +98,7 @@ void DanceBattle::EndGame() {
     DisablePadLight();
     // After a result the main theme is already on; left mid-battle, the dance music gives way to it.
     AudioManager& audio = AudioManager::Instance();
-    if (audio.musicSource && audio.musicSource->Clip() == DanceBattleModule::Get().theme())
-        audio.PlayMusic(audio.mainTheme, true);
+    if (audio.musicSource->Clip() == DanceBattleModule::Get().theme()) audio.PlayMusic(audio.mainTheme, true);
 }
 
 void DanceBattle::StopBattle() {
@@ -106,7 +115,6 @@ void DanceBattle::StopBattle() {
 }
 
 hk::SkeletonAnimator* DanceBattle::MakeDancer(hk::GameObject& _stand, const std::string& _skin) {
-    if (!character) return nullptr;
     hk::GameObject& dancer = GetRuntime().Instantiate(character, &_stand, [](hk::GameObject& _o) {
         _o.SetLocalPosition({});
         _o.SetLocalScale({kDancerScale, kDancerScale});
@@ -167,11 +175,9 @@ hk::Routine DanceBattle::LightPlayerPress(PadType _type, bool _correct) {
 }
 
 hk::Routine DanceBattle::ShowWrongPress(PadType _type) {
-    hk::Button* pad = Pad(_type);
-    if (pad)
-        if (auto* image = pad->Object().GetComponent<hk::Image>())
-            image->picture = wrongPictures[Index(_type)];
-    if (padAudio && oopsSound) {
+    hk::Button& pad = *Pad(_type);
+    if (auto* image = pad.Object().GetComponent<hk::Image>()) image->picture = wrongPictures[Index(_type)];
+    if (oopsSound) {
         padAudio->SetClip(oopsSound);
         padAudio->Play();
     }
@@ -180,7 +186,7 @@ hk::Routine DanceBattle::ShowWrongPress(PadType _type) {
         const float settle = 1.0f - t / lightTime;
         const float turn = kWobbleDegrees * settle *
                            static_cast<float>(std::sin(t * kWobblesPerSecond * 2.0 * std::numbers::pi));
-        if (pad) pad->Object().SetLocalRotation(turn);
+        pad.Object().SetLocalRotation(turn);
         co_await hk::Wait::NextFrame();
     }
 }
@@ -200,8 +206,7 @@ void DanceBattle::CheckWinState() {
         EndBattle();  // lost: nothing is saved
     } else {
         --livesLeft;
-        if (MenuDanceBattle* panel = MenuManager::Instance().danceBattleMenu.Get())
-            panel->ShowStars(livesLeft);
+        PlayPanel().ShowStars(livesLeft);
         PlayBattle();  // the same step again
     }
     buttonClicked = false;
@@ -230,11 +235,10 @@ void DanceBattle::EndBattle() {
 }
 
 void DanceBattle::LightUpPad(bool _isAI, PadType _type) {
-    if (hk::Button* pad = Pad(_type))
-        if (auto* image = pad->Object().GetComponent<hk::Image>()) image->picture = Sprite(_isAI, _type);
+    if (auto* image = Pad(_type)->Object().GetComponent<hk::Image>()) image->picture = Sprite(_isAI, _type);
     hk::SkeletonAnimator* dancer = _isAI ? aiChar.Get() : playerChar.Get();
     if (dancer) dancer->State().SetAnimation(0, kDanceAnimations[Index(_type)], false);
-    if (padAudio && padNotes[Index(_type)]) {
+    if (padNotes[Index(_type)]) {
         padAudio->SetClip(padNotes[Index(_type)]);
         padAudio->Play();
     }
@@ -245,10 +249,9 @@ void DanceBattle::DisablePadLight() {
 }
 
 void DanceBattle::Unlight(PadType _type) {
-    hk::Button* pad = Pad(_type);
-    if (!pad) return;
-    if (auto* image = pad->Object().GetComponent<hk::Image>()) image->picture = UnlitSprite(_type);
-    pad->Object().SetLocalRotation(0.0f);
+    hk::Button& pad = *Pad(_type);
+    if (auto* image = pad.Object().GetComponent<hk::Image>()) image->picture = UnlitSprite(_type);
+    pad.Object().SetLocalRotation(0.0f);
 }
 
 // A dancer whose move has ended goes back to bouncing happily until its next move.

@@ -21,6 +21,8 @@
 
 namespace herd {
 
+class MenuDanceBattle;
+
 class DanceBattle : public Minigame {
 public:
     enum class PadType { Up = 0, Down = 1, Left = 2, Right = 3 };
@@ -102,6 +104,10 @@ protected:
     void Update() override;
 
 private:
+    // What the scene builder always sets, checked as the battle starts: a miswired scene stops with the
+    // name.
+    void ExpectWired() const;
+    MenuDanceBattle& PlayPanel() const;
     hk::Routine Battle(PadType _padType);
     hk::Routine LightPlayerPress(PadType _type, bool _correct);
     // The wrong press's look: the pad red and wobbling, the "oops" heard, the dancer not dancing.
