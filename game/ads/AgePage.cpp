@@ -1,6 +1,7 @@
 #include "game/ads/AgePage.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -55,6 +56,11 @@ void ShowRowsInWindow(hk::RectTransform& _list) {
 }  // namespace
 
 void AgePage::Start() {
+    assert(AgePageParent && "the year page needs its AgePageParent");
+    assert(AgeRowTemplate && Content && YearSelectedIcon &&
+           "the year page needs its AgeRowTemplate, Content and YearSelectedIcon");
+    assert(OkayBttn && errorText && yearUpBttn && yearDownBttn &&
+           "the year page needs its OkayBttn, errorText, yearUpBttn and yearDownBttn");
     Connect(yearUpBttn, [this] { YearBttnPressed(kUp); });
     Connect(yearDownBttn, [this] { YearBttnPressed(kDown); });
     Connect(monthUpBttn, [this] { MonthBttnPressed(kUp); });
@@ -63,6 +69,7 @@ void AgePage::Start() {
     BuildLists();
 }
 
+// The month's buttons go with the month list, which may be absent.
 void AgePage::Connect(const hk::Ref<hk::Button>& _button, std::function<void()> _action) {
     if (_button) connections_.push_back(_button->onClick.Add(std::move(_action)));
 }
@@ -71,22 +78,21 @@ void AgePage::BuildLists() {
     for (const char* month :
          {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"})
         Months.emplace_back(month);
-    if (hk::RectTransform* years = Content.Get()) {
-        // The layout on its own stands every year one row further down.
-        AddBlankRows(*years, isVerticalAlone ? 3 : 2);
-        for (int year = MinYear; year <= MaxYear; ++year) {
-            const std::string text = std::to_string(ShowAge ? thisYear - year : year);
-            hk::GameObject& row = AddRow(*years, text, text);
-            if (auto* button = row.GetComponent<hk::Button>())
-                connections_.push_back(button->onClick.Add([this, &row] { SelectedAge(row); }));
-            if (year != kYearOfNoYearRow) continue;
-            years->SetAnchoredPosition({years->AnchoredPosition().x, YearPosition(kYearOfNoYearRow - 1)});
-            hk::GameObject& none = AddRow(*years, kNoYearText, kNoYearText);
-            if (auto* button = none.GetComponent<hk::Button>())
-                connections_.push_back(button->onClick.Add([this, &none] { SelectedAge(none); }));
-        }
-        if (!ShowAge) AddBlankRows(*years, 2);
+    hk::RectTransform& years = *Content;
+    // The layout on its own stands every year one row further down.
+    AddBlankRows(years, isVerticalAlone ? 3 : 2);
+    for (int year = MinYear; year <= MaxYear; ++year) {
+        const std::string text = std::to_string(ShowAge ? thisYear - year : year);
+        hk::GameObject& row = AddRow(years, text, text);
+        if (auto* button = row.GetComponent<hk::Button>())
+            connections_.push_back(button->onClick.Add([this, &row] { SelectedAge(row); }));
+        if (year != kYearOfNoYearRow) continue;
+        years.SetAnchoredPosition({years.AnchoredPosition().x, YearPosition(kYearOfNoYearRow - 1)});
+        hk::GameObject& none = AddRow(years, kNoYearText, kNoYearText);
+        if (auto* button = none.GetComponent<hk::Button>())
+            connections_.push_back(button->onClick.Add([this, &none] { SelectedAge(none); }));
     }
+    if (!ShowAge) AddBlankRows(years, 2);
     if (!ShowAge && MonthContent) {
         AddBlankRows(*MonthContent, 2);
         for (size_t m = 0; m < Months.size(); ++m) {
@@ -97,7 +103,7 @@ void AgePage::BuildLists() {
         AddBlankRows(*MonthContent, 2);
         if (MonthSelectedIcon) MonthSelectedIcon->SetAsLastSibling();
     }
-    if (YearSelectedIcon) YearSelectedIcon->SetAsLastSibling();
+    YearSelectedIcon->SetAsLastSibling();
 }
 
 hk::GameObject& AgePage::AddRow(hk::RectTransform& _list, const std::string& _name,
@@ -161,7 +167,7 @@ void AgePage::EndDragging(bool _months) {
     if (_months) {
         if (MonthContent)
             MonthSelected = std::clamp(Nearest((Scroll(*MonthContent) + kRowHeight) / kRowHeight), 1, 12);
-    } else if (Content) {
+    } else {
         // The rows stand one further down in the one-list layouts; the no-year row under the frame snaps
         // to the year after it.
         const bool shifted = isVerticalAlone || ShowAge;
@@ -183,48 +189,44 @@ float AgePage::YearPosition(int _year) const {
 void AgePage::OkayButtonPressed() {
     AudioManager::Instance().PlayButtonClick();
     if (YearSelected == 0) {
-        if (errorText) errorText->Object().SetActive(true);
+        errorText->Object().SetActive(true);
         return;
     }
     GameData::SetHasSetAge();
     ClosePopup();
 }
 
-void AgePage::ShowPopup() {
-    if (AgePageParent) AgePageParent->SetActive(true);
-}
+void AgePage::ShowPopup() { AgePageParent->SetActive(true); }
 
-void AgePage::ClosePopup() {
-    if (AgePageParent) AgePageParent->SetActive(false);
-}
+void AgePage::ClosePopup() { AgePageParent->SetActive(false); }
 
 void AgePage::Update() {
-    if (OkayBttn) OkayBttn->SetInteractable(YearSelected != kNoYear);
+    OkayBttn->SetInteractable(YearSelected != kNoYear);
     if (!dragging) {
         if (!ShowAge && MonthContent) GlideTo(*MonthContent, MonthPosition(MonthSelected));
         // Nothing chosen yet: the list stays where it was put.
-        if (Content && YearSelected != 0) GlideTo(*Content, YearPosition(YearSelected));
+        if (YearSelected != 0) GlideTo(*Content, YearPosition(YearSelected));
     }
-    for (hk::RectTransform* list : {Content.Get(), MonthContent.Get()})
-        if (list) ShowRowsInWindow(*list);
+    ShowRowsInWindow(*Content);
+    if (MonthContent) ShowRowsInWindow(*MonthContent);
 }
 
+void AgeListDrag::Start() { assert(page && list && "a list's drag needs its page and list"); }
+
 void AgeListDrag::OnBeginDrag(const hk::PointerEventData&) {
-    if (list) from_ = list->AnchoredPosition().y;
-    if (page) page->Dragging();
+    from_ = list->AnchoredPosition().y;
+    page->Dragging();
 }
 
 // The list follows the finger from where it went down: a finger going up scrolls on down the list.
 void AgeListDrag::OnDrag(const hk::PointerEventData& _event) {
     const auto* window = Object().GetComponent<hk::RectTransform>();
-    if (!list || !window) return;
+    if (!window) return;
     const float moved =
         window->ScreenToLocal(_event.position).y - window->ScreenToLocal(_event.pressPosition).y;
     list->SetAnchoredPosition({list->AnchoredPosition().x, from_ + moved});
 }
 
-void AgeListDrag::OnEndDrag(const hk::PointerEventData&) {
-    if (page) page->EndDragging(months);
-}
+void AgeListDrag::OnEndDrag(const hk::PointerEventData&) { page->EndDragging(months); }
 
 }  // namespace herd

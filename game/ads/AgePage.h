@@ -44,7 +44,7 @@ public:
     hk::Template AgeRowTemplate;
     // The year list; its vertical position is how far the list is scrolled.
     hk::Ref<hk::RectTransform> Content;
-    // The month list; may be absent.
+    // The month list; may be absent, and with it its frame and its step buttons.
     hk::Ref<hk::RectTransform> MonthContent;
     hk::Ref<hk::Button> OkayBttn;
     hk::Ref<hk::GameObject> AgeParent;
@@ -108,6 +108,9 @@ public:
     void OnBeginDrag(const hk::PointerEventData&) override;
     void OnDrag(const hk::PointerEventData& _event) override;
     void OnEndDrag(const hk::PointerEventData&) override;
+
+protected:
+    void Start() override;
 
 private:
     // Where the list stood when the finger went down.

@@ -1,5 +1,7 @@
 #include "game/ads/PWConsentForm.h"
 
+#include <cassert>
+
 #include "engine/core/Runtime.h"
 #include "engine/platform/NetworkReachability.h"
 #include "game/ads/AdManager.h"
@@ -19,6 +21,8 @@ bool PWConsentForm::hasPickedConsentManually() { return herd::GameData::HasPicke
 bool PWConsentForm::personalisedAdsAllowed() { return herd::GameData::PersonalisedAdsAllowed(); }
 
 void PWConsentForm::Start() {
+    assert(panel && "the consent form needs its panel");
+    assert(yesButton && noButton && "the consent form needs its yesButton and noButton");
     Connect(yesButton, &PWConsentForm::YesOnClick);
     Connect(noButton, &PWConsentForm::NoOnClick);
     lookupRoutine_ = StartRoutine(RegionLookup());
@@ -101,13 +105,13 @@ void PWConsentForm::ShowConsentForm() {
 }
 
 void PWConsentForm::Show() {
-    if (panel) panel->SetActive(true);
+    panel->SetActive(true);
     showing = true;
 }
 
 void PWConsentForm::Hide() {
     showing = false;
-    if (panel) panel->SetActive(false);
+    panel->SetActive(false);
 }
 
 void PWConsentForm::YesOnClick() { Answer(true); }

@@ -1,6 +1,8 @@
 #include "game/ads/ParentalGate.h"
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -53,17 +55,21 @@ void ParentalGate::Then(std::function<void()> _then, std::function<void()> _clos
 }
 
 void ParentalGate::Start() {
-    if (cancelButton)
-        connections_.push_back(cancelButton->onClick.Add([this] {
-            AudioManager::Instance().PlayButtonClick();
-            Cancel();
-        }));
+    assert(panel && keypad && "the gate needs its panel and keypad");
+    assert(askText && questionText && entryText && "the gate needs its askText, questionText and entryText");
+    assert(cancelButton && "the gate needs its cancelButton");
+    assert(keys.size() == 10 &&
+           std::all_of(keys.begin(), keys.end(), [](const auto& _key) { return static_cast<bool>(_key); }) &&
+           "the gate needs its ten digit keys");
+    connections_.push_back(cancelButton->onClick.Add([this] {
+        AudioManager::Instance().PlayButtonClick();
+        Cancel();
+    }));
     for (size_t digit = 0; digit < keys.size(); ++digit)
-        if (keys[digit])
-            connections_.push_back(keys[digit]->onClick.Add([this, digit] {
-                AudioManager::Instance().PlayButtonClick();
-                Type(static_cast<int>(digit));
-            }));
+        connections_.push_back(keys[digit]->onClick.Add([this, digit] {
+            AudioManager::Instance().PlayButtonClick();
+            Type(static_cast<int>(digit));
+        }));
 }
 
 bool ParentalGate::Shut() const { return GetTime().unscaledTime < shutUntil_; }
@@ -74,26 +80,25 @@ void ParentalGate::Ask(std::function<void()> _then, std::function<void()> _close
     closed_ = std::move(_closed);
     wrong_ = 0;
     // Shut after too many wrong answers: the card says so and only the cross is left.
-    if (keypad) keypad->SetActive(!Shut());
+    keypad->SetActive(!Shut());
     if (Shut()) {
-        if (askText) askText->text = kShut;
-        if (questionText) questionText->text = kShutWait;
+        askText->text = kShut;
+        questionText->text = kShutWait;
     } else {
-        if (askText) askText->text = kAsk;
+        askText->text = kAsk;
         NewQuestion();
     }
-    if (panel) panel->SetActive(true);
+    panel->SetActive(true);
 }
 
 void ParentalGate::NewQuestion() {
     answer_ = GetRuntime().GetRandom().Range(100, 1000);
     entry_.clear();
-    if (questionText) questionText->text = InWords(answer_);
+    questionText->text = InWords(answer_);
     ShowEntry();
 }
 
 void ParentalGate::ShowEntry() {
-    if (!entryText) return;
     std::string shown;
     for (int i = 0; i < kDigits; ++i) {
         if (i) shown += ' ';
@@ -110,7 +115,7 @@ void ParentalGate::Type(int _digit) {
     if (std::stoi(entry_) == answer_) {
         std::function<void()> passed = std::exchange(waiting_, {});
         closed_ = {};
-        if (panel) panel->SetActive(false);
+        panel->SetActive(false);
         // What the grown-up asked for may ask the gate again (the consent form after an adult age): it
         // follows at once.
         passing_ = true;
@@ -119,7 +124,7 @@ void ParentalGate::Type(int _digit) {
         return;
     }
     if (++wrong_ < kTries) {
-        if (askText) askText->text = kAskAgain;
+        askText->text = kAskAgain;
         NewQuestion();
         return;
     }
@@ -130,7 +135,7 @@ void ParentalGate::Type(int _digit) {
 void ParentalGate::Cancel() {
     waiting_ = {};
     entry_.clear();
-    if (panel) panel->SetActive(false);
+    panel->SetActive(false);
     if (std::function<void()> closed = std::exchange(closed_, {})) closed();
 }
 

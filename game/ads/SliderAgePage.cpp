@@ -1,5 +1,6 @@
 #include "game/ads/SliderAgePage.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "engine/core/Runtime.h"
@@ -22,32 +23,35 @@ int WholeAge(const hk::Slider& _slider) { return static_cast<int>(std::lround(_s
 }  // namespace
 
 void SliderAgePage::Start() {
+    assert(Parent && "the age page needs its Parent");
+    assert(AgeSlider && AgeText && "the age page needs its AgeSlider and AgeText");
+    assert(OkayButton && tosButton && privacyButton &&
+           "the age page needs its OkayButton, tosButton and privacyButton");
     Connect(tosButton, &SliderAgePage::TOSOnClick);
     Connect(privacyButton, &SliderAgePage::PrivacyOnClick);
     Connect(OkayButton, &SliderAgePage::OkayButtonOnClick);
-    if (OkayButton) OkayButton->SetInteractable(false);
-    if (AgeSlider) sliderChanged_ = AgeSlider->onValueChanged.Add([this](float) { OnSliderChange(); });
+    OkayButton->SetInteractable(false);
+    sliderChanged_ = AgeSlider->onValueChanged.Add([this](float) { OnSliderChange(); });
 }
 
 void SliderAgePage::Connect(const hk::Ref<hk::Button>& _button, void (SliderAgePage::*_handler)()) {
-    if (_button) connections_.push_back(_button->onClick.Add([this, _handler] { (this->*_handler)(); }));
+    connections_.push_back(_button->onClick.Add([this, _handler] { (this->*_handler)(); }));
 }
 
 void SliderAgePage::OnSliderChange() {
-    if (!AgeSlider) return;
     AgeSlider->SetMinValue(1.0f);
     const int age = WholeAge(*AgeSlider);
-    if (AgeText) AgeText->text = age == kTopAge ? kTopAgeText : std::to_string(age);
+    AgeText->text = age == kTopAge ? kTopAgeText : std::to_string(age);
 }
 
 // The slider starts below its first age, so OK waits for a grown-up to move it.
 void SliderAgePage::Update() {
-    if (OkayButton && AgeSlider && AgeSlider->MinValue() > 0.0f) OkayButton->SetInteractable(true);
+    if (AgeSlider->MinValue() > 0.0f) OkayButton->SetInteractable(true);
 }
 
 void SliderAgePage::OkayButtonOnClick() {
     AudioManager::Instance().PlayButtonClick();
-    const int age = AgeSlider ? WholeAge(*AgeSlider) : 0;
+    const int age = WholeAge(*AgeSlider);
     // A child's age needs nobody's word; an older one is a grown-up's, and until one passes the gate the
     // page stays and nothing is saved.
     if (age < Plumwick::PWConsentForm::kConsentAge) return SaveAge(age);
@@ -67,7 +71,7 @@ void SliderAgePage::SaveAge(int _age) {
 }
 
 void SliderAgePage::ClosePopup() {
-    if (Parent) Parent->SetActive(false);
+    Parent->SetActive(false);
     // The form opens only where the region lookup said the question must be asked, and never for a
     // child: below the consent age adverts are never personalised, whatever the form would be told.
     Plumwick::PWConsentForm* form = MenuManager::Instance().consentMenu.Get();

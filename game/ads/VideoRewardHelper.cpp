@@ -1,5 +1,7 @@
 #include "game/ads/VideoRewardHelper.h"
 
+#include <cassert>
+
 #include "engine/core/Runtime.h"
 #include "engine/platform/HouseAdvertScreen.h"
 #include "engine/platform/NetworkReachability.h"
@@ -16,6 +18,7 @@
 namespace herd {
 
 void VideoRewardHelper::Start() {
+    assert(videoLoadingScreen && "the video helper needs its videoLoadingScreen");
     focusListener_ = GetRuntime().focusChanged.Add([this](bool _focused) {
         if (!_focused) isLoadingVideo = false;
     });
@@ -147,12 +150,12 @@ void VideoRewardHelper::OnVideoFailed() {
 
 void VideoRewardHelper::SetVideoLoadingScreen() {
     isLoadingVideo = true;
-    if (videoLoadingScreen) videoLoadingScreen->SetActive(true);
+    videoLoadingScreen->SetActive(true);
 }
 
 void VideoRewardHelper::DisableVideoLoadingScreen() {
     isLoadingVideo = false;
-    if (videoLoadingScreen) videoLoadingScreen->SetActive(false);
+    videoLoadingScreen->SetActive(false);
 }
 
 }  // namespace herd

@@ -30,9 +30,7 @@ constexpr float kArrived = 0.00001f;
 
 // Helpers.
 
-void AdultCreature::SetTouchable(bool _touchable) {
-    if (anims) anims->raycastTarget = _touchable;
-}
+void AdultCreature::SetTouchable(bool _touchable) { anims->raycastTarget = _touchable; }
 
 void AdultCreature::SeatOn(InteractableObject& _object) { SeatUnder(*_object.creatureAnchorPoint); }
 
@@ -97,9 +95,8 @@ hk::Routine AdultCreature::Move() {
             const hk::Vec2 moved{step.x * perSceneUnit.x, step.y * perSceneUnit.y};
             if (distance > moved.Length()) {
                 Object().SetLocalPosition(Object().LocalPosition() + moved);
-                if (anims)
-                    anims->Object().SetLocalScale(targetPosition.x <= start.x ? SkeletonDirection::left
-                                                                              : SkeletonDirection::right);
+                anims->Object().SetLocalScale(targetPosition.x <= start.x ? SkeletonDirection::left
+                                                                          : SkeletonDirection::right);
             } else {
                 Object().SetLocalPosition(targetPosition);
             }
@@ -120,7 +117,7 @@ void AdultCreature::StartSleep() {
         bed->PlayEmptyAnimation(0.0f);
     }
     SetTouchable(false);
-    if (sleepTimer) sleepTimer->SetActive(true);
+    sleepTimer->SetActive(true);
     SetAnimationState(AnimationStates::Sleep, true, 1.0f);
     sleeping = StartRoutine(Sleep());
 }
@@ -128,15 +125,15 @@ void AdultCreature::StartSleep() {
 hk::Routine AdultCreature::Sleep() {
     while (state == State::Sleeping && happiness < kMaxHappiness) {
         happiness += 1.0f;
-        if (sleepTimerTxt) sleepTimerTxt->text = TimerText(kMaxHappiness - happiness);
-        if (sleepTimerBarImg) sleepTimerBarImg->fillAmount = happiness / kMaxHappiness;
+        sleepTimerTxt->text = TimerText(kMaxHappiness - happiness);
+        sleepTimerBarImg->fillAmount = happiness / kMaxHappiness;
         co_await hk::Wait::Seconds(1.0);
     }
     StandOnFloor();
     if (InteractableObject* bed = interactableObject.Get())
         if (const auto& use = bed->Kind().use)
             bed->SetAnimationState(use->endAnimation, use->endLoop, use->endTimeScale);
-    if (sleepTimer) sleepTimer->SetActive(false);
+    sleepTimer->SetActive(false);
     SetStatus(State::FreeRoam);
     SetTouchable(true);
 }
@@ -155,7 +152,7 @@ void AdultCreature::Feed() {
 hk::Routine AdultCreature::Feeding() {
     PlayEating();
     while (animRunning) co_await hk::Wait::EndOfFrame();
-    if (audioSource) audioSource->Stop();
+    audioSource->Stop();
     if (canSpawnTrash) GenerateTrash();
     SetStatus(State::FreeRoam);
 }

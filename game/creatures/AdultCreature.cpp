@@ -1,5 +1,7 @@
 #include "game/creatures/AdultCreature.h"
 
+#include <cassert>
+
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/core/GameManager.h"
@@ -8,6 +10,8 @@
 namespace herd {
 
 void AdultCreature::Start() {
+    assert(sleepTimer && sleepTimerTxt && sleepTimerBarImg &&
+           "an adult needs its sleepTimer, sleepTimerTxt and sleepTimerBarImg");
     Rename(kFormName);
     Creature::Start();
     happiness = kMaxHappiness;
@@ -57,7 +61,7 @@ void AdultCreature::CancelAllActions() {
         handle->Stop();
     // A sleep cut short (a minigame, a meeting) must not leave its countdown hanging over the adult;
     // going back to sleep shows it again.
-    if (sleepTimer) sleepTimer->SetActive(false);
+    sleepTimer->SetActive(false);
 }
 
 void AdultCreature::StatusChangeListener(State _state) {

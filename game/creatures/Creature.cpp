@@ -1,5 +1,7 @@
 #include "game/creatures/Creature.h"
 
+#include <cassert>
+
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/GameObject.h"
@@ -31,7 +33,8 @@ void Creature::Rename(std::string_view _formName) {
 }
 
 void Creature::Start() {
-    if (anims) anims->SetSkin(skinName);
+    assert(anims && audioSource && "a creature needs its anims and audioSource");
+    anims->SetSkin(skinName);
     // Every form's own player obeys the sound-effect switch from its first sound.
     AudioManager::Instance().AddSFXAudio(audioSource);
     if (CreatureData* record = Record()) record->SaveData();
@@ -40,20 +43,17 @@ void Creature::Start() {
 // Animation.
 
 void Creature::SetAnimationState(std::string_view _state, bool _loop, float _timeScale) {
-    if (!anims) return;
     anims->State().SetAnimation(0, _state, _loop);
     anims->SetTimeScale(_timeScale);
 }
 
 void Creature::PlayEmptyAnimation(float _timeScale) {
-    if (!anims) return;
     anims->State().SetEmptyAnimation(0, 0.0f);
     anims->SetTimeScale(_timeScale);
 }
 
 void Creature::SubscribeAnimationHandlers() {
     animationListeners_.clear();
-    if (!anims) return;
     hk::AnimationState& events = anims->State();
     animationListeners_.push_back(events.start.Add([this](hk::TrackEntry& _e) { OnAnimationStart(_e); }));
     animationListeners_.push_back(
@@ -129,7 +129,6 @@ void Creature::Upgrade(const hk::Template& _nextLevel) {
 // Sound.
 
 void Creature::PlayClip(const hk::ClipPtr& _clip) {
-    if (!audioSource) return;
     audioSource->SetClip(_clip);
     audioSource->Play();
 }
@@ -145,7 +144,6 @@ void Creature::PlayEating() { PlayClip(AudioManager::Instance().eating); }
 void Creature::PlaySleep() { PlayClip(AudioManager::Instance().sleep); }
 
 void Creature::StopSleep() {
-    if (!audioSource) return;
     audioSource->SetClip(AudioManager::Instance().sleep);
     audioSource->Stop();
 }

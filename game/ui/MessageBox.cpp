@@ -1,5 +1,6 @@
 #include "game/ui/MessageBox.h"
 
+#include <cassert>
 #include <cctype>
 
 #include "engine/core/Runtime.h"
@@ -14,32 +15,19 @@ std::string Capitals(std::string _text) {
     return _text;
 }
 
+void SetShown(hk::Button& _button, bool _shown) { _button.Object().SetActive(_shown); }
+
+// The advert and exit buttons may be left out.
 void SetShown(const hk::Ref<hk::Button>& _button, bool _shown) {
-    if (_button) _button->Object().SetActive(_shown);
+    if (_button) SetShown(*_button, _shown);
 }
 
 }  // namespace
 
-bool MessageBox::Ready() const {
-    const char* missing = nullptr;
-    if (!panel)
-        missing = kPanelMissing;
-    else if (!title)
-        missing = kTitleMissing;
-    else if (!description)
-        missing = kDescriptionMissing;
-    else if (!noBtn)
-        missing = kNoBtnMissing;
-    else if (!yesBtn)
-        missing = kYesBtnMissing;
-    else if (!okayBtn)
-        missing = kOkayBtnMissing;
-    if (missing) GetLog().Warning(missing);
-    return missing == nullptr;
-}
-
 void MessageBox::Start() {
-    if (!Ready()) return;
+    assert(panel && "the message box needs its panel");
+    assert(title && description && "the message box needs its title and description");
+    assert(noBtn && yesBtn && okayBtn && "the message box needs its noBtn, yesBtn and okayBtn");
     ConnectButton(yesBtn, MsgBoxResponse::Yes);
     ConnectButton(yesAdBtn, MsgBoxResponse::Yes);
     ConnectButton(noBtn, MsgBoxResponse::No);
@@ -47,6 +35,7 @@ void MessageBox::Start() {
     ConnectButton(okayBtn, MsgBoxResponse::Okay);
 }
 
+// The advert and exit buttons may be left out.
 void MessageBox::ConnectButton(const hk::Ref<hk::Button>& _button, MsgBoxResponse _response) {
     if (!_button) return;
     // The buttons may sit elsewhere in the scene and outlive the box: its listeners go with it.
@@ -58,13 +47,7 @@ void MessageBox::ConnectButton(const hk::Ref<hk::Button>& _button, MsgBoxRespons
 
 void MessageBox::Show(const std::string& _title, const std::string& _description, MsgBoxType _type,
                       MessageBoxHandler _callbackHandle, const std::string& _picture) {
-    if (Ready()) {
-        messageBoxQueue.push_back(
-            {Capitals(_title), _description, _type, std::move(_callbackHandle), _picture});
-        return;
-    }
-    if (_callbackHandle)
-        _callbackHandle(_type == MsgBoxType::Okay ? MsgBoxResponse::Okay : MsgBoxResponse::Yes);
+    messageBoxQueue.push_back({Capitals(_title), _description, _type, std::move(_callbackHandle), _picture});
 }
 
 void MessageBox::Update() {
@@ -76,14 +59,13 @@ void MessageBox::ShowNextOrClose() {
         MsgBoxMessage next = std::move(messageBoxQueue.front());
         messageBoxQueue.pop_front();
         ShowMessage(std::move(next));
-    } else if (panel && panel->ActiveSelf()) {
+    } else if (panel->ActiveSelf()) {
         // A panel left showing with nothing to say (by the scene, or a message dropped) goes away.
         DisableBox();
     }
 }
 
 void MessageBox::ShowMessage(MsgBoxMessage _message) {
-    if (!Ready()) return;
     const MsgBoxType type = _message.msgType;
     panel->SetActive(true);
     title->text = _message.title;
@@ -92,9 +74,9 @@ void MessageBox::ShowMessage(MsgBoxMessage _message) {
         meaningPicture->picture = _message.picture;
         meaningPicture->Object().SetActive(!_message.picture.empty());
     }
-    SetShown(yesBtn, type == MsgBoxType::YesNo);
-    SetShown(noBtn, type == MsgBoxType::YesNo);
-    SetShown(okayBtn, type == MsgBoxType::Okay);
+    SetShown(*yesBtn, type == MsgBoxType::YesNo);
+    SetShown(*noBtn, type == MsgBoxType::YesNo);
+    SetShown(*okayBtn, type == MsgBoxType::Okay);
     SetShown(yesAdBtn, type == MsgBoxType::YesNoAd);
     SetShown(exitBtn, type == MsgBoxType::YesNoAd);
     currentMessage = std::move(_message);
@@ -102,7 +84,7 @@ void MessageBox::ShowMessage(MsgBoxMessage _message) {
 
 void MessageBox::DisableBox() {
     currentMessage.reset();
-    if (panel) panel->SetActive(false);
+    panel->SetActive(false);
 }
 
 bool MessageBox::AnswerBackKey() {
@@ -118,7 +100,6 @@ void MessageBox::FinishMsgBoxDialog(MsgBoxResponse _response) {
         const MessageBoxHandler callBack = currentMessage->callBack;
         callBack(_response);
     }
-    // Answered: it must not stay current even if the next one cannot be shown.
     currentMessage.reset();
     ShowNextOrClose();
 }

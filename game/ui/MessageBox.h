@@ -24,13 +24,6 @@ namespace herd {
 
 class MessageBox : public Singleton<MessageBox> {
 public:
-    static constexpr const char* kPanelMissing = "MsgBox: Panel is null";
-    static constexpr const char* kTitleMissing = "MsgBox: Title is null";
-    static constexpr const char* kDescriptionMissing = "MsgBox: Description is null";
-    static constexpr const char* kNoBtnMissing = "MsgBox: NoBtn is null";
-    static constexpr const char* kYesBtnMissing = "MsgBox: YesBtn is null";
-    static constexpr const char* kOkayBtnMissing = "MsgBox: OkayBtn is null";
-
     // Set on the scene. The advert and exit buttons may be left out; the box then still works.
     hk::Ref<hk::GameObject> panel;
     hk::Ref<hk::Text> title;
@@ -42,9 +35,7 @@ public:
     std::deque<MsgBoxMessage> messageBoxQueue;
     std::optional<MsgBoxMessage> currentMessage;
 
-    // Queues a message for the next frame, with a picture of its meaning for a child who cannot read. A box
-    // missing its parts answers at once instead, so a caller waiting for an answer always gets one: Okay for
-    // an Okay box, Yes for every other kind.
+    // Queues a message for the next frame, with a picture of its meaning for a child who cannot read.
     void Show(const std::string& _title, const std::string& _description, MsgBoxType _type = MsgBoxType::Okay,
               MessageBoxHandler _callbackHandle = {}, const std::string& _picture = {});
     bool IsShowingDialog() const { return currentMessage.has_value(); }
@@ -61,8 +52,6 @@ protected:
     void Update() override;
 
 private:
-    // Every required part is set; warns about the first one missing.
-    bool Ready() const;
     void ShowMessage(MsgBoxMessage _message);
     // The oldest queued message, or with none queued, the panel hidden.
     void ShowNextOrClose();

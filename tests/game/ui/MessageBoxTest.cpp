@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuMinigameSelect.h"
 #include "game/ui/MessageBox.h"
+#include "game/ui/MessageBoxPictures.h"
 #include "tests/support/Finger.h"
 #include "tests/support/TestRuntime.h"
 
@@ -174,75 +176,75 @@ TEST_F(MessageBoxScene, TheBackKeyAnswersTheBoxAsItsCrossOrOkWouldAndTheDialogSh
     }
 }
 
-TEST_F(MessageBoxScene, AMessageThatCanNoLongerBeShownIsDroppedAndTheAnsweredOneDoesNotLinger) {
-    box->Show("First", "one", MsgBoxType::YesNo, Record());
-    box->Show("Second", "two", MsgBoxType::YesNo, Record());
-    rt.RunFrames(1);
-    rt.Destroy(box->description->Object());
-    rt.RunFrames(1);
+// A box put together by hand from the parts it is given: the panel, the title, the description and the
+// yes, no and OK buttons, and of the rest only those named.
+enum class Part { Panel, Title, Description, No, Yes, Okay, YesAd, Exit, Picture };
 
-    box->FinishMsgBoxDialog(MsgBoxResponse::No);
-    EXPECT_EQ(answers, Answers{MsgBoxResponse::No});
-    EXPECT_FALSE(box->IsShowingDialog());
-    EXPECT_TRUE(rt.GetLog().Contains(MessageBox::kDescriptionMissing));
-    rt.RunFrames(1);
-    EXPECT_FALSE(PanelShowing());
-    EXPECT_EQ(answers, Answers{MsgBoxResponse::No});
+MessageBox& HandMadeBox(hk::test::TestRuntime& _rt, std::vector<Part> _leftOut) {
+    hk::GameObject& holder = _rt.CreateObject("MessageBox");
+    MessageBox& box = holder.AddComponent<MessageBox>();
+    const auto given = [&](Part _p) {
+        return std::find(_leftOut.begin(), _leftOut.end(), _p) == _leftOut.end();
+    };
+    const auto part = [&](const char* _name) -> hk::GameObject& { return _rt.CreateObject(_name, &holder); };
+    if (given(Part::Panel)) box.panel = part("Panel");
+    if (given(Part::Title)) box.title = part("Title").AddComponent<hk::Text>();
+    if (given(Part::Description)) box.description = part("Description").AddComponent<hk::Text>();
+    if (given(Part::No)) box.noBtn = part("No").AddComponent<hk::Button>();
+    if (given(Part::Yes)) box.yesBtn = part("Yes").AddComponent<hk::Button>();
+    if (given(Part::Okay)) box.okayBtn = part("Okay").AddComponent<hk::Button>();
+    if (given(Part::YesAd)) box.yesAdBtn = part("YesAd").AddComponent<hk::Button>();
+    if (given(Part::Exit)) box.exitBtn = part("Exit").AddComponent<hk::Button>();
+    if (given(Part::Picture)) box.meaningPicture = part("Picture").AddComponent<hk::Image>();
+    return box;
 }
 
-// A box put together by hand, with some of its parts left out.
-TEST(MessageBoxParts, AMissingPartIsReportedOnceAndEveryRequestIsAnsweredAtOnce) {
-    enum Part { Panel = 0, Title, Description, No, Yes, Okay, YesAd, Exit };
+// A box the scene built without a part it cannot work without is a wiring fault: it stops a debug build as
+// the box starts, naming what is missing, instead of leaving every message unanswered or unseen.
+TEST(MessageBoxPartsDeathTest, AMissingPartStopsTheBoxAsItStartsNamingIt) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "a release build has no asserts";
+#endif
     struct Case {
-        std::vector<Part> missing;
-        const char* warning;  // nullptr: the box works
+        Part missing;
+        const char* named;
     };
-    const std::vector<Case> cases = {
-        {{Panel}, MessageBox::kPanelMissing},  {{Panel, Title, Okay}, MessageBox::kPanelMissing},
-        {{Title}, MessageBox::kTitleMissing},  {{Description, Yes}, MessageBox::kDescriptionMissing},
-        {{No}, MessageBox::kNoBtnMissing},     {{Yes, Okay}, MessageBox::kYesBtnMissing},
-        {{Okay}, MessageBox::kOkayBtnMissing}, {{YesAd, Exit}, nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.warning ? c.warning : "ready");
-        hk::test::TestRuntime rt;
-        hk::GameObject& holder = rt.CreateObject("MessageBox");
-        MessageBox& box = holder.AddComponent<MessageBox>();
-        auto part = [&](const char* _name) -> hk::GameObject& { return rt.CreateObject(_name, &holder); };
-        auto missing = [&](Part _p) {
-            return std::find(c.missing.begin(), c.missing.end(), _p) != c.missing.end();
-        };
-        if (!missing(Panel)) box.panel = part("Panel");
-        if (!missing(Title)) box.title = part("Title").AddComponent<hk::Text>();
-        if (!missing(Description)) box.description = part("Description").AddComponent<hk::Text>();
-        if (!missing(No)) box.noBtn = part("No").AddComponent<hk::Button>();
-        if (!missing(Yes)) box.yesBtn = part("Yes").AddComponent<hk::Button>();
-        if (!missing(Okay)) box.okayBtn = part("Okay").AddComponent<hk::Button>();
-        if (!missing(YesAd)) box.yesAdBtn = part("YesAd").AddComponent<hk::Button>();
-        if (!missing(Exit)) box.exitBtn = part("Exit").AddComponent<hk::Button>();
-        rt.RunFrames(1);
-        rt.GetLog().Clear();
-
-        Answers answers;
-        for (MsgBoxType type :
-             {MsgBoxType::Okay, MsgBoxType::YesNo, MsgBoxType::YesNoAd, MsgBoxType::VideoLoading})
-            box.Show("Watch Ad", "Watch an advert to half the wait time", type,
-                     [&](MsgBoxResponse _r) { answers.push_back(_r); });
-        if (c.warning) {
-            EXPECT_EQ(rt.GetLog().Lines(), std::vector<std::string>(4, c.warning));
-            EXPECT_EQ(answers, (Answers{MsgBoxResponse::Okay, MsgBoxResponse::Yes, MsgBoxResponse::Yes,
-                                        MsgBoxResponse::Yes}));
-            EXPECT_TRUE(box.messageBoxQueue.empty());
-        } else {
-            EXPECT_TRUE(rt.GetLog().Lines().empty());
-            EXPECT_TRUE(answers.empty());
-            EXPECT_EQ(box.messageBoxQueue.size(), 4u);
-        }
-        box.Show("Can't Afford",
-                 "You need more coins to unlock this Egg!");  // no callback: nothing to answer
-        rt.RunFrames(1);
-        EXPECT_EQ(box.IsShowingDialog(), c.warning == nullptr);
+    for (const Case& c : {Case{Part::Panel, "needs its panel"}, Case{Part::Title, "needs its title"},
+                          Case{Part::Description, "needs its title and description"},
+                          Case{Part::No, "needs its noBtn"}, Case{Part::Yes, "needs its noBtn, yesBtn"},
+                          Case{Part::Okay, "needs its noBtn, yesBtn and okayBtn"}}) {
+        SCOPED_TRACE(c.named);
+        EXPECT_DEATH(
+            {
+                hk::test::TestRuntime rt;
+                HandMadeBox(rt, {c.missing});
+                rt.RunFrames(1);
+            },
+            c.named);
     }
+}
+
+// The advert and exit buttons and the picture may be left out: the box still shows and answers the rest.
+TEST(MessageBoxParts, ABoxWithoutItsAdvertButtonsAndPictureStillShowsAndAnswers) {
+    hk::test::TestRuntime rt;
+    rt.CreateObject("AudioManager").AddComponent<AudioManager>();
+    MessageBox& box = HandMadeBox(rt, {Part::YesAd, Part::Exit, Part::Picture});
+    rt.RunFrames(1);
+    Answers answers;
+    for (MsgBoxType type : {MsgBoxType::YesNoAd, MsgBoxType::YesNo})
+        box.Show(
+            "Watch Ad", "Watch an advert to half the wait time", type,
+            [&](MsgBoxResponse _r) { answers.push_back(_r); }, MessageBoxPictures::kTimeOffer);
+    rt.RunFrames(1);
+    ASSERT_TRUE(box.IsShowingDialog());
+    EXPECT_TRUE(box.panel->ActiveSelf());
+    EXPECT_FALSE(box.yesBtn->Object().ActiveSelf());
+    box.AnswerBackKey();
+    EXPECT_TRUE(box.yesBtn->Object().ActiveSelf());
+    box.yesBtn->onClick.Raise();
+    EXPECT_EQ(answers, (Answers{MsgBoxResponse::No, MsgBoxResponse::Yes}));
+    rt.RunFrames(1);
+    EXPECT_FALSE(box.panel->ActiveSelf());
 }
 
 TEST(MessageBoxParts, ButtonsThatOutliveTheBoxDoNothing) {
