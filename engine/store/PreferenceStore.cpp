@@ -44,7 +44,9 @@ void PreferenceStore::Flush() {
     std::vector<Entry> entries;
     entries.reserve(waiting_.size());
     for (const auto& [key, value] : waiting_) entries.push_back({key, value});
-    if (WriteAll(entries)) waiting_.clear();
+    if (!WriteAll(entries)) return;
+    waiting_.clear();
+    unsynced_ = true;
 }
 
 bool PreferenceStore::Retry() {
@@ -54,7 +56,16 @@ bool PreferenceStore::Retry() {
 
 bool PreferenceStore::Checkpoint() {
     const bool written = Retry();
-    return Sync() && written;
+    if (!Sync()) return false;
+    unsynced_ = false;
+    return written;
+}
+
+void PreferenceStore::CheckpointInBackground() {
+    if (!unsynced_) return;
+    // What is written from here on waits for the next checkpoint.
+    unsynced_ = false;
+    if (!StartSync()) unsynced_ = true;
 }
 
 std::vector<PreferenceStore::Entry> PreferenceStore::All() {
@@ -77,6 +88,7 @@ bool PreferenceStore::SetMany(const std::vector<Entry>& _entries) {
     entries.insert(entries.end(), _entries.begin(), _entries.end());
     if (!WriteAll(entries)) return false;
     waiting_.clear();
+    unsynced_ = true;
     return true;
 }
 

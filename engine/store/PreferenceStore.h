@@ -66,6 +66,9 @@ public:
     // The app is going to the background or closing: write what waits and make everything durable. False
     // when some progress is still only in memory or could not be made durable (a disk that stays full).
     bool Checkpoint();
+    // Once in a while during play: starts making what was written since the last checkpoint durable,
+    // without the caller waiting for it. Nothing happens when nothing was written.
+    void CheckpointInBackground();
 
 protected:
     // What the file holds under _key: its value, or nothing. A read that fails reads as nothing.
@@ -76,6 +79,11 @@ protected:
     virtual bool WriteAll(const std::vector<Entry>& _entries) = 0;
     // Makes what was written durable against a power loss; false when that failed.
     virtual bool Sync() { return true; }
+    // Starts what Sync() does and returns at once; false when it could not start. A store that has nothing
+    // slow to do does it all at once.
+    virtual bool StartSync() { return Sync(); }
+    // A sync started in the background did not make everything durable: the next checkpoint does it.
+    void SyncFellShort() { unsynced_ = true; }
     void SetOpened(Opened _opened) { opened_ = _opened; }
 
 private:
@@ -86,6 +94,7 @@ private:
     // Written but not yet in the file: inside an open group, or after a failed write.
     std::map<std::string, Value, std::less<>> waiting_;
     int groupDepth_ = 0;
+    bool unsynced_ = false;  // written since the last checkpoint
     Opened opened_ = Opened::AsSaved;
 };
 

@@ -146,9 +146,12 @@ JournalReading ReadJournal(const std::string& _bytes) {
             s2 = c2;
             continue;
         }
-        // SQLite stops here. Frames of older rounds of the journal are no loss; frames of this round are.
-        bool lost = ours(n);
-        for (size_t later = n + 1; later < frames && !lost; ++later) lost = ours(later);
+        // SQLite stops here. Frames of older rounds of the journal are no loss, and neither is the start of
+        // a write that never reached its closing frame (a kill in the middle of writing it leaves that);
+        // a closing frame of this round from here on is a write that was done and is now lost.
+        bool lost = false;
+        for (size_t later = n; later < frames && !lost; ++later)
+            lost = ours(later) && BigEndian(frame(later) + 4) != 0;
         if (lost) return {"frame " + std::to_string(n + 1) + " fails its checksum", false};
         break;
     }
@@ -229,6 +232,7 @@ void SqliteStore::FinalizeStatement::operator()(sqlite3_stmt* _statement) const 
 SqliteStore::SqliteStore(std::filesystem::path _file, Log& _log) : file_(std::move(_file)), log_(_log) {}
 
 SqliteStore::~SqliteStore() {
+    checkpointer_.reset();  // its connection closes before this one's last checkpoint
     Disconnect();
     if (folderLock_ >= 0) close(folderLock_);
 }
@@ -665,11 +669,32 @@ std::vector<PreferenceStore::Entry> SqliteStore::ReadAll() {
 }
 
 bool SqliteStore::Sync() {
+    // SQLite runs one checkpoint at a time: the worker's goes first.
+    TakeCheckpoint(true);
     // With synchronous NORMAL a checkpoint syncs the journal before copying it and the file after.
     const int code =
         sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (code != SQLITE_OK) Report(kCheckpointFailedLine, file_.string());
     return code == SQLITE_OK;
+}
+
+bool SqliteStore::StartSync() {
+#ifdef __EMSCRIPTEN__
+    // The browser's file lives in memory, and the game there has no threads to spare.
+    return Sync();
+#else
+    TakeCheckpoint(false);
+    if (!checkpointer_) checkpointer_ = std::make_unique<CheckpointWorker>(file_);
+    return checkpointer_->Start();
+#endif
+}
+
+void SqliteStore::TakeCheckpoint(bool _wait) {
+    const auto outcome = checkpointer_ ? checkpointer_->Take(_wait) : std::nullopt;
+    if (!outcome || outcome->kind == CheckpointWorker::Outcome::Kind::Done) return;
+    if (outcome->kind == CheckpointWorker::Outcome::Kind::Failed)
+        log_.Error(std::string(kCheckpointFailedLine) + file_.string() + ": " + outcome->error);
+    SyncFellShort();
 }
 
 void SqliteStore::Report(const char* _line, std::string_view _key) {

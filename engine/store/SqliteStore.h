@@ -1,7 +1,8 @@
 // The player's saved progress in an SQLite file: one connection, a WAL journal with synchronous NORMAL, and
 // one small transaction per write through prepared statements kept for the store's life, so each write
 // costs a few tens of microseconds and has reached the file when the call returns (it survives the program
-// being killed; Checkpoint() also makes it survive a power loss).
+// being killed; Checkpoint() also makes it survive a power loss, and CheckpointInBackground() does the
+// same on a worker of its own).
 #pragma once
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/store/CheckpointWorker.h"
 #include "engine/store/PreferenceStore.h"
 
 struct sqlite3;
@@ -51,6 +53,8 @@ public:
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     const std::filesystem::path& File() const { return file_; }
+    // Waits for the checkpoint started in the background, if one is under way, and takes its outcome.
+    void WaitForCheckpoint() { TakeCheckpoint(true); }
 
 protected:
     std::optional<Value> Read(std::string_view _key) override;
@@ -58,6 +62,8 @@ protected:
     bool WriteAll(const std::vector<Entry>& _entries) override;
     // Copies the journal into the file and syncs both, then empties the journal.
     bool Sync() override;
+    // Has the worker copy the journal into the file, as far as the writes made meanwhile let it.
+    bool StartSync() override;
 
 private:
     struct CloseDatabase {
@@ -101,6 +107,8 @@ private:
     bool Write(const Entry& _entry, unsigned long long& _sum);
     bool Run(Statement& _statement);
     void Report(const char* _line, std::string_view _key);
+    // Looks at how the worker's last checkpoint went (reported here, on the store's own thread).
+    void TakeCheckpoint(bool _wait);
 
     const std::filesystem::path file_;
     Log& log_;
@@ -111,6 +119,7 @@ private:
     unsigned long long sum_ = 0;  // the checksum over what the file holds
     Marks marks_;
     bool failing_ = false;  // the last transaction failed (reported once, until one lands again)
+    std::unique_ptr<CheckpointWorker> checkpointer_;  // made at the first checkpoint in the background
 };
 
 }  // namespace hk

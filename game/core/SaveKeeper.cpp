@@ -44,7 +44,7 @@ void SaveKeeper::Update() {
     sinceCheckpoint_ += step;
     if (sinceCheckpoint_ >= kCheckpointSeconds) {
         sinceCheckpoint_ = 0.0;
-        store.Checkpoint();
+        store.CheckpointInBackground();
     }
 }
 

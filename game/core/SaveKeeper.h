@@ -1,8 +1,9 @@
-// Looks after the saved progress while the game runs. Once a minute of play it copies the store's journal
-// into the file itself, so a copied or restored file is never far behind. When a write fails (a full or
-// broken disk) it tells the player once, and tries again every few seconds until the progress is on disk
-// again; a later failure is told again. Saved progress found damaged when the game started is told once
-// too. What it tells and asks goes out through its two events, which the scene's message box hears.
+// Looks after the saved progress while the game runs. Once a minute of play, when something was written,
+// the store copies its journal into the file itself off the frame, so a copied or restored file is never
+// far behind. When a write fails (a full or broken disk) it tells the player once, and tries again every
+// few seconds until the progress is on disk again; a later failure is told again. Saved progress found
+// damaged when the game started is told once too. What it tells and asks goes out through its two events,
+// which the scene's message box hears.
 #pragma once
 
 #include <functional>

@@ -179,6 +179,8 @@ TEST(SqliteStore, EveryWriteReportedDoneSurvivesTheWriterBeingKilled) {
                 store->SetInt(key(i), i);
             else
                 store->SetString(key(i), text(i));
+            // The kill may come in the middle of the worker's checkpoint, too.
+            if (i % 50 == 0) store->CheckpointInBackground();
             if (write(reports[1], &i, sizeof i) != sizeof i) _exit(3);
         }
     }
@@ -196,6 +198,8 @@ TEST(SqliteStore, EveryWriteReportedDoneSurvivesTheWriterBeingKilled) {
     Log log;
     auto store = OpenOrFail(file, log);
     ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->HowOpened(), PreferenceStore::Opened::AsSaved)
+        << (log.Lines().empty() ? "" : log.Lines().front());
     for (int i = 0; i <= done; ++i) {
         if (i % 2 == 0)
             ASSERT_EQ(store->GetInt(key(i), -1), i) << key(i);
@@ -225,6 +229,65 @@ TEST(SqliteStore, CheckpointLeavesEverythingInTheDatabaseFileItself) {
     EXPECT_EQ(restored->GetInt("Coins"), 41);
     EXPECT_EQ(restored->GetString("creature0pos"), "-732,0");
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// The checkpoint the game starts once a minute runs on a worker beside the writes: every write lands, a
+// copy of the files taken at any moment (as a kill leaves them) opens as saved, with nothing kept aside,
+// and the checkpoint at exit, which waits for the worker's, still empties the journal.
+TEST(StoreInBackground, WritesBesideTheWorkersCheckpointsAllLandAndTheFilesOpenAsSaved) {
+    test::TempFolder folder;
+    const auto file = StoreFile(folder.Path());
+    const auto key = [](int _i) { return "key" + std::to_string(_i % 40); };
+    Log log;
+    auto store = OpenOrFail(file, log);
+    ASSERT_NE(store, nullptr);
+    constexpr int kWrites = 600;
+    for (int i = 1; i <= kWrites; ++i) {
+        store->SetInt(key(i), i);
+        if (i % 9 == 0) store->CheckpointInBackground();
+        if (i % 150 != 0) continue;
+        // As a kill would leave the folder: the file and its journal as they are between two writes.
+        SCOPED_TRACE("a copy after write " + std::to_string(i));
+        store->WaitForCheckpoint();
+        test::TempFolder copy;
+        for (const char* suffix : {"", "-wal"})
+            std::filesystem::copy_file(file.string() + suffix, StoreFile(copy.Path()).string() + suffix);
+        Log opening;
+        auto copied = OpenOrFail(StoreFile(copy.Path()), opening);
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->HowOpened(), PreferenceStore::Opened::AsSaved);
+        EXPECT_TRUE(opening.Lines().empty()) << opening.Lines().front();
+        for (int k = i - 39; k <= i; ++k) ASSERT_EQ(copied->GetInt(key(k)), k) << key(k);
+    }
+    // Asked while the worker's may still be running.
+    store->SetInt("Coins", 9);
+    store->CheckpointInBackground();
+    EXPECT_TRUE(store->Checkpoint());
+    EXPECT_EQ(std::filesystem::file_size(file.string() + "-wal"), 0u);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    store.reset();
+    store = OpenOrFail(file, log);
+    EXPECT_EQ(store->GetInt("Coins"), 9);
+    for (int k = kWrites - 39; k <= kWrites; ++k) EXPECT_EQ(store->GetInt(key(k)), k) << key(k);
+    EXPECT_EQ(store->HowOpened(), PreferenceStore::Opened::AsSaved);
+}
+
+// The checkpoint at exit or in the background may come while the worker's is under way; SQLite runs one at
+// a time, so it must wait for it rather than fail and report the progress unsaved.
+TEST(StoreInBackground, TheCheckpointAtExitWaitsForTheWorkersAndEmptiesTheJournal) {
+    test::TempFolder folder;
+    const auto file = StoreFile(folder.Path());
+    Log log;
+    auto store = OpenOrFail(file, log);
+    ASSERT_NE(store, nullptr);
+    for (int round = 0; round < 30; ++round) {
+        for (int i = 0; i < 20; ++i)
+            store->SetString("key" + std::to_string(i), std::string(200, 'a' + round % 26));
+        store->CheckpointInBackground();
+        ASSERT_TRUE(store->Checkpoint()) << "round " << round;
+        ASSERT_EQ(std::filesystem::file_size(file.string() + "-wal"), 0u) << "round " << round;
+    }
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 
 // A real store file with enough in it to take several pages, closed so that all of it is in the file.
@@ -397,6 +460,20 @@ TEST(SqliteStore, AJournalDamagedOrWrittenForAnotherCopyIsKeptAsideAndTheProgres
     lastFrameFlipped[wal.size() - 100] ^= 0x10;  // in the page of the last write's closing frame
     std::string headerFlipped = wal;
     headerFlipped[17] ^= 0x01;  // a salt: the header fails its checksum
+    // A kill in the middle of the last write, over frames of an earlier round of the journal: its first
+    // frame half written, the rest still the earlier round's.
+    const size_t frames = (wal.size() - 32) / kFrame;
+    const auto closing = [&](size_t _n) {
+        return wal.compare(32 + _n * kFrame + 4, 4, std::string(4, '\0')) != 0;
+    };
+    ASSERT_TRUE(closing(frames - 1));
+    size_t lastWrite = frames - 1;
+    while (lastWrite > 0 && !closing(lastWrite - 1)) --lastWrite;
+    ASSERT_LT(lastWrite, frames - 1) << "the last write takes more than one frame";
+    std::string cutOff = wal;
+    for (size_t i = 32 + lastWrite * kFrame + 24 + 2000; i < 32 + (lastWrite + 1) * kFrame; ++i)
+        cutOff[i] = 0;
+    for (size_t n = lastWrite + 1; n < frames; ++n) cutOff[32 + n * kFrame + 8] ^= 0x40;
 
     struct Case {
         const char* name;
@@ -413,6 +490,8 @@ TEST(SqliteStore, AJournalDamagedOrWrittenForAnotherCopyIsKeptAsideAndTheProgres
                   Opened::FromEarlierPoint, "fails its checksum"},
              Case{"a byte changed in the header", fileAsPlayed, headerFlipped, 2, false,
                   Opened::FromEarlierPoint, "its header fails its checksum"},
+             Case{"the last write cut off by a kill", fileAsPlayed, cutOff, 3, false, Opened::AsSaved,
+                  nullptr},
              Case{"the file put back from the first launch", firstLaunch, wal, 1, false, Opened::AsSaved,
                   "belongs to another copy of the file"},
          }) {

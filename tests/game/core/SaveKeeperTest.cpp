@@ -1,10 +1,12 @@
 // The main file of saved progress is never more than a minute of play behind its journal, so a copy of it
-// (or a journal lost after a kill) loses at most that minute.
+// (or a journal lost after a kill) loses at most that minute; a minute in which nothing was written costs
+// no checkpoint.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/store/DataFolder.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveKeeper.h"
@@ -20,13 +22,16 @@ struct SaveKeeperOnDisk : test::MainSceneRun {
     void SetUp() override {
         auto store = hk::SqliteStore::Open(hk::StoreFile(folder.Path()), rt.GetLog());
         ASSERT_NE(store, nullptr);
+        onDisk = store.get();
         rt.Platform().SetStore(std::move(store));
         Save().TutorialDone().AgePicked().Coins(5);
         Open();
         Tap(menus->mainMenu->playBtn.Get());
     }
-    // The coins a copy of the main file alone holds, as after its journal was lost.
+    // The coins a copy of the main file alone holds, as after its journal was lost (once the checkpoint
+    // that runs beside the game has ended).
     int CoinsInACopyOfTheFile() {
+        onDisk->WaitForCheckpoint();
         hk::test::TempFolder copy;
         std::filesystem::copy_file(hk::StoreFile(folder.Path()), hk::StoreFile(copy.Path()));
         hk::Log log;
@@ -35,6 +40,7 @@ struct SaveKeeperOnDisk : test::MainSceneRun {
     }
 
     hk::test::TempFolder folder;
+    hk::SqliteStore* onDisk = nullptr;
 };
 
 TEST_F(SaveKeeperOnDisk, AMinuteOfPlayAfterAChangeTheFileItselfHoldsIt) {
@@ -43,6 +49,39 @@ TEST_F(SaveKeeperOnDisk, AMinuteOfPlayAfterAChangeTheFileItselfHoldsIt) {
     EXPECT_NE(CoinsInACopyOfTheFile(), 8) << "only in the journal for now";
     rt.RunSeconds(SaveKeeper::kCheckpointSeconds / 2 + 1.0);
     EXPECT_EQ(CoinsInACopyOfTheFile(), 8);
+}
+
+// Counts the checkpoints the game starts while it plays.
+struct CountedCheckpoints : hk::MemoryStore {
+    int started = 0;
+
+protected:
+    bool StartSync() override {
+        ++started;
+        return true;
+    }
+};
+
+struct SaveKeeperCounting : test::MainSceneRun {
+    void SetUp() override {
+        auto store = std::make_unique<CountedCheckpoints>();
+        counted = store.get();
+        rt.Platform().SetStore(std::move(store));
+        Save().TutorialDone().AgePicked().Coins(5);
+        Open();
+        Tap(menus->mainMenu->playBtn.Get());
+    }
+    CountedCheckpoints* counted = nullptr;
+};
+
+TEST_F(SaveKeeperCounting, AMinuteInWhichNothingWasWrittenStartsNoCheckpoint) {
+    rt.RunSeconds(SaveKeeper::kCheckpointSeconds + 1.0);
+    ASSERT_EQ(counted->started, 1) << "the game wrote as it opened";
+    rt.RunSeconds(3 * SaveKeeper::kCheckpointSeconds);
+    EXPECT_EQ(counted->started, 1) << "nothing written since";
+    GameManager::Instance().AddCoins(3);
+    rt.RunSeconds(SaveKeeper::kCheckpointSeconds);
+    EXPECT_EQ(counted->started, 2);
 }
 
 // A save found damaged as the game starts is told once, over the first page, and then the game goes on.
