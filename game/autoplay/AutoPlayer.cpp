@@ -110,6 +110,13 @@ InteractableObject* PlayObject(int _objNo) {
 
 std::string Number(int _n) { return std::to_string(_n); }
 
+// What the player sees: a seat of the machine holds the adult, whatever its state says.
+bool SeatedIn(const BreedingMachine& _machine, const Creature& _adult) {
+    for (const BreedingMachine::CollidedCreature* seat : {&_machine.creature1, &_machine.creature2})
+        if (static_cast<const Creature*>(seat->creatureData.Get()) == &_adult) return true;
+    return false;
+}
+
 // An adult is let go over the machine's free seat: over the one already seated, the drop would touch that
 // adult too and might not be taken for a drop into the machine.
 hk::Vec2 DropSpot(BreedingMachine& _machine) {
@@ -414,7 +421,7 @@ std::string AutoPlayer::Breed(int _pair) {
         Creature* adult = FindCreature(id);
         if (!adult || adult->form != Creature::Form::Adult)
             return "creature " + Number(id) + " to be an adult";
-        if (adult->state == Creature::State::Breeding) continue;  // already seated
+        if (SeatedIn(*machine, *adult)) continue;
         // The tour points at a parent out of sight with an arrow: its tap brings the parent into view.
         if (std::string followed = FollowArrow(*adult, "creature " + Number(id)); !followed.empty())
             return followed;

@@ -156,7 +156,9 @@ void AdultCreature::GenerateTrash() {
 // Gossip.
 
 void AdultCreature::StopGossip() {
-    SetStatus(State::FreeRoam);
+    // The end of a conversation reaches everybody it listed; an adult that went on to something else
+    // meanwhile (seated in the breeding machine, say) stays at it.
+    if (state == State::Gossiping) SetStatus(State::FreeRoam);
     gossipStats.hasSpoke = false;
 }
 
