@@ -1,6 +1,7 @@
 #include "game/ui/CollectionLayout.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/ui/CreatureTilePictures.h"
 #include "game/ui/MenuPictures.h"
@@ -116,15 +117,56 @@ void BuildShop(MenuCreatureCollectionPopup& _shop, std::span<const CreatureData>
     }
 }
 
-// The dance and formation collections show their own picture large; what they collect comes later.
+// Where the three unicorns of each formation tile stand, in tile units: a line, a V, a triangle, a
+// column, a slope, a zigzag, an arrow and a ring.
+constexpr std::array<std::array<Vec2, 3>, CollectionLayout::kComingTiles> kFormations{{
+    {Vec2{-80.0f, 0.0f}, Vec2{0.0f, 0.0f}, Vec2{80.0f, 0.0f}},
+    {Vec2{-80.0f, 60.0f}, Vec2{0.0f, -40.0f}, Vec2{80.0f, 60.0f}},
+    {Vec2{-70.0f, -50.0f}, Vec2{0.0f, 60.0f}, Vec2{70.0f, -50.0f}},
+    {Vec2{0.0f, 90.0f}, Vec2{0.0f, 0.0f}, Vec2{0.0f, -90.0f}},
+    {Vec2{-80.0f, -70.0f}, Vec2{0.0f, 0.0f}, Vec2{80.0f, 70.0f}},
+    {Vec2{-80.0f, -50.0f}, Vec2{0.0f, 50.0f}, Vec2{80.0f, -50.0f}},
+    {Vec2{-60.0f, 70.0f}, Vec2{60.0f, 0.0f}, Vec2{-60.0f, -70.0f}},
+    {Vec2{0.0f, 70.0f}, Vec2{-70.0f, -40.0f}, Vec2{70.0f, -40.0f}},
+}};
+constexpr std::array<CreatureData::SkinNames, CollectionLayout::kComingTiles> kSkins{
+    CreatureData::SkinNames::C1, CreatureData::SkinNames::C2, CreatureData::SkinNames::C3,
+    CreatureData::SkinNames::C4, CreatureData::SkinNames::C5, CreatureData::SkinNames::C6,
+    CreatureData::SkinNames::C7, CreatureData::SkinNames::C8};
+constexpr PanelBuilder::Gradient kComingTile{hk::Color::Rgb(236, 234, 242), hk::Color::Rgb(212, 208, 224)};
+// What is still to come is drawn faded to grey.
+constexpr hk::Color kGreyed = hk::Color::Rgb(150, 148, 170, 150);
+constexpr Vec2 kComingTileSize{330.0f, 300.0f};
+constexpr Vec2 kComingPitch{360.0f, 330.0f};
+
+// The dance and formation collections show what they will hold, greyed with a padlock: the unicorns that
+// will dance, and the shapes a flock will stand in.
 template <class M>
-void BuildCollection(M& _menu, Tab _tab, const char* _picture, hk::Ref<hk::Button>& _otherTab) {
+void BuildCollection(M& _menu, Tab _tab, hk::Ref<hk::Button>& _otherTab) {
     hk::GameObject& card = PopupCard(_menu);
     const TabButtons tabs = BuildTabs(card, _tab);
     _menu.creaturesBtn = tabs.creatures;
     _otherTab = _tab == Tab::Dance ? tabs.formation : tabs.dance;
     _menu.backBtn = tabs.close;
-    PanelBuilder::Picture(card, "Picture", {0.0f, -80.0f}, {520.0f, 520.0f}, _picture);
+    constexpr size_t kPerRow = CollectionLayout::kComingTiles / 2;
+    for (size_t i = 0; i < CollectionLayout::kComingTiles; ++i) {
+        const float column = static_cast<float>(i % kPerRow) - static_cast<float>(kPerRow - 1) * 0.5f;
+        const float row = static_cast<float>(i / kPerRow);
+        hk::Image& tile = PanelBuilder::Shape(card, CollectionLayout::kComingPrefix + std::to_string(i),
+                                              {kComingPitch.x * column, 100.0f - kComingPitch.y * row},
+                                              kComingTileSize, kComingTile, 50.0f);
+        tile.raycastTarget = false;
+        const std::string unicorn = CreatureTilePictures::AdultPicture(kSkins[i]);
+        if (_tab == Tab::Dance) {
+            PanelBuilder::Picture(tile.Object(), "Dancer", {0.0f, 10.0f}, {230.0f, 230.0f}, unicorn).color =
+                kGreyed;
+        } else {
+            for (const Vec2 at : kFormations[i])
+                PanelBuilder::Picture(tile.Object(), "Member", at, {110.0f, 110.0f}, unicorn).color = kGreyed;
+        }
+        PanelBuilder::Picture(tile.Object(), "Padlock", {120.0f, -105.0f}, {80.0f, 80.0f},
+                              MenuPictures::kPadlock);
+    }
 }
 
 }  // namespace
@@ -133,8 +175,8 @@ void CollectionLayout::Build(MenuCreatureCollectionPopup& _shop, MenuDanceCollec
                              MenuFormationCollectionPopup& _formations,
                              std::span<const CreatureData> _creatures) {
     BuildShop(_shop, _creatures);
-    BuildCollection(_dances, Tab::Dance, PopupPictures::kDanceTab, _dances.formationBtn);
-    BuildCollection(_formations, Tab::Formation, PopupPictures::kFormationTab, _formations.danceBtn);
+    BuildCollection(_dances, Tab::Dance, _dances.formationBtn);
+    BuildCollection(_formations, Tab::Formation, _formations.danceBtn);
 }
 
 }  // namespace herd

@@ -1,6 +1,7 @@
 // Lays out the three collection tabs: each a card over the dimmed world with the same row of tabs at
 // the top (its own tab lit, the other two to press) and a close button. The creature shop holds one
-// tile per creature, five to a row; the dance and formation collections show their picture.
+// tile per creature, five to a row; the dance and formation collections show what they will hold, greyed
+// with a padlock.
 #pragma once
 
 #include <span>
@@ -19,6 +20,9 @@ public:
     static constexpr size_t kMinTiles = 10;
     static constexpr size_t kTilesPerRow = 5;
     static constexpr const char* kTilePrefix = "Tile";
+    // The greyed tiles of what the dance and formation collections will hold.
+    static constexpr size_t kComingTiles = 8;
+    static constexpr const char* kComingPrefix = "Coming";
 
     static void Build(MenuCreatureCollectionPopup& _shop, MenuDanceCollectionPopup& _dances,
                       MenuFormationCollectionPopup& _formations, std::span<const CreatureData> _creatures);

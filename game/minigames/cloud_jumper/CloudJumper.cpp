@@ -186,6 +186,17 @@ hk::Routine CloudJumper::Jump(float _x, float _y) {
     MarkLandingSides();
 }
 
+void CloudJumper::ClearLanesBelow() {
+    const float feet = creature->LocalPosition().y;
+    for (const auto& layer : layersPool) {
+        if (!layer || layer->LocalPosition().y >= feet - 1.0f) continue;
+        auto* row = layer->GetComponent<CloudLayer>();
+        for (const size_t outer : {size_t{0}, CloudLayer::kOuterRight})
+            if (CloudLayer::Clouds& slot = row->slots[outer]; slot.active && slot.cloud)
+                slot.EnableCloud(slot.cloud->Object(), false);
+    }
+}
+
 void CloudJumper::MarkLandingSides() {
     MenuCloudJump& panel = PlayPanel();
     if (!gentle_ || runOver_ || !alive) {
@@ -240,6 +251,7 @@ void CloudJumper::CheckJumpIsValid() {
             _lastCreatureEnd = _creatureEnd;
             _lastCameraEnd = _cameraEnd;
             lastLandedLayer_ = collidedLayer;
+            ClearLanesBelow();
         } else {
             Fall();
         }

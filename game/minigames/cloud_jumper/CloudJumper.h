@@ -122,6 +122,8 @@ private:
     void Fall();
     // Tells the play panel which jumps land on a cloud, on a gentle run while the creature stands.
     void MarkLandingSides();
+    // The rows below the creature drop under the jump buttons: their outer lanes are cleared.
+    void ClearLanesBelow();
     void OnAnimationComplete(const std::string& _name);
 
     hk::Vec2 _lastCreatureEnd, _lastCameraEnd;

@@ -28,8 +28,9 @@ public:
         void EnableCloud(hk::GameObject& _obj, bool _isActive);
     };
 
-    // Columns 0 to 4: left, leftMiddle, middle, rightMiddle, right.
+    // Columns 0 to 4: left, leftMiddle, middle, rightMiddle, right; 0 and the last are the outer lanes.
     std::array<Clouds, CJLevelData::kColumns> slots;
+    static constexpr size_t kOuterRight = CJLevelData::kColumns - 1;
     hk::Ref<CloudJumper> cloudJumperParent;
     int id = 0;
 

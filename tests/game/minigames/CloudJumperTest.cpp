@@ -367,6 +367,24 @@ TEST_F(CloudJumperGame, AContinuedRunStandsOnTheRowLastLandedOnPaysEachCoinOnceA
     EXPECT_EQ(game->CurrentMiniGame(), std::nullopt);
 }
 
+// The rows the creature has climbed past drop under the jump buttons in the bottom corners: their outer
+// lanes are cleared, while the row it stands on and those above keep every cloud.
+TEST_F(CloudJumperGame, TheOuterLanesOfTheRowsBelowTheCreatureAreClearedUnderTheJumpButtons) {
+    OpenCloudJumper({Finite(10), kEndless});
+    for (int row = 1; row <= 5; ++row) Reshape(row, {1, 1, 1, 1, 1});
+    Climb(5);
+    ASSERT_EQ(cj->step, 5);
+    for (int row = 1; row <= 5; ++row) {
+        SCOPED_TRACE(row);
+        const CloudLayer& layer = *Layer(row);
+        const bool below = row < 4;
+        EXPECT_NE(layer.slots[0].active, below);
+        EXPECT_NE(layer.slots[4].active, below);
+        EXPECT_NE(layer.slots[4].cloud->Object().ActiveSelf(), below);
+        for (size_t middle : {1u, 2u, 3u}) EXPECT_TRUE(layer.slots[middle].active) << middle;
+    }
+}
+
 TEST_F(CloudJumperGame, NoThinCloudShowsACoinAsTheRowsAreRefilledOnTheWayUp) {
     OpenCloudJumper({Finite(60), kEndless});
     int thinSeen = 0, thinWithCoin = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "game/core/GameManager.h"
@@ -8,9 +9,11 @@
 #include "game/minigames/dance_battle/MenuDanceCollectionPopup.h"
 #include "game/minigames/dance_battle/MenuFormationCollectionPopup.h"
 #include "game/services/AnalyticsEvents.h"
+#include "game/ui/CollectionLayout.h"
 #include "game/ui/CreatureTilePictures.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuMain.h"
+#include "game/ui/MenuPictures.h"
 #include "game/ui/MenuWorldView.h"
 #include "game/ui/MessageBox.h"
 #include "game/world/TapFinger.h"
@@ -251,6 +254,63 @@ TEST_F(CreatureShop, SwitchingTabsBackAndForthThenBackReturnsToTheWorldInOnePres
     Tap(dances.backBtn.Get());
     EXPECT_EQ(Stack(), std::vector<IMenu*>{&world});
     EXPECT_FALSE(dances.IsPanelShowing());
+}
+
+// The dance and formation tabs show what they will hold: greyed unicorns, one dancer or a flock of three
+// in its own shape a tile, each with a padlock; a tap on a tile does nothing.
+TEST_F(CreatureShop, TheDanceAndFormationTabsShowWhatTheyWillHoldGreyedAndLocked) {
+    TutorialManager::SetStep(7);
+    OpenShop();
+    struct Case {
+        IMenu* tab;
+        hk::Button* opener;
+        size_t unicornsPerTile;
+        const char* shot;
+    };
+    MenuDanceCollectionPopup& dances = *menus->danceCollectionMenu;
+    const std::vector<Case> cases = {
+        {&dances, shop->danceBtn.Get(), 1, "collection_dances.png"},
+        {menus->formationCollectionMenu.Get(), nullptr, 3, "collection_formations.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        Tap(c.opener ? c.opener : dances.formationBtn.Get());
+        ASSERT_TRUE(c.tab->IsPanelShowing());
+        rt.RunFrames(1);
+        hk::test::HeadlessShot(rt, c.shot);
+        std::set<std::vector<std::pair<float, float>>> shapes;
+        size_t tiles = 0;
+        for (size_t i = 0; i < CollectionLayout::kComingTiles; ++i) {
+            hk::GameObject* tile =
+                c.tab->panel->FindDescendant(CollectionLayout::kComingPrefix + std::to_string(i));
+            ASSERT_NE(tile, nullptr) << i;
+            ASSERT_TRUE(tile->ActiveInHierarchy());
+            ++tiles;
+            std::vector<std::pair<float, float>> spots;
+            bool padlock = false;
+            for (const auto& child : tile->Children()) {
+                const auto* image = child->GetComponent<hk::Image>();
+                if (!image) continue;
+                if (image->picture == MenuPictures::kPadlock) {
+                    padlock = true;
+                    continue;
+                }
+                EXPECT_LT(image->color.a, 1.0f) << "not greyed";
+                const hk::Vec2 at = hk::RectTransform::On(*child).AnchoredPosition();
+                spots.emplace_back(at.x, at.y);
+            }
+            EXPECT_TRUE(padlock) << i;
+            EXPECT_EQ(spots.size(), c.unicornsPerTile) << i;
+            shapes.insert(spots);
+        }
+        EXPECT_EQ(tiles, CollectionLayout::kComingTiles);
+        if (c.unicornsPerTile > 1) {
+            EXPECT_EQ(shapes.size(), CollectionLayout::kComingTiles) << "every formation has its own shape";
+        }
+        const std::vector<IMenu*> before = Stack();
+        finger.Tap(*c.tab->panel->FindDescendant(CollectionLayout::kComingPrefix + std::string("5")));
+        EXPECT_EQ(Stack(), before);
+        EXPECT_TRUE(c.tab->IsPanelShowing());
+    }
 }
 
 }  // namespace

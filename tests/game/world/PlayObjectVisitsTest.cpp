@@ -155,6 +155,9 @@ TEST_F(Visits, TheViewFollowsTheBubblesDriftUntilTheChildMovesTheWorld) {
     OpenWithObjects(1);
     AdultCreature& rider = Adult(0);
     BubbleMachine& machine = Get<BubbleMachine>("BubbleMachine");
+    PanTo(XOf(machine));
+    rt.RunFrames(2);
+    hk::test::HeadlessShot(rt, "bubble_machine.png");
     DropOn(rider, machine);
     rt.GetRandom().ScriptInts({1, 150, 0});
     ASSERT_TRUE(rt.RunUntil([&] { return rider.Object().Parent() == machine.bubbleAttachment.Get(); }, 5.0));
