@@ -1,13 +1,17 @@
 // A minigame that is not the game's own, added from here as its module and nothing else: it shows up on
 // the minigame select, opens from the world view as the others do, is played with a finger on the real
-// main scene and hands back to the world, and its saved key joins the table while it is added.
+// main scene with its own tune and hands back to the world, and its saved key joins the table while it is
+// added.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/audio/Synth.h"
 #include "engine/core/PictureLibrary.h"
 #include "game/core/Minigame.h"
 #include "game/minigames/MinigameModule.h"
+#include "game/services/AudioManager.h"
+#include "game/services/GameSounds.h"
 #include "game/start/GameStart.h"
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuMain.h"
@@ -27,6 +31,15 @@ constexpr const char* kBalloonName = "Balloon";
 constexpr int kBalloons = 3;
 constexpr SavedKey kPoppedKey = SavedKey::Number("BalloonsPopped", 0, kBalloons);
 
+// Its tune, made on first use as the game's own minigames make theirs.
+hk::ClipPtr BalloonTheme() {
+    static const hk::ClipPtr made =
+        hk::Synth("balloonsTheme", 2.0f, true)
+            .Sequence("C5 E5 G5 E5", 0.0f, 0.5f, hk::Wave::Sine, GameSounds::kSoft, 0.3f)
+            .Build();
+    return made;
+}
+
 class BalloonGame : public Minigame {
 public:
     int popped = 0;
@@ -35,6 +48,7 @@ public:
     void StartGame() override {
         popped = 0;
         ++runs;
+        AudioManager::Instance().PlayMusic(BalloonTheme(), true);
     }
     void EndGame() override {}
     void Pop() {
@@ -67,6 +81,7 @@ MinigameModule Balloons(Built& _built, int& _read) {
     m.contentField = "balloons";
     m.readContent = [&_read](const ContentField&, const Content&) { return std::any(++_read); };
     m.savedKeys = {kPoppedKey};
+    m.theme = BalloonTheme;
     m.registerPictures = [](hk::PictureLibrary& _pictures) {
         _pictures.Register(kPicture, {200.0f, 200.0f}, [](hk::DrawList& _list, hk::Vec2 _s) {
             _list.AddRect({0.0f, 0.0f, _s.x, _s.y}, hk::Color::Rgb(255, 90, 90));
@@ -96,6 +111,8 @@ MinigameModule Balloons(Built& _built, int& _read) {
 struct AddedMinigame : test::MainSceneRun {};
 
 TEST_F(AddedMinigame, OpensFromTheMinigameSelectIsPlayedWithAFingerAndHandsBackToTheWorld) {
+    // The game's own sounds are made before the module comes.
+    const GameSounds& sounds = GameSounds::Get();
     Built built;
     int read = 0;
     const MinigameModule module = Balloons(built, read);
@@ -119,6 +136,11 @@ TEST_F(AddedMinigame, OpensFromTheMinigameSelectIsPlayedWithAFingerAndHandsBackT
     EXPECT_FALSE(game.overWorld->ActiveSelf());
     EXPECT_EQ(menus->CurrentMenu(), built.menu.Get());
     EXPECT_EQ(built.game->runs, 1);
+    const AudioManager& audio = AudioManager::Instance();
+    ASSERT_NE(module.theme(), nullptr);
+    EXPECT_EQ(audio.musicSource->Clip(), module.theme());
+    EXPECT_TRUE(audio.musicSource->IsPlaying());
+    EXPECT_TRUE(audio.musicSource->Loop());
 
     for (int i = 0; i < kBalloons; ++i) Tap(built.menu->balloon.Get());
     EXPECT_EQ(built.game->popped, kBalloons);
@@ -126,6 +148,8 @@ TEST_F(AddedMinigame, OpensFromTheMinigameSelectIsPlayedWithAFingerAndHandsBackT
     EXPECT_FALSE(game.CurrentMiniGame());
     EXPECT_TRUE(game.overWorld->ActiveSelf());
     EXPECT_EQ(menus->CurrentMenu(), static_cast<IMenu*>(menus->worldViewMenu.Get()));
+    EXPECT_EQ(audio.musicSource->Clip(), sounds.mainTheme);
+    EXPECT_TRUE(audio.musicSource->IsPlaying());
 }
 
 TEST(AddedMinigameList, ComesAfterTheGamesOwnAndGoesWithItsHandle) {
