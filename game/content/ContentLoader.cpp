@@ -3,6 +3,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <vector>
 
 #include "engine/core/TextInput.h"
 #include "game/core/ContentField.h"
@@ -37,22 +38,24 @@ void ReadWorld(const Field& _world, Content& _out) {
 }
 
 float ReadPlace(const Field& _x, const Content& _content) {
-    return _x.Number(
-        static_cast<float>(_content.xDistanceLeft), static_cast<float>(_content.xDistanceRight),
-        "a position" + Range(_content.xDistanceLeft, _content.xDistanceRight) + " (the world's limits)");
+    return _x.Number(static_cast<float>(_content.xDistanceLeft), static_cast<float>(_content.xDistanceRight),
+                     [&] {
+                         return "a position" + Range(_content.xDistanceLeft, _content.xDistanceRight) +
+                                " (the world's limits)";
+                     });
 }
 
 void ReadCreatures(const Field& _list, Content& _out) {
-    const size_t count =
-        _list.List(kMinCreatures, "a list of at least " + std::to_string(kMinCreatures) +
-                                      " creature records (the tutorial and the first breeding "
-                                      "pairs use kinds 0 to 4)");
+    const size_t count = _list.List(kMinCreatures, [] {
+        return "a list of at least " + std::to_string(kMinCreatures) +
+               " creature records (the tutorial and the first breeding pairs use kinds 0 to 4)";
+    });
     for (size_t i = 0; i < count; ++i) {
         const Field record = _list.At(i);
         record.Object("a creature record");
         CreatureData data;
         data.ID = record["ID"].Int(static_cast<int>(i), static_cast<int>(i),
-                                   "the record's index in the list, " + std::to_string(i));
+                                   [i] { return "the record's index in the list, " + std::to_string(i); });
         const Field skin = record["skinName"];
         const auto skinName = CreatureData::ParseSkinName(skin.Text("a skin name from C1 to C10"));
         if (!skinName) skin.Refuse("a skin name from C1 to C10");
@@ -60,11 +63,12 @@ void ReadCreatures(const Field& _list, Content& _out) {
         data.unlockMethod = static_cast<CreatureData::UnlockMethod>(
             record["unlockMethod"].OneOf(kUnlockMethodNames, "how the creature is obtained"));
         const int minPrice = data.unlockMethod == CreatureData::UnlockMethod::Coins ? 1 : 0;
-        data.purchasePrice = record["purchasePrice"].Int(
-            minPrice, kMaxPrice,
-            "a price in coins" + Range(minPrice, kMaxPrice) + (minPrice ? " (the creature is bought)" : ""));
+        data.purchasePrice = record["purchasePrice"].Int(minPrice, kMaxPrice, [minPrice] {
+            return "a price in coins" + Range(minPrice, kMaxPrice) +
+                   (minPrice ? " (the creature is bought)" : "");
+        });
         data.timeForEggToHatch = record["timeForEggToHatch"].Int(
-            0, kMaxSeconds, "a hatch time in whole seconds" + Range(0, kMaxSeconds));
+            0, kMaxSeconds, [] { return "a hatch time in whole seconds" + Range(0, kMaxSeconds); });
         _out.creatures.push_back(std::move(data));
     }
     // The tutorial has the player buy kind 1 with the coins it gives at step two.
@@ -79,10 +83,11 @@ void ReadCreatures(const Field& _list, Content& _out) {
 
 // The play-object kinds are the registered ones.
 std::string ReadKind(const Field& _type) {
-    std::string expected = "a kind of play object, one of";
-    const auto& kinds = PlayObjectKinds::All();
-    for (size_t i = 0; i < kinds.size(); ++i)
-        expected += std::string(i == 0 ? " " : i + 1 == kinds.size() ? " or " : ", ") + kinds[i].name;
+    const auto expected = [] {
+        std::vector<const char*> names;
+        for (const PlayObjectKind& kind : PlayObjectKinds::All()) names.push_back(kind.name);
+        return Field::OneOfWords("a kind of play object", names);
+    };
     const PlayObjectKind* kind = PlayObjectKinds::Find(_type.Text(expected));
     if (!kind) _type.Refuse(expected);
     return kind->name;
@@ -99,8 +104,8 @@ void ReadPlayObjects(const Field& _list, Content& _out) {
         obj.name = entry["name"].Text("a name (the play object's saved keys are built from it)");
         if (!names.insert(obj.name).second) entry["name"].Refuse("a name no other play object has");
         obj.type = ReadKind(entry["type"]);
-        obj.interactionTime =
-            entry["interactionTime"].Int(0, kMaxSeconds, "whole seconds" + Range(0, kMaxSeconds));
+        obj.interactionTime = entry["interactionTime"].Int(
+            0, kMaxSeconds, [] { return "whole seconds" + Range(0, kMaxSeconds); });
         obj.x = ReadPlace(entry["x"], _out);
         _out.interactableObjects.push_back(std::move(obj));
     }
@@ -120,10 +125,11 @@ void ReadMachine(const Field& _machine, Content& _out) {
 }
 
 void ReadBreedingPairs(const Field& _list, Content& _out) {
-    const size_t count = _list.List(
-        kMinBreedingPairs, "a list of at least " + std::to_string(kMinBreedingPairs) + " breeding pairs");
+    const size_t count = _list.List(kMinBreedingPairs, [] {
+        return "a list of at least " + std::to_string(kMinBreedingPairs) + " breeding pairs";
+    });
     const int lastKind = static_cast<int>(_out.creatures.size()) - 1;
-    const std::string kind = "a creature kind" + Range(0, lastKind);
+    const auto kind = [lastKind] { return "a creature kind" + Range(0, lastKind); };
     for (size_t i = 0; i < count; ++i) {
         const Field entry = _list.At(i);
         entry.Object("a breeding pair");
@@ -161,11 +167,13 @@ ContentLoader::Result ContentLoader::Parse(std::string_view _text, const std::st
     try {
         const Field root(&doc, "");
         const auto modules = MinigameModules::All();
-        std::string expected =
-            "an object with world, creatures, interactableObjects, breedingMachine, breedingPairs";
-        for (size_t i = 0; i < modules.size(); ++i)
-            expected += std::string(i + 1 == modules.size() ? " and " : ", ") + modules[i]->contentField;
-        root.Object(expected);
+        root.Object([&] {
+            std::string expected =
+                "an object with world, creatures, interactableObjects, breedingMachine, breedingPairs";
+            for (size_t i = 0; i < modules.size(); ++i)
+                expected += std::string(i + 1 == modules.size() ? " and " : ", ") + modules[i]->contentField;
+            return expected;
+        });
         Content content;
         ReadWorld(root["world"], content);
         ReadCreatures(root["creatures"], content);

@@ -14,7 +14,7 @@ using Level = CloudJumper::Level;
 constexpr std::array<const char*, 3> kRewardNames{"InteractableObject", "Coins", "None"};
 
 int PlayObjectNumber(const ContentField& _name, const Content& _content, std::set<int>& _rewarded) {
-    const std::string expected = "the scene name of a play object that no earlier level gives";
+    constexpr const char* expected = "the scene name of a play object that no earlier level gives";
     const std::string name = _name.Text(expected);
     for (size_t n = 0; n < _content.interactableObjects.size(); ++n) {
         if (_content.interactableObjects[n].name != name) continue;
@@ -49,15 +49,15 @@ std::vector<CloudJumper::Level> CloudJumperLevels::Read(const ContentField& _lis
             if (level.rewardType != Level::RewardsType::None)
                 entry["reward"].Refuse("None (the endless level cannot be won)");
         } else {
-            level.layerAmount = entry["layerAmount"].Int(
-                shortest, kMaxRows,
-                "a number of rows" + ContentField::Range(shortest, kMaxRows) +
-                    (i == 0 ? " (the game shows ten rows at a time)" : " (longer than the level before)"));
+            level.layerAmount = entry["layerAmount"].Int(shortest, kMaxRows, [&] {
+                return "a number of rows" + ContentField::Range(shortest, kMaxRows) +
+                       (i == 0 ? " (the game shows ten rows at a time)" : " (longer than the level before)");
+            });
             shortest = level.layerAmount + 1;
         }
         if (level.rewardType == Level::RewardsType::Coins)
             level.rewardAmount = entry["rewardAmount"].Int(
-                1, kMaxCoins, "a number of coins" + ContentField::Range(1, kMaxCoins));
+                1, kMaxCoins, [] { return "a number of coins" + ContentField::Range(1, kMaxCoins); });
         if (level.rewardType == Level::RewardsType::InteractableObject)
             level.interactableObjNo = PlayObjectNumber(entry["interactableObject"], _content, rewarded);
         levels.push_back(level);

@@ -10,7 +10,7 @@ namespace herd {
 namespace {
 
 constexpr std::array<const char*, DanceBattle::kPadCount> kPadNames{"Up", "Down", "Left", "Right"};
-const std::string kSkin = "a skin name from C1 to C10";
+constexpr const char* kSkin = "a skin name from C1 to C10";
 
 std::string ReadSkin(const ContentField& _field) {
     std::string name = _field.Text(kSkin);
@@ -23,8 +23,8 @@ std::string ReadSkin(const ContentField& _field) {
 std::vector<DanceBattle::Level> DanceBattleLevels::Read(const ContentField& _list) {
     const size_t wanted = DanceBattle::kLevelCount;
     const std::string count = std::to_string(wanted);
-    const size_t found =
-        _list.List(wanted, "a list of " + count + " levels (the level select offers " + count + ")");
+    const size_t found = _list.List(
+        wanted, [&] { return "a list of " + count + " levels (the level select offers " + count + ")"; });
     if (found != wanted) _list.At(wanted).Refuse("the end of the list after " + count + " levels");
     std::vector<DanceBattle::Level> levels;
     for (size_t i = 0; i < found; ++i) {
@@ -32,7 +32,7 @@ std::vector<DanceBattle::Level> DanceBattleLevels::Read(const ContentField& _lis
         entry.Object("a level with rewardAmount, playerSkin, aiSkin and steps");
         DanceBattle::Level level;
         level.rewardAmount = entry["rewardAmount"].Int(
-            0, kMaxReward, "a reward in coins" + ContentField::Range(0, kMaxReward));
+            0, kMaxReward, [] { return "a reward in coins" + ContentField::Range(0, kMaxReward); });
         level.playerSkin = ReadSkin(entry["playerSkin"]);
         level.aiSkin = ReadSkin(entry["aiSkin"]);
         const ContentField steps = entry["steps"];
