@@ -96,7 +96,7 @@ constexpr const char* kFeedingHintBottleName = "FeedingHintBottle";
 // As big as the world view's bottle, a little see-through: it is only a picture of the drag.
 constexpr hk::Vec2 kFeedingHintBottleSize{150.0f, 150.0f};
 constexpr hk::Color kFeedingHintBottleTint{1.0f, 1.0f, 1.0f, 0.7f};
-constexpr float kFeedingHintFingerTurn = 180.0f;
+constexpr float kFeedingHintFingerTurn = -90.0f;
 constexpr const char* kGrowHintName = "GrowHint";
 constexpr const char* kGrowHintFingerName = "GrowHintFinger";
 
@@ -223,8 +223,8 @@ hk::Ref<hk::GameObject> Finger(hk::Runtime& _rt, const ScreenFinger& _where, hk:
     return finger;
 }
 
-// Over the menus, so it can start on the world view's bottle: the faint bottle under a hand that hangs
-// from above, pointing down at it, and steady, since it shows a drag.
+// Over the menus, so it can start on the world view's bottle: the faint bottle and a hand beside it,
+// pointing at it, and steady, since it shows a drag.
 void BuildFeedingHint(hk::Runtime& _rt, hk::GameObject& _canvas) {
     hk::GameObject& o = _rt.CreateObject(kFeedingHintName, &_canvas);
     auto& hint = o.AddComponent<FeedingHint>();

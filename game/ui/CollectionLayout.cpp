@@ -90,6 +90,16 @@ PurchaseCreatures BuildTile(hk::GameObject& _card, size_t _index, Vec2 _centre, 
     badge.Object().SetActive(false);
     tile.priceTxt = PanelBuilder::Label(o, "Price", scaled({22.0f, -115.0f}), scaled({150.0f, 70.0f}), "",
                                         56.0f * _scale, S::kTextInk, true);
+    // The parents of an egg that only breeding gives, where the price would be: mother + father.
+    hk::GameObject& parents =
+        PanelBuilder::Area(o, "Parents", scaled({0.0f, -105.0f}), scaled({250.0f, 110.0f}));
+    tile.parentA =
+        PanelBuilder::Picture(parents, "ParentA", scaled({-72.0f, 0.0f}), scaled({110.0f, 110.0f}), {});
+    tile.parentB =
+        PanelBuilder::Picture(parents, "ParentB", scaled({72.0f, 0.0f}), scaled({110.0f, 110.0f}), {});
+    PanelBuilder::Label(parents, "Plus", {}, scaled({40.0f, 70.0f}), "+", 56.0f * _scale, S::kTextInk, true);
+    parents.SetActive(false);
+    tile.parents = parents;
     o.AddComponent<MultiImageTargetGraphics>().SetTargetGraphics(
         {&face, tile.icon.Get(), &badge, &coin, tile.priceTxt.Get()});
     tile.creaturePurchaseBtn = o.AddComponent<MultiImageButton>();

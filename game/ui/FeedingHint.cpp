@@ -68,7 +68,7 @@ void FeedingHint::Update() {
 }
 
 void FeedingHint::Place(hk::Vec2 _at) {
-    finger->SetWorldPosition(_at);
+    finger->SetWorldPosition(_at + kFingerBeside);
     bottle->Object().SetWorldPosition(_at);
 }
 

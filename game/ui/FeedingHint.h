@@ -26,7 +26,12 @@ public:
     static constexpr float kCycleSeconds = kPressSeconds + kGlideSeconds + kRestSeconds + kPauseSeconds;
     // The drag ends on the middle of the baby's body, above its feet (scene units of the screen).
     static constexpr hk::Vec2 kBodyOffset{0.0f, 60.0f};
-    // Set on the scene: the hint's hand (its fingertip at its position) and the faint bottle under it.
+    // The hand pushes the bottle from behind, its fingertip this far left of the bottle's middle and
+    // pointing right at it (the world view's bottle is in the bottom left corner), so that at the end of
+    // the drag it lies beside the baby instead of over it.
+    static constexpr hk::Vec2 kFingerBeside{-120.0f, 0.0f};
+    // Set on the scene: the hint's hand (its fingertip at its position), turned to point right, and the
+    // faint bottle it drags.
     hk::Ref<hk::GameObject> finger;
     hk::Ref<hk::Image> bottle;
 

@@ -2,6 +2,8 @@
 
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/ui/CreatureTilePictures.h"
+#include "game/world/BreedingMachine.h"
 
 namespace herd {
 
@@ -27,6 +29,7 @@ void PurchaseCreatures::Init(int _id) {
         if (priceTxt) priceTxt->text = std::to_string(d.purchasePrice);
     };
 
+    ShowBadge(parents, false);
     if (d.purchased) {
         if (d.currentLevel == static_cast<int>(Creature::Form::Adult)) setIcon(adult);
         ShowBadge(greenBtn, false);
@@ -42,6 +45,7 @@ void PurchaseCreatures::Init(int _id) {
     if (d.unlockMethod != CreatureData::UnlockMethod::Coins) {
         ShowBadge(greenBtn, false);
         setInteractable(false);
+        if (d.unlockMethod == CreatureData::UnlockMethod::Breed) ShowParents(_id);
         return;
     }
     showPrice();
@@ -54,6 +58,24 @@ void PurchaseCreatures::Init(int _id) {
     } else {
         ShowBadge(greenBtn, false);
         setInteractable(false);
+    }
+}
+
+void PurchaseCreatures::ShowParents(int _id) {
+    const GameManager& game = GameManager::Instance();
+    const BreedingMachine* machine = game.breedingMachine.Get();
+    if (!machine || !parents || !parentA || !parentB) return;
+    const auto adult = [&game](int _kind) {
+        return _kind >= 0 && static_cast<size_t>(_kind) < game.creatures.size()
+                   ? CreatureTilePictures::AdultPicture(game.creatures[static_cast<size_t>(_kind)].skinName)
+                   : std::string();
+    };
+    for (const BreedingPairs& pair : machine->breedingPairs) {
+        if (pair.eggType != _id) continue;
+        parentA->picture = adult(pair.creatureA);
+        parentB->picture = adult(pair.creatureB);
+        ShowBadge(parents, true);
+        return;
     }
 }
 

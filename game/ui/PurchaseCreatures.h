@@ -25,9 +25,18 @@ struct PurchaseCreatures {
     std::string adult;  // picture
     hk::Ref<hk::GameObject> greenBtn;
     hk::Ref<hk::Text> priceTxt;
+    // Where the price would be on an egg that only breeding gives: its two parents' pictures, in full
+    // colour on the greyed tile, so the child knows whom to bring to the machine.
+    hk::Ref<hk::GameObject> parents;
+    hk::Ref<hk::Image> parentA;
+    hk::Ref<hk::Image> parentB;
 
     // Shows creature _id as its record stands: owned, for sale, for sale only later, or bred only.
     void Init(int _id);
+
+private:
+    // Shows the parents of the breeding pair whose egg is kind _id, when there is one.
+    void ShowParents(int _id);
 };
 
 }  // namespace herd

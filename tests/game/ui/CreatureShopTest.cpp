@@ -220,6 +220,33 @@ TEST_F(CreatureShop, AnOwnedCreatureShowsItsAdultOnlyOnceItHasGrownUp) {
     EXPECT_EQ(Tile(kTutorialEgg).icon->picture, Tile(kTutorialEgg).egg);
 }
 
+// An egg that only breeding gives shows its two parents where a price would be, drawn in full colour on
+// the greyed tile; one already owned, and an egg for coins, show none.
+TEST_F(CreatureShop, AnEggOnlyBreedingGivesShowsItsTwoParents) {
+    TutorialManager::SetStep(7);
+    GameData::SetCompleteTutorial(true);
+    Save().Own(0, Creature::Form::Adult).Own(2, Creature::Form::Egg, {-400.0f, 0.0f});
+    OpenShop();
+    struct Expected {
+        int id;
+        int parentA, parentB;  // -1: no parents shown
+    };
+    for (const Expected e : {Expected{2, -1, -1}, Expected{3, 1, 2}, Expected{4, 2, 3}, Expected{6, 3, 4},
+                             Expected{8, 5, 6}, Expected{kSaleEgg, -1, -1}}) {
+        const PurchaseCreatures& tile = Tile(e.id);
+        ASSERT_TRUE(tile.parents) << e.id;
+        EXPECT_EQ(tile.parents->ActiveInHierarchy(), e.parentA >= 0) << "creature " << e.id;
+        if (e.parentA < 0) continue;
+        EXPECT_EQ(tile.parentA->picture, CreatureTilePictures::AdultPicture(Record(e.parentA).skinName))
+            << e.id;
+        EXPECT_EQ(tile.parentB->picture, CreatureTilePictures::AdultPicture(Record(e.parentB).skinName))
+            << e.id;
+    }
+    rt.RunFrames(1);
+    EXPECT_TRUE(DrewPicture(CreatureTilePictures::AdultPicture(Record(5).skinName)));
+    hk::test::HeadlessShot(rt, "breed_only_egg_tiles.png");
+}
+
 TEST_F(CreatureShop, SwitchingTabsBackAndForthThenBackReturnsToTheWorldInOnePress) {
     TutorialManager::SetStep(7);
     OpenShop();

@@ -37,15 +37,19 @@ struct FeedingHintScene : test::MainSceneRun {
     }
 
     bool HintShown() const { return hint->finger->ActiveInHierarchy(); }
+    // Where the faint bottle the hint drags is, and the fingertip that points at it from beside.
+    Vec2 Dragged() const { return hint->bottle->Object().WorldPosition(); }
     Vec2 Tip() const { return hint->finger->WorldPosition(); }
     Vec2 BottleAt() const { return hk::RectTransform::On(bottle->Object()).WorldCenter(); }
     Vec2 Body() const { return baby->Object().WorldPosition() + FeedingHint::kBodyOffset; }
 
-    // Watches one whole showing of the drag: how near the fingertip came to the bottle and to the baby, and
-    // whether it was both shown and hidden (the pause between showings).
+    // Watches one whole showing of the drag: how near the dragged bottle came to the world view's bottle
+    // and to the baby, how far beside the baby the fingertip was then, and whether it was both shown and
+    // hidden (the pause between showings).
     struct Showing {
         float nearestBottle = std::numeric_limits<float>::max();
         float nearestBaby = std::numeric_limits<float>::max();
+        float tipBesideBaby = 0.0f;
         bool shown = false, paused = false;
     };
     Showing WatchOneShowing(const char* _screenshot = nullptr) {
@@ -58,11 +62,14 @@ struct FeedingHintScene : test::MainSceneRun {
                 continue;
             }
             seen.shown = true;
-            seen.nearestBottle = std::min(seen.nearestBottle, Vec2::Distance(Tip(), BottleAt()));
-            seen.nearestBaby = std::min(seen.nearestBaby, Vec2::Distance(Tip(), Body()));
+            seen.nearestBottle = std::min(seen.nearestBottle, Vec2::Distance(Dragged(), BottleAt()));
+            if (const float toBaby = Vec2::Distance(Dragged(), Body()); toBaby < seen.nearestBaby) {
+                seen.nearestBaby = toBaby;
+                seen.tipBesideBaby = std::abs(Tip().x - Body().x);
+            }
             // Halfway along the glide, for the picture.
             const float way = Vec2::Distance(BottleAt(), Body());
-            if (_screenshot && !shot && Vec2::Distance(Tip(), BottleAt()) > way * 0.5f) {
+            if (_screenshot && !shot && Vec2::Distance(Dragged(), BottleAt()) > way * 0.5f) {
                 hk::test::HeadlessShot(rt, _screenshot);
                 shot = true;
             }
@@ -75,6 +82,8 @@ struct FeedingHintScene : test::MainSceneRun {
         EXPECT_TRUE(seen.paused);
         EXPECT_LT(seen.nearestBottle, 5.0f) << "the drag does not start on the bottle";
         EXPECT_LT(seen.nearestBaby, 5.0f) << "the drag does not end on the baby";
+        // The baby's body reaches about 80 units either side of its middle: the hand lies beside it.
+        EXPECT_GT(seen.tipBesideBaby, 100.0f) << "the hand covers the baby";
         EXPECT_EQ(hint->Showing(), baby);
     }
     // Runs a while and says whether the hint showed at any moment of it.
