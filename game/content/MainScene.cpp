@@ -83,9 +83,9 @@ struct ScreenFinger {
     float rotation;
 };
 constexpr ScreenFinger kCreatureSelectButtonFinger{
-    "CreatureSelectButtonTapFinger", {760.0f, -230.0f}, 180.0f};
+    "CreatureSelectButtonTapFinger", {760.0f, -268.0f}, 180.0f};
 constexpr ScreenFinger kMinigameSelectButtonFinger{
-    "MinigameSelectButtonTapFinger", {560.0f, -230.0f}, 180.0f};
+    "MinigameSelectButtonTapFinger", {560.0f, -268.0f}, 180.0f};
 constexpr ScreenFinger kCreatureSelectFinger{"CreatureSelectTapFinger", {-300.0f, 0.0f}, 0.0f};
 constexpr ScreenFinger kMinigameFinger{"MinigameTapFinger", {-300.0f, -60.0f}, 0.0f};
 constexpr ScreenFinger kDanceBattleFinger{"DanceBattleTapFinger", {300.0f, -60.0f}, 0.0f};

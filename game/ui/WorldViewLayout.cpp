@@ -24,6 +24,11 @@ constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
 constexpr Vec2 kCornerButtonSize{210.0f, 210.0f};
+// The buttons along the bottom stand below the floor line (210 canvas units up from the bottom), so
+// none covers a play object standing on it, wherever the world is panned.
+constexpr Vec2 kBottomButtonSize{200.0f, 200.0f};
+constexpr float kBottomRowY = 102.0f;
+constexpr float kFoodRowY = 100.0f;
 constexpr Vec2 kFoodSize{190.0f, 190.0f};
 // Food hangs from its top right corner, where it goes back to after every drag.
 constexpr Vec2 kFoodPivot{1.0f, 1.0f};
@@ -53,9 +58,9 @@ hk::Ref<Food> AddFood(hk::GameObject& _panel, const char* _name, Vec2 _centre, F
 }
 
 MultiImageButton& CornerButton(hk::GameObject& _panel, const char* _name, Vec2 _anchor, Vec2 _offset,
-                               const PanelBuilder::Gradient& _colors, const char* _picture) {
-    MultiImageButton& button =
-        PanelBuilder::PictureButton(_panel, _name, {}, kCornerButtonSize, _colors, _picture);
+                               const PanelBuilder::Gradient& _colors, const char* _picture,
+                               Vec2 _size = kCornerButtonSize) {
+    MultiImageButton& button = PanelBuilder::PictureButton(_panel, _name, {}, _size, _colors, _picture);
     PanelBuilder::Pin(button.Object(), _anchor, _offset);
     return button;
 }
@@ -85,16 +90,16 @@ void WorldViewLayout::Build(MenuWorldView& _menu) {
     _menu.mainMenuBtn =
         CornerButton(panel, "HomeButton", kTopLeft, {130.0f, -130.0f}, S::kQuietButton, MenuPictures::kHome);
     BuildCoins(_menu, panel);
-    _menu.creatureCollectionBtn = CornerButton(panel, "ShopButton", kBottomRight, {-140.0f, 140.0f},
-                                               S::kPinkButton, MenuPictures::kShop);
-    _menu.minigamesBtn = CornerButton(panel, "GamesButton", kBottomRight, {-380.0f, 140.0f}, S::kBlueButton,
-                                      MenuPictures::kGames);
+    _menu.creatureCollectionBtn = CornerButton(panel, "ShopButton", kBottomRight, {-140.0f, kBottomRowY},
+                                               S::kPinkButton, MenuPictures::kShop, kBottomButtonSize);
+    _menu.minigamesBtn = CornerButton(panel, "GamesButton", kBottomRight, {-380.0f, kBottomRowY},
+                                      S::kBlueButton, MenuPictures::kGames, kBottomButtonSize);
     _menu.creatureCollectionBtn->Object().SetActive(false);
     _menu.minigamesBtn->Object().SetActive(false);
     _menu.babyFood =
-        AddFood(panel, kBabyFoodName, {140.0f, 140.0f}, Food::FoodType::Baby, CreaturePictures::kBottle);
+        AddFood(panel, kBabyFoodName, {140.0f, kFoodRowY}, Food::FoodType::Baby, CreaturePictures::kBottle);
     _menu.adultFood =
-        AddFood(panel, kAdultFoodName, {360.0f, 140.0f}, Food::FoodType::Adult, PopupPictures::kApple);
+        AddFood(panel, kAdultFoodName, {360.0f, kFoodRowY}, Food::FoodType::Adult, PopupPictures::kApple);
 }
 
 void WorldViewLayout::BuildMinigameSelect(MenuMinigameSelect& _menu) {

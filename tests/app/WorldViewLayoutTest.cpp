@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Units.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/TextCache.h"
+#include "game/core/GameManager.h"
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuWorldView.h"
 #include "game/world/BreedingMachine.h"
@@ -105,6 +107,28 @@ TEST_F(WorldViewLayoutTest, TheBreedingHintKeepsClearOfTheHomeButtonAndTheCoins)
     EXPECT_FALSE(ShareRows(hint, ScreenBox(view->mainMenuBtn->Object())));
     EXPECT_FALSE(ShareRows(hint, ScreenBox(view->coinsBtn->Object())));
     hk::test::HeadlessShot(rt, "world_view_coins_and_hint.png");
+}
+
+// The buttons along the bottom stand below the floor line the play objects and the breeding machine stand
+// on, so none of them covers an object, however far the world pans; and they stay on the screen.
+TEST_F(WorldViewLayoutTest, TheBottomButtonsStandBelowTheFloorTheObjectsStandOn) {
+    Save()
+        .TourStep(7)
+        .TutorialDone()
+        .Own(0, Creature::Form::Adult, {-300.0f, 0.0f})
+        .Own(1, Creature::Form::Baby, {300.0f, 0.0f});
+    Play();
+    const float floorY = hk::SceneToScreen(GameManager::Instance().floor->WorldPosition()).y;
+    for (const hk::GameObject* button :
+         {&view->babyFood->Object(), &view->adultFood->Object(), &view->minigamesBtn->Object(),
+          &view->creatureCollectionBtn->Object()}) {
+        SCOPED_TRACE(button->Name());
+        ASSERT_TRUE(button->ActiveInHierarchy());
+        const hk::Rect box = ScreenBox(*button);
+        EXPECT_GE(box.y, floorY);
+        EXPECT_TRUE(Inside(box, {0.0f, 0.0f, 1920.0f, 1080.0f}));
+    }
+    hk::test::HeadlessShot(rt, "world_view_bottom_buttons.png");
 }
 
 }  // namespace

@@ -154,12 +154,15 @@ TEST_F(PickupFood, ADragCutShortByTheMenuClosingLeavesTheFoodInItsPlace) {
 }
 
 // A baby standing where the bottle rests touches it before any drag begins, so it never feels the bottle
-// arrive: every drop onto it still feeds it.
+// arrive: every drop onto it still feeds it. (The bottle rests below the floor line; the baby is put
+// just below it, over the bottle.)
 TEST_F(PickupFood, ABabyStandingOverTheBottlesPlaceIsFedByEveryDrop) {
     GameData::SetCompleteTutorial(true);
-    Save().Own(3, Creature::Form::Baby, {-820.0f, -60.0f});
+    Save().Own(3, Creature::Form::Baby, {-820.0f, 0.0f});
     OpenWorld();
     BabyCreature& baby = *Find<BabyCreature>(3);
+    baby.Object().SetLocalPosition({-820.0f, -60.0f});
+    rt.RunFrames(1);
     ASSERT_TRUE(baby.Object().GetComponent<hk::TriggerBox>()->WorldBounds().Overlaps(
         babyFood->Object().GetComponent<hk::TriggerBox>()->WorldBounds()));
     const auto onBaby = std::vector<std::function<Vec2()>>{[&] { return Body(baby); }};
