@@ -350,8 +350,8 @@ hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _cont
             },
             [parts, _content, _looks, _settings](hk::GameObject& _holder) {
                 CreatureTilePictures::Register(_holder.GetRuntime().Pictures(), _looks->egg, _looks->adult);
-                MenuManager& menus =
-                    MenuFactory::Build(_holder.GetRuntime(), &_holder, _content->creatures, *_settings);
+                MenuManager& menus = MenuFactory::Build(_holder.GetRuntime(), &_holder, _content->creatures,
+                                                        *_settings, MinigameModules::Menus());
                 for (const MinigameModule* module : MinigameModules::All())
                     if (module->dressMenus) module->dressMenus(menus, _looks->adult);
                 OffscreenArrow& arrows =

@@ -1,7 +1,8 @@
 // What a minigame brings to the game, in one place: the content it reads, the pictures and sounds it
-// makes, its part of the main scene, its menus, its entry on the minigame select, the events it listens
-// to and how the self-playing tour plays it. The game builds every minigame in MinigameModules' list
-// through this and names none of them; a new minigame is its folder and one line in that list.
+// makes, its part of the main scene, its menus, its entry on the minigame select and its collection tabs,
+// the events it listens to and how the self-playing tour plays it. The game builds every minigame in
+// MinigameModules' list through this and names none of them; a new minigame is its folder and one line in
+// that list.
 #pragma once
 
 #include <any>
@@ -15,12 +16,11 @@
 #include "engine/core/Math.h"
 #include "game/core/GameManager.h"
 #include "game/core/SavedKey.h"
-#include "game/ui/PanelBuilder.h"
+#include "game/ui/MinigameMenus.h"
 
 namespace hk {
 class Button;
 class GameObject;
-class PictureLibrary;
 class SkeletonData;
 }  // namespace hk
 
@@ -42,18 +42,16 @@ public:
     bool hurry = false;
 };
 
-struct MinigameModule {
+// What it adds to the menus (its name, pictures, menus, entry and collection tabs) is the MinigameMenus part,
+// which the scene hands the menus.
+struct MinigameModule : MinigameMenus {
     using Skeleton = std::shared_ptr<const hk::SkeletonData>;
 
-    // Its root object in the main scene, and its entry on the minigame select ("<name>Button").
-    const char* name = "";
     // Its list in the content file, read after the play objects into Content::miniGames.
     const char* contentField = "";
     std::function<std::any(const ContentField& _field, const Content& _content)> readContent;
     // Its saved keys, {key, type, default, range}: the save's table reads them with the game's own.
     std::vector<SavedKey> savedKeys;
-    // Paints its pictures (the minigame select's entry among them) into the menus' library.
-    std::function<void(hk::PictureLibrary& _pictures)> registerPictures;
     // Its music, made in code on first use and shared from then on.
     std::function<hk::ClipPtr()> theme;
     // Builds its root object, hidden, under _holder, from what it read of the content; _adult is the
@@ -62,17 +60,8 @@ struct MinigameModule {
     // The game manager has just registered it under _kind: it fills the manager's forwards and subscribes
     // to the events it listens to.
     std::function<void(GameManager& _game, Minigame& _minigame)> join;
-    // Its menus on the menu canvas: those it plays in (drawn beneath the main menu), and those laid over
-    // the world view (above the collection pop-ups).
-    std::function<void(hk::GameObject& _canvas, MenuManager& _menus)> buildPlayMenus;
-    std::function<void(hk::GameObject& _canvas, MenuManager& _menus)> buildOverMenus;
     // Once the menus stand: what they show of the creatures.
     std::function<void(MenuManager& _menus, Skeleton _adult)> dressMenus;
-    // Its entry on the minigame select: picture, colours, whether it can be pressed, what pressing does.
-    const char* selectPicture = "";
-    PanelBuilder::Gradient selectColors{};
-    std::function<bool()> unlocked;
-    std::function<void(MenuManager& _menus)> open;
     // The tour: one touch towards winning _level (and back to the world), one touch towards the world.
     std::function<std::string(MinigameFinger& _finger, int _level)> playToWin;
     std::function<std::string(MinigameFinger& _finger)> leave;
@@ -82,6 +71,8 @@ struct MinigameModule {
 class MinigameModules {
 public:
     static std::span<const MinigameModule* const> All();
+    // What each adds to the menus, in the same order, as the menu factory takes it.
+    static std::vector<const MinigameMenus*> Menus() { return {All().begin(), All().end()}; }
     static const MinigameModule& Of(GameManager::MiniGames _kind);
     static GameManager::MiniGames KindAt(size_t _index) {
         return static_cast<GameManager::MiniGames>(_index);

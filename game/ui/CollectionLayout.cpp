@@ -1,7 +1,6 @@
 #include "game/ui/CollectionLayout.h"
 
 #include <algorithm>
-#include <array>
 
 #include "game/ui/CreatureTilePictures.h"
 #include "game/ui/MenuPictures.h"
@@ -30,38 +29,24 @@ constexpr Vec2 kTileSize{270.0f, 320.0f};
 constexpr float kTilePitchX = 300.0f;
 constexpr float kTilePitchY = 360.0f;
 
-enum class Tab { Creatures = 0, Dance = 1, Formation = 2 };
+using Tab = CollectionLayout::Tab;
 
-struct TabButtons {
-    hk::Ref<hk::Button> creatures, dance, formation, close;
-};
-
-// The row of tabs on a card: the one showing lit and larger, the others buttons.
-TabButtons BuildTabs(hk::GameObject& _card, Tab _showing) {
-    struct Entry {
-        Tab tab;
-        const char* name;
-        const char* picture;
-    };
-    const Entry entries[] = {{Tab::Creatures, "CreaturesTab", PopupPictures::kCreaturesTab},
-                             {Tab::Dance, "DanceTab", PopupPictures::kDanceTab},
-                             {Tab::Formation, "FormationTab", PopupPictures::kFormationTab}};
-    TabButtons out;
-    for (const Entry& e : entries) {
-        const Vec2 at{kFirstTabX + kTabsApart * static_cast<float>(e.tab), kTabsY};
-        if (e.tab == _showing) {
+// The row of tabs on a card: the one showing lit and larger, the others buttons; then the close button.
+void BuildTabs(MenuCollectionTab& _menu, hk::GameObject& _card, std::span<const Tab> _tabs, size_t _showing) {
+    _menu.tabBtns.assign(_tabs.size(), nullptr);
+    for (size_t i = 0; i < _tabs.size(); ++i) {
+        const Vec2 at{kFirstTabX + kTabsApart * static_cast<float>(i), kTabsY};
+        if (i == _showing) {
             hk::GameObject& lit =
-                PanelBuilder::Shape(_card, e.name, at, kTabSize * 1.1f, S::kTabOn, 50.0f).Object();
-            PanelBuilder::Picture(lit, "Picture", {}, {130.0f, 130.0f}, e.picture);
+                PanelBuilder::Shape(_card, _tabs[i].name, at, kTabSize * 1.1f, S::kTabOn, 50.0f).Object();
+            PanelBuilder::Picture(lit, "Picture", {}, {130.0f, 130.0f}, _tabs[i].picture);
             continue;
         }
-        hk::Ref<hk::Button> button =
-            PanelBuilder::PictureButton(_card, e.name, at, kTabSize, S::kTabOff, e.picture);
-        (e.tab == Tab::Creatures ? out.creatures : e.tab == Tab::Dance ? out.dance : out.formation) = button;
+        _menu.tabBtns[i] =
+            PanelBuilder::PictureButton(_card, _tabs[i].name, at, kTabSize, S::kTabOff, _tabs[i].picture);
     }
-    out.close = PanelBuilder::PictureButton(_card, "CloseButton", kCloseAt, kCloseSize, S::kRedButton,
-                                            MessageBoxPictures::kCross);
-    return out;
+    _menu.backBtn = PanelBuilder::PictureButton(_card, "CloseButton", kCloseAt, kCloseSize, S::kRedButton,
+                                                MessageBoxPictures::kCross);
 }
 
 hk::GameObject& PopupCard(IMenu& _menu) {
@@ -106,12 +91,12 @@ PurchaseCreatures BuildTile(hk::GameObject& _card, size_t _index, Vec2 _centre, 
     return tile;
 }
 
-void BuildShop(MenuCreatureCollectionPopup& _shop, std::span<const CreatureData> _creatures) {
+}  // namespace
+
+void CollectionLayout::BuildShop(MenuCreatureCollectionPopup& _shop, std::span<const Tab> _tabs,
+                                 std::span<const CreatureData> _creatures) {
     hk::GameObject& card = PopupCard(_shop);
-    const TabButtons tabs = BuildTabs(card, Tab::Creatures);
-    _shop.danceBtn = tabs.dance;
-    _shop.formationsBtn = tabs.formation;
-    _shop.backBtn = tabs.close;
+    BuildTabs(_shop, card, _tabs, 0);
 
     const size_t count = std::max(CollectionLayout::kMinTiles, _creatures.size());
     const size_t rows = (count + CollectionLayout::kTilesPerRow - 1) / CollectionLayout::kTilesPerRow;
@@ -127,66 +112,11 @@ void BuildShop(MenuCreatureCollectionPopup& _shop, std::span<const CreatureData>
     }
 }
 
-// Where the three unicorns of each formation tile stand, in tile units: a line, a V, a triangle, a
-// column, a slope, a zigzag, an arrow and a ring.
-constexpr std::array<std::array<Vec2, 3>, CollectionLayout::kComingTiles> kFormations{{
-    {Vec2{-80.0f, 0.0f}, Vec2{0.0f, 0.0f}, Vec2{80.0f, 0.0f}},
-    {Vec2{-80.0f, 60.0f}, Vec2{0.0f, -40.0f}, Vec2{80.0f, 60.0f}},
-    {Vec2{-70.0f, -50.0f}, Vec2{0.0f, 60.0f}, Vec2{70.0f, -50.0f}},
-    {Vec2{0.0f, 90.0f}, Vec2{0.0f, 0.0f}, Vec2{0.0f, -90.0f}},
-    {Vec2{-80.0f, -70.0f}, Vec2{0.0f, 0.0f}, Vec2{80.0f, 70.0f}},
-    {Vec2{-80.0f, -50.0f}, Vec2{0.0f, 50.0f}, Vec2{80.0f, -50.0f}},
-    {Vec2{-60.0f, 70.0f}, Vec2{60.0f, 0.0f}, Vec2{-60.0f, -70.0f}},
-    {Vec2{0.0f, 70.0f}, Vec2{-70.0f, -40.0f}, Vec2{70.0f, -40.0f}},
-}};
-constexpr std::array<CreatureData::SkinNames, CollectionLayout::kComingTiles> kSkins{
-    CreatureData::SkinNames::C1, CreatureData::SkinNames::C2, CreatureData::SkinNames::C3,
-    CreatureData::SkinNames::C4, CreatureData::SkinNames::C5, CreatureData::SkinNames::C6,
-    CreatureData::SkinNames::C7, CreatureData::SkinNames::C8};
-constexpr PanelBuilder::Gradient kComingTile{hk::Color::Rgb(236, 234, 242), hk::Color::Rgb(212, 208, 224)};
-// What is still to come is drawn faded to grey.
-constexpr hk::Color kGreyed = hk::Color::Rgb(150, 148, 170, 150);
-constexpr Vec2 kComingTileSize{330.0f, 300.0f};
-constexpr Vec2 kComingPitch{360.0f, 330.0f};
-
-// The dance and formation collections show what they will hold, greyed with a padlock: the unicorns that
-// will dance, and the shapes a flock will stand in.
-template <class M>
-void BuildCollection(M& _menu, Tab _tab, hk::Ref<hk::Button>& _otherTab) {
+hk::GameObject& CollectionLayout::BuildCollection(MenuCollectionTab& _menu, std::span<const Tab> _tabs,
+                                                  size_t _showing) {
     hk::GameObject& card = PopupCard(_menu);
-    const TabButtons tabs = BuildTabs(card, _tab);
-    _menu.creaturesBtn = tabs.creatures;
-    _otherTab = _tab == Tab::Dance ? tabs.formation : tabs.dance;
-    _menu.backBtn = tabs.close;
-    constexpr size_t kPerRow = CollectionLayout::kComingTiles / 2;
-    for (size_t i = 0; i < CollectionLayout::kComingTiles; ++i) {
-        const float column = static_cast<float>(i % kPerRow) - static_cast<float>(kPerRow - 1) * 0.5f;
-        const float row = static_cast<float>(i / kPerRow);
-        hk::Image& tile = PanelBuilder::Shape(card, CollectionLayout::kComingPrefix + std::to_string(i),
-                                              {kComingPitch.x * column, 100.0f - kComingPitch.y * row},
-                                              kComingTileSize, kComingTile, 50.0f);
-        tile.raycastTarget = false;
-        const std::string unicorn = CreatureTilePictures::AdultPicture(kSkins[i]);
-        if (_tab == Tab::Dance) {
-            PanelBuilder::Picture(tile.Object(), "Dancer", {0.0f, 10.0f}, {230.0f, 230.0f}, unicorn).color =
-                kGreyed;
-        } else {
-            for (const Vec2 at : kFormations[i])
-                PanelBuilder::Picture(tile.Object(), "Member", at, {110.0f, 110.0f}, unicorn).color = kGreyed;
-        }
-        PanelBuilder::Picture(tile.Object(), "Padlock", {120.0f, -105.0f}, {80.0f, 80.0f},
-                              MenuPictures::kPadlock);
-    }
-}
-
-}  // namespace
-
-void CollectionLayout::Build(MenuCreatureCollectionPopup& _shop, MenuDanceCollectionPopup& _dances,
-                             MenuFormationCollectionPopup& _formations,
-                             std::span<const CreatureData> _creatures) {
-    BuildShop(_shop, _creatures);
-    BuildCollection(_dances, Tab::Dance, _dances.formationBtn);
-    BuildCollection(_formations, Tab::Formation, _formations.danceBtn);
+    BuildTabs(_menu, card, _tabs, _showing);
+    return card;
 }
 
 }  // namespace herd

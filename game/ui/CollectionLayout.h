@@ -1,16 +1,14 @@
-// Lays out the three collection tabs: each a card over the dimmed world with the same row of tabs at
-// the top (its own tab lit, the other two to press) and a close button. The creature shop holds one
-// tile per creature, five to a row; the dance and formation collections show what they will hold, greyed
-// with a padlock.
+// Lays out the collection's tabs: each a card over the dimmed world with the same row of tabs at the top
+// (its own tab lit, the others to press) and a close button. The creature shop is the first tab and holds
+// one tile per creature, five to a row; the minigames bring the other tabs and fill their cards.
 #pragma once
 
 #include <span>
-#include <string>
 
 #include "game/core/CreatureData.h"
-#include "game/minigames/dance_battle/MenuDanceCollectionPopup.h"
-#include "game/minigames/dance_battle/MenuFormationCollectionPopup.h"
+#include "game/ui/MenuCollectionTab.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
+#include "game/ui/PopupPictures.h"
 
 namespace herd {
 
@@ -20,12 +18,21 @@ public:
     static constexpr size_t kMinTiles = 10;
     static constexpr size_t kTilesPerRow = 5;
     static constexpr const char* kTilePrefix = "Tile";
-    // The greyed tiles of what the dance and formation collections will hold.
-    static constexpr size_t kComingTiles = 8;
-    static constexpr const char* kComingPrefix = "Coming";
 
-    static void Build(MenuCreatureCollectionPopup& _shop, MenuDanceCollectionPopup& _dances,
-                      MenuFormationCollectionPopup& _formations, std::span<const CreatureData> _creatures);
+    // One tab: the name of its button on every card, and its picture.
+    struct Tab {
+        const char* name;
+        const char* picture;
+    };
+    static constexpr Tab kShopTab{"CreaturesTab", PopupPictures::kCreaturesTab};
+
+    // Each card has the row of _tabs, every tab in its place and the shop's first; the tab's own is lit.
+    // The shop's card has a tile for each of _creatures.
+    static void BuildShop(MenuCreatureCollectionPopup& _shop, std::span<const Tab> _tabs,
+                          std::span<const CreatureData> _creatures);
+    // The card of tab _showing with its row and close button, for the tab's owner to fill.
+    static hk::GameObject& BuildCollection(MenuCollectionTab& _menu, std::span<const Tab> _tabs,
+                                           size_t _showing);
 };
 
 }  // namespace herd

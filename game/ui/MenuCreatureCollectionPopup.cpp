@@ -4,13 +4,13 @@
 #include "game/core/GameManager.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/LockedTap.h"
-#include "game/ui/MenuManager.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/MessageBoxPictures.h"
 
 namespace herd {
 
 void MenuCreatureCollectionPopup::Start() {
+    MenuCollectionTab::Start();
     for (size_t i = 0; i < creaturePurchaseBtns.size(); ++i) {
         const hk::Ref<MultiImageButton>& button = creaturePurchaseBtns[i].creaturePurchaseBtn;
         Connect(button, [this, id = static_cast<int>(i)] { PurchaseOnClick(id); });
@@ -22,9 +22,6 @@ void MenuCreatureCollectionPopup::Start() {
                 return button && !button->Interactable() && i < records.size() && !records[i].purchased;
             });
     }
-    Connect(backBtn, &MenuCreatureCollectionPopup::BackButtonOnClick);
-    Connect(formationsBtn, &MenuCreatureCollectionPopup::FormationOnClick);
-    Connect(danceBtn, &MenuCreatureCollectionPopup::DanceOnClick);
 }
 
 void MenuCreatureCollectionPopup::Show() {
@@ -56,16 +53,5 @@ void MenuCreatureCollectionPopup::PurchaseOnClick(int _id) {
 bool MenuCreatureCollectionPopup::CanAfford(int _price) const {
     return GameManager::Instance().coins >= _price;
 }
-
-void MenuCreatureCollectionPopup::BackButtonOnClick() { OnBackButtonPressed(); }
-
-void MenuCreatureCollectionPopup::OnBackButtonPressed() {
-    AudioManager::Instance().PlayButtonClick();
-    MenuManager::Instance().ClearToWorld(true);
-}
-
-void MenuCreatureCollectionPopup::FormationOnClick() { MenuManager::Instance().DisplayFormationCollection(); }
-
-void MenuCreatureCollectionPopup::DanceOnClick() { MenuManager::Instance().DisplayDanceCollection(); }
 
 }  // namespace herd

@@ -1,11 +1,11 @@
 #include "game/ui/MenuFactory.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Canvas.h"
 #include "game/ads/AdsLayout.h"
 #include "game/ads/PWConsentForm.h"
-#include "game/minigames/MinigameModule.h"
 #include "game/ui/CollectionLayout.h"
 #include "game/ui/GrownUpsLayout.h"
 #include "game/ui/MainMenuLayout.h"
@@ -49,8 +49,27 @@ M& AddPopup(hk::GameObject& _canvas, const std::string& _name) {
     return menu;
 }
 
+// The collection: the creature shop's tab, then each minigame's, every card with the whole row.
+void BuildCollection(hk::GameObject& _canvas, MenuManager& _manager, std::span<const CreatureData> _creatures,
+                     std::span<const MinigameMenus* const> _minigames) {
+    std::vector<CollectionLayout::Tab> tabs{CollectionLayout::kShopTab};
+    std::vector<size_t> firsts;
+    for (const MinigameMenus* minigame : _minigames) {
+        firsts.push_back(tabs.size());
+        tabs.insert(tabs.end(), minigame->collectionTabs.begin(), minigame->collectionTabs.end());
+    }
+    auto& shop = AddMenu<MenuCreatureCollectionPopup>(_canvas, "CreatureCollection");
+    CollectionLayout::BuildShop(shop, tabs, _creatures);
+    _manager.creatureCollectionMenu = shop;
+    _manager.collectionMenus.emplace_back(shop);
+    for (size_t i = 0; i < _minigames.size(); ++i)
+        if (_minigames[i]->buildCollections)
+            _minigames[i]->buildCollections(_canvas, _manager, tabs, firsts[i]);
+}
+
 MenuManager& BuildMenus(hk::Runtime& _runtime, hk::GameObject* _parent,
-                        std::span<const CreatureData> _creatures, const Settings& _settings) {
+                        std::span<const CreatureData> _creatures, const Settings& _settings,
+                        std::span<const MinigameMenus* const> _minigames) {
     hk::GameObject& canvasObject = _runtime.CreateObject(MenuFactory::kMenuCanvasName, _parent);
     canvasObject.AddComponent<hk::Canvas>().SetSortOrder(MenuFactory::kMenuCanvasOrder);
 
@@ -60,23 +79,17 @@ MenuManager& BuildMenus(hk::Runtime& _runtime, hk::GameObject* _parent,
     MenuWorldView& world = AddMenu<MenuWorldView>(canvasObject, "WorldView");
     WorldViewLayout::Build(world);
     manager.worldViewMenu = world;
-    for (const MinigameModule* module : MinigameModules::All())
-        if (module->buildPlayMenus) module->buildPlayMenus(canvasObject, manager);
+    for (const MinigameMenus* minigame : _minigames)
+        if (minigame->buildPlayMenus) minigame->buildPlayMenus(canvasObject, manager);
     MenuMain& main = AddMenu<MenuMain>(canvasObject, "MainMenu");
     MainMenuLayout::Build(main, _settings);
     manager.mainMenu = main;
     MenuMinigameSelect& games = AddMenu<MenuMinigameSelect>(canvasObject, "MinigameSelect");
-    WorldViewLayout::BuildMinigameSelect(games);
+    WorldViewLayout::BuildMinigameSelect(games, _minigames);
     manager.miniGameSelectMenu = games;
-    auto& shop = AddMenu<MenuCreatureCollectionPopup>(canvasObject, "CreatureCollection");
-    auto& dances = AddMenu<MenuDanceCollectionPopup>(canvasObject, "DanceCollection");
-    auto& formations = AddMenu<MenuFormationCollectionPopup>(canvasObject, "FormationCollection");
-    CollectionLayout::Build(shop, dances, formations, _creatures);
-    manager.creatureCollectionMenu = shop;
-    manager.danceCollectionMenu = dances;
-    manager.formationCollectionMenu = formations;
-    for (const MinigameModule* module : MinigameModules::All())
-        if (module->buildOverMenus) module->buildOverMenus(canvasObject, manager);
+    BuildCollection(canvasObject, manager, _creatures, _minigames);
+    for (const MinigameMenus* minigame : _minigames)
+        if (minigame->buildOverMenus) minigame->buildOverMenus(canvasObject, manager);
     MenuGrownUps& grownUps = AddMenu<MenuGrownUps>(canvasObject, "GrownUps");
     GrownUpsLayout::Build(grownUps);
     manager.grownUpsMenu = grownUps;
@@ -130,13 +143,14 @@ hk::GameObject& MenuFactory::HiddenPanel(hk::GameObject& _holder, const std::str
 }
 
 MenuManager& MenuFactory::Build(hk::Runtime& _runtime, hk::GameObject* _parent,
-                                std::span<const CreatureData> _creatures, const Settings& _settings) {
+                                std::span<const CreatureData> _creatures, const Settings& _settings,
+                                std::span<const MinigameMenus* const> _minigames) {
     MessageBoxPictures::Register(_runtime.Pictures());
     MenuPictures::Register(_runtime.Pictures());
     PopupPictures::Register(_runtime.Pictures());
-    for (const MinigameModule* module : MinigameModules::All())
-        if (module->registerPictures) module->registerPictures(_runtime.Pictures());
-    MenuManager& manager = BuildMenus(_runtime, _parent, _creatures, _settings);
+    for (const MinigameMenus* minigame : _minigames)
+        if (minigame->registerPictures) minigame->registerPictures(_runtime.Pictures());
+    MenuManager& manager = BuildMenus(_runtime, _parent, _creatures, _settings, _minigames);
     BuildMessageBox(_runtime, _parent);
     AdsLayout::Build(_runtime, _parent, _settings, manager);
     return manager;

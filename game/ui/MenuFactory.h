@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "game/core/CreatureData.h"
 #include "game/core/Settings.h"
+#include "game/ui/MinigameMenus.h"
 
 namespace herd {
 
@@ -29,9 +30,6 @@ public:
     static constexpr int kMenuCanvasOrder = 10;
     static constexpr int kMessageBoxCanvasOrder = 20;
 
-    // Under _parent (nullptr: at the top of the scene); registers the pictures the panels use. The shop
-    // gets a tile for each of _creatures (at least ten), and the main menu's links open the web pages of
-    // _settings.
     // A menu _name on _canvas with its hidden panel "<_name>Panel", both filling the screen.
     template <class M>
     static M& AddMenu(hk::GameObject& _canvas, const std::string& _name) {
@@ -43,8 +41,12 @@ public:
     static hk::GameObject& Holder(hk::GameObject& _canvas, const std::string& _name);
     static hk::GameObject& HiddenPanel(hk::GameObject& _holder, const std::string& _name);
 
+    // Under _parent (nullptr: at the top of the scene); registers the pictures the panels use. The shop
+    // gets a tile for each of _creatures (at least ten), the main menu's links open the web pages of
+    // _settings, and each of _minigames adds its menus, its entry and its collection tabs.
     static MenuManager& Build(hk::Runtime& _runtime, hk::GameObject* _parent,
-                              std::span<const CreatureData> _creatures = {}, const Settings& _settings = {});
+                              std::span<const CreatureData> _creatures = {}, const Settings& _settings = {},
+                              std::span<const MinigameMenus* const> _minigames = {});
 };
 
 }  // namespace herd

@@ -7,8 +7,6 @@
 #include "game/ads/ParentalGate.h"
 #include "game/ads/VideoRewardHelper.h"
 #include "game/core/GameManager.h"
-#include "game/minigames/dance_battle/MenuDanceCollectionPopup.h"
-#include "game/minigames/dance_battle/MenuFormationCollectionPopup.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuGrownUps.h"
@@ -31,9 +29,8 @@ void MenuManager::ExpectWired() const {
     assert(mainMenu->consentBtn && "the menu manager needs the main menu's consentBtn");
     assert(grownUpsMenu && "the menu manager needs its grownUpsMenu");
     assert(worldViewMenu && "the menu manager needs its worldViewMenu");
-    assert(
-        creatureCollectionMenu && danceCollectionMenu && formationCollectionMenu &&
-        "the menu manager needs its creatureCollectionMenu, danceCollectionMenu and formationCollectionMenu");
+    // The minigames' collection tabs are theirs to build: the shop is the one every collection has.
+    assert(creatureCollectionMenu && "the menu manager needs its creatureCollectionMenu");
     assert(miniGameSelectMenu && "the menu manager needs its miniGameSelectMenu");
     assert(consentMenu && "the menu manager needs its consentMenu");
 }
@@ -122,21 +119,16 @@ void MenuManager::DisplayGrownUpsMenu() { OverlayMenu(grownUpsMenu.Get()); }
 
 void MenuManager::DisplayWorldMenu() { ClearToWorld(true); }
 
-void MenuManager::DisplayCreatureCollection() {
-    if (PanelShowing(danceCollectionMenu.Get()) || PanelShowing(formationCollectionMenu.Get())) HideTopMenu();
-    OverlayMenu(creatureCollectionMenu.Get());
+void MenuManager::DisplayCollection(IMenu* _tab) {
+    for (const hk::Ref<IMenu>& other : collectionMenus)
+        if (other.Get() != _tab && PanelShowing(other.Get())) {
+            HideTopMenu();
+            break;
+        }
+    OverlayMenu(_tab);
 }
 
-void MenuManager::DisplayDanceCollection() {
-    if (PanelShowing(creatureCollectionMenu.Get()) || PanelShowing(formationCollectionMenu.Get()))
-        HideTopMenu();
-    OverlayMenu(danceCollectionMenu.Get());
-}
-
-void MenuManager::DisplayFormationCollection() {
-    if (PanelShowing(creatureCollectionMenu.Get()) || PanelShowing(danceCollectionMenu.Get())) HideTopMenu();
-    OverlayMenu(formationCollectionMenu.Get());
-}
+void MenuManager::DisplayCreatureCollection() { DisplayCollection(creatureCollectionMenu.Get()); }
 
 void MenuManager::DisplayMiniGameSelect() { OverlayMenu(miniGameSelectMenu.Get()); }
 

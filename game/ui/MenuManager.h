@@ -40,6 +40,8 @@ public:
     hk::Ref<MenuCreatureCollectionPopup> creatureCollectionMenu;
     hk::Ref<MenuDanceCollectionPopup> danceCollectionMenu;
     hk::Ref<MenuFormationCollectionPopup> formationCollectionMenu;
+    // Every tab of the collection in its place on the cards: the creature shop, then the minigames'.
+    std::vector<hk::Ref<IMenu>> collectionMenus;
     hk::Ref<MenuMinigameSelect> miniGameSelectMenu;
     hk::Ref<MenuCloudJump> cloudJumpMenu;
     hk::Ref<MenuCloudJumpEnd> cloudJumpEndMenu;
@@ -72,11 +74,10 @@ public:
     // The grown-ups' corner over the main menu; the main menu asks the gate first.
     void DisplayGrownUpsMenu();
     void DisplayWorldMenu();
-    // The three collection tabs replace each other over the world view; the tab left stays on the
-    // stack, hidden, and the back key on any of them clears to the world.
+    // The collection's tabs replace each other over the world view; the tab left stays on the stack,
+    // hidden, and the back key on any of them clears to the world.
+    void DisplayCollection(IMenu* _tab);
     void DisplayCreatureCollection();
-    void DisplayDanceCollection();
-    void DisplayFormationCollection();
     void DisplayMiniGameSelect();
     // Leaves the minigame select for _kind's run, its _play menu on top; and lays a run's _result over it
     // with the world's tune.

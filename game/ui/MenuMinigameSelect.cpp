@@ -1,6 +1,5 @@
 #include "game/ui/MenuMinigameSelect.h"
 
-#include "game/minigames/MinigameModule.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/LockedTap.h"
 #include "game/ui/MenuManager.h"
@@ -9,24 +8,22 @@ namespace herd {
 
 hk::Button* MenuMinigameSelect::GameButton(GameManager::MiniGames _kind) const {
     const auto index = static_cast<size_t>(_kind);
-    return index < gameBtns.size() ? gameBtns[index].Get() : nullptr;
+    return index < games.size() ? games[index].button.Get() : nullptr;
 }
 
 void MenuMinigameSelect::Start() {
     Connect(homeBtn, &MenuMinigameSelect::HomeOnClick);
-    for (size_t i = 0; i < gameBtns.size(); ++i) {
-        const GameManager::MiniGames kind = MinigameModules::KindAt(i);
-        Connect(gameBtns[i], [this, kind] { GameOnClick(kind); });
+    for (size_t i = 0; i < games.size(); ++i) {
+        const auto kind = static_cast<GameManager::MiniGames>(i);
+        Connect(games[i].button, [this, kind] { GameOnClick(kind); });
         // A game still locked answers a tap with the locked sound and a wobble.
-        if (gameBtns[i]) LockedTap::OnButton(*gameBtns[i]);
+        if (games[i].button) LockedTap::OnButton(*games[i].button);
     }
 }
 
 void MenuMinigameSelect::Show() {
-    for (size_t i = 0; i < gameBtns.size(); ++i) {
-        const MinigameModule& module = MinigameModules::Of(MinigameModules::KindAt(i));
-        if (gameBtns[i] && (!module.unlocked || module.unlocked())) gameBtns[i]->SetInteractable(true);
-    }
+    for (const Game& game : games)
+        if (game.button && (!game.unlocked || game.unlocked())) game.button->SetInteractable(true);
     IMenu::Show();
     shown.Raise();
 }
@@ -38,7 +35,7 @@ void MenuMinigameSelect::HomeOnClick() {
 
 void MenuMinigameSelect::GameOnClick(GameManager::MiniGames _kind) {
     AudioManager::Instance().PlayButtonClick();
-    MinigameModules::Of(_kind).open(MenuManager::Instance());
+    games.at(static_cast<size_t>(_kind)).open(MenuManager::Instance());
 }
 
 }  // namespace herd

@@ -1,8 +1,9 @@
-// Laid over the world view: the choice between the minigames, one entry a minigame module. A game's entry
+// Laid over the world view: the choice between the minigames, one entry a minigame. A game's entry
 // can be pressed once it is unlocked; nothing here ever locks it again. Until then a tap on it answers as
 // locked.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -13,12 +14,21 @@
 
 namespace herd {
 
+class MenuManager;
+
 class MenuMinigameSelect : public IMenu {
 public:
-    // Set on the scene; the game buttons, one a module in MinigameModules' order, start as the scene sets
-    // them (locked).
+    // One a minigame, in GameManager::MiniGames order: its button, which starts as the scene sets it
+    // (locked), whether it can be pressed yet (none: always) and what pressing opens.
+    struct Game {
+        hk::Ref<hk::Button> button;
+        std::function<bool()> unlocked;
+        std::function<void(MenuManager& _menus)> open;
+    };
+
+    // Set on the scene.
     hk::Ref<hk::Button> homeBtn;
-    std::vector<hk::Ref<hk::Button>> gameBtns;
+    std::vector<Game> games;
     // The choice came on screen.
     hk::Event<> shown;
 

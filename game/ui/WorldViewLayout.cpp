@@ -6,7 +6,6 @@
 #include "engine/physics/TriggerBox.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/CreaturePictures.h"
-#include "game/minigames/MinigameModule.h"
 #include "game/ui/MenuPictures.h"
 #include "game/ui/MenuStyle.h"
 #include "game/ui/MessageBoxPictures.h"
@@ -102,22 +101,23 @@ void WorldViewLayout::Build(MenuWorldView& _menu) {
         AddFood(panel, kAdultFoodName, {360.0f, kFoodRowY}, Food::FoodType::Adult, PopupPictures::kApple);
 }
 
-void WorldViewLayout::BuildMinigameSelect(MenuMinigameSelect& _menu) {
+void WorldViewLayout::BuildMinigameSelect(MenuMinigameSelect& _menu,
+                                          std::span<const MinigameMenus* const> _minigames) {
     hk::GameObject& panel = *_menu.panel;
     PanelBuilder::Backdrop(panel);
     hk::GameObject& card = PanelBuilder::Card(panel, {1400.0f, 820.0f});
     // Side by side across the card, each locked until its minigame is unlocked; two fill it, more share it.
-    const auto modules = MinigameModules::All();
-    const float count = static_cast<float>(modules.size());
+    const float count = static_cast<float>(_minigames.size());
     const float apart = std::min(kGameApart, kGamesWidth / count);
     const hk::Vec2 size{std::min(kGameSize.x, apart - kGameGap), kGameSize.y};
-    for (size_t i = 0; i < modules.size(); ++i) {
+    for (size_t i = 0; i < _minigames.size(); ++i) {
+        const MinigameMenus& minigame = *_minigames[i];
         const float x = (static_cast<float>(i) - (count - 1.0f) * 0.5f) * apart;
         MultiImageButton& button =
-            PanelBuilder::PictureButton(card, std::string(modules[i]->name) + kGameButtonSuffix, {x, 60.0f},
-                                        size, modules[i]->selectColors, modules[i]->selectPicture);
+            PanelBuilder::PictureButton(card, std::string(minigame.name) + kGameButtonSuffix, {x, 60.0f},
+                                        size, minigame.selectColors, minigame.selectPicture);
         button.SetInteractable(false);
-        _menu.gameBtns.emplace_back(button);
+        _menu.games.push_back({button, minigame.unlocked, minigame.open});
     }
     _menu.homeBtn = PanelBuilder::PictureButton(card, "HomeButton", {0.0f, -300.0f}, {240.0f, 170.0f},
                                                 S::kQuietButton, MenuPictures::kHome);

@@ -4,8 +4,11 @@
 // takes no touches, so the world beneath can be panned and played with.
 #pragma once
 
+#include <span>
+
 #include "game/ui/MenuMinigameSelect.h"
 #include "game/ui/MenuWorldView.h"
+#include "game/ui/MinigameMenus.h"
 
 namespace herd {
 
@@ -15,7 +18,9 @@ public:
     static constexpr const char* kAdultFoodName = "AdultFood";
 
     static void Build(MenuWorldView& _menu);
-    static void BuildMinigameSelect(MenuMinigameSelect& _menu);
+    // One entry for each of _minigames, in their order.
+    static void BuildMinigameSelect(MenuMinigameSelect& _menu,
+                                    std::span<const MinigameMenus* const> _minigames);
 };
 
 }  // namespace herd

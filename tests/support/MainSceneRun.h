@@ -27,6 +27,7 @@
 #include "game/core/Preloader.h"
 #include "game/creatures/Creature.h"
 #include "game/creatures/Food.h"
+#include "game/ui/MenuCollectionTab.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuWorldView.h"
 #include "tests/support/Finger.h"
@@ -143,6 +144,13 @@ public:
         std::vector<IMenu*> out;
         for (const auto& menu : menus->MenuStack()) out.push_back(menu.Get());
         return out;
+    }
+    // The button on collection tab _from's card that opens tab _to; nullptr when there is none.
+    const hk::Button* TabTo(const MenuCollectionTab& _from, const IMenu* _to) const {
+        const auto& tabs = menus->collectionMenus;
+        for (size_t i = 0; i < tabs.size() && i < _from.tabBtns.size(); ++i)
+            if (tabs[i] == _to) return _from.tabBtns[i].Get();
+        return nullptr;
     }
     // Whether the last frame drew the picture somewhere on screen.
     bool DrewPicture(const std::string& _picture) const {

@@ -8,6 +8,7 @@
 #include "game/core/GameData.h"
 #include "game/core/PicturePainting.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
+#include "game/minigames/dance_battle/DanceBattleCollections.h"
 #include "game/minigames/dance_battle/DanceBattleEvents.h"
 #include "game/minigames/dance_battle/DanceBattleLevels.h"
 #include "game/minigames/dance_battle/DanceBattlePanels.h"
@@ -121,6 +122,8 @@ MinigameModule Make() {
         _menus.danceBattleEndMenu = MenuFactory::AddMenu<MenuDanceBattleEnd>(_canvas, "DanceBattleEnd");
         DanceBattlePanels::BuildResult(*_menus.danceBattleEndMenu);
     };
+    m.collectionTabs = {DanceBattleCollections::kDanceTab, DanceBattleCollections::kFormationTab};
+    m.buildCollections = DanceBattleCollections::Build;
     m.selectPicture = DanceBattleModule::kSelectPicture;
     m.selectColors = MenuStyle::kPinkButton;
     m.unlocked = [] { return GameData::DanceBattleUnlocked(); };

@@ -1,27 +1,11 @@
-// The dance collection tab, laid over the world view, with tabs to the creature shop and the formation
-// collection. What it shows is laid out in its panel.
+// The dance collection, the Dance Battle's first tab in the collection. What it shows is laid out in its
+// panel.
 #pragma once
 
-#include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
-#include "game/ui/IMenu.h"
+#include "game/ui/MenuCollectionTab.h"
 
 namespace herd {
 
-class MenuDanceCollectionPopup : public IMenu {
-public:
-    // Set on the scene.
-    hk::Ref<hk::Button> backBtn, creaturesBtn, formationBtn;
-
-    // Switching tabs makes no click sound; only leaving does.
-    void CreatureOnClick();
-    void FormationOnClick();
-    void BackButtonOnClick();
-    // Leaving any collection tab, by its back button or the back key, goes straight back to the world.
-    void OnBackButtonPressed() override;
-
-protected:
-    void Start() override;
-};
+class MenuDanceCollectionPopup : public MenuCollectionTab {};
 
 }  // namespace herd

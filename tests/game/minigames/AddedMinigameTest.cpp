@@ -1,7 +1,7 @@
 // A minigame that is not the game's own, added from here as its module and nothing else: it shows up on
 // the minigame select, opens from the world view as the others do, is played with a finger on the real
-// main scene with its own tune and hands back to the world, and its saved key joins the table while it is
-// added.
+// main scene with its own tune and hands back to the world, its saved key joins the table while it is
+// added, and its tab joins the collection.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,9 +10,13 @@
 #include "engine/core/PictureLibrary.h"
 #include "game/core/Minigame.h"
 #include "game/minigames/MinigameModule.h"
+#include "game/minigames/dance_battle/MenuDanceCollectionPopup.h"
 #include "game/services/AudioManager.h"
 #include "game/services/GameSounds.h"
 #include "game/start/GameStart.h"
+#include "game/ui/CollectionLayout.h"
+#include "game/ui/MenuCollectionTab.h"
+#include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuMain.h"
 #include "game/ui/MenuMinigameSelect.h"
@@ -28,6 +32,7 @@ namespace {
 constexpr const char* kName = "Balloons";
 constexpr const char* kPicture = "PopupBalloons";
 constexpr const char* kBalloonName = "Balloon";
+constexpr const char* kTabName = "BalloonsTab";
 constexpr int kBalloons = 3;
 constexpr SavedKey kPoppedKey = SavedKey::Number("BalloonsPopped", 0, kBalloons);
 
@@ -73,6 +78,8 @@ struct Built {
     GameManager::MiniGames kind{};
     hk::Ref<BalloonGame> game;
     hk::Ref<BalloonMenu> menu;
+    hk::Ref<MenuCollectionTab> collection;
+    size_t collectionTab = 0;
 };
 
 MinigameModule Balloons(Built& _built, int& _read) {
@@ -100,6 +107,15 @@ MinigameModule Balloons(Built& _built, int& _read) {
         menu.balloon = PanelBuilder::PictureButton(*menu.panel, kBalloonName, {0.0f, 0.0f}, {300.0f, 300.0f},
                                                    MenuStyle::kPinkButton, kPicture);
         _built.menu = menu;
+    };
+    m.collectionTabs = {{kTabName, kPicture}};
+    m.buildCollections = [&_built](hk::GameObject& _canvas, MenuManager& _menus,
+                                   std::span<const CollectionLayout::Tab> _tabs, size_t _first) {
+        MenuCollectionTab& tab = MenuFactory::AddMenu<MenuCollectionTab>(_canvas, "BalloonCollection");
+        CollectionLayout::BuildCollection(tab, _tabs, _first);
+        _menus.collectionMenus.emplace_back(tab);
+        _built.collection = tab;
+        _built.collectionTab = _first;
     };
     m.dressMenus = [&_built](MenuManager&, MinigameModule::Skeleton) { _built.menu->game = _built.game; };
     m.selectPicture = kPicture;
@@ -150,6 +166,42 @@ TEST_F(AddedMinigame, OpensFromTheMinigameSelectIsPlayedWithAFingerAndHandsBackT
     EXPECT_EQ(menus->CurrentMenu(), static_cast<IMenu*>(menus->worldViewMenu.Get()));
     EXPECT_EQ(audio.musicSource->Clip(), sounds.mainTheme);
     EXPECT_TRUE(audio.musicSource->IsPlaying());
+}
+
+TEST_F(AddedMinigame, ItsCollectionTabIsOnEveryCardAndEveryCardOpensIt) {
+    Built built;
+    int read = 0;
+    const MinigameModule module = Balloons(built, read);
+    const auto added = MinigameModules::Add(module);
+    Save().AgePicked().TourStep(7).TutorialDone().Own(0, Creature::Form::Egg);
+    Open();
+    Tap(menus->mainMenu->playBtn.Get());
+    ASSERT_TRUE(built.collection);
+    const size_t balloons = built.collectionTab;
+    MenuCreatureCollectionPopup& shop = *menus->creatureCollectionMenu;
+    MenuDanceCollectionPopup& dances = *menus->danceCollectionMenu;
+    EXPECT_EQ(balloons + 1, menus->collectionMenus.size()) << "after the game's own tabs";
+    EXPECT_EQ(built.collection->tabBtns.size(), menus->collectionMenus.size());
+    EXPECT_FALSE(built.collection->tabBtns[balloons]) << "its own tab is lit, not a button";
+
+    Tap(menus->worldViewMenu->creatureCollectionBtn.Get());
+    Tap(TabTo(shop, built.collection.Get()));
+    EXPECT_TRUE(built.collection->IsPanelShowing());
+    EXPECT_FALSE(shop.IsPanelShowing());
+    // From its card to a tab of the game's own, and from that one's card back to it.
+    size_t danceTab = 0;
+    while (danceTab < menus->collectionMenus.size() && !(menus->collectionMenus[danceTab] == &dances))
+        ++danceTab;
+    Tap(TabTo(*built.collection, &dances));
+    EXPECT_TRUE(dances.IsPanelShowing());
+    EXPECT_FALSE(built.collection->IsPanelShowing());
+    Tap(TabTo(dances, built.collection.Get()));
+    EXPECT_TRUE(built.collection->IsPanelShowing());
+    EXPECT_FALSE(dances.IsPanelShowing());
+
+    PressBack();
+    EXPECT_EQ(Stack(), std::vector<IMenu*>{menus->worldViewMenu.Get()});
+    EXPECT_FALSE(built.collection->IsPanelShowing());
 }
 
 TEST(AddedMinigameList, ComesAfterTheGamesOwnAndGoesWithItsHandle) {

@@ -6,10 +6,10 @@
 
 #include "game/core/GameManager.h"
 #include "game/creatures/EggCreature.h"
+#include "game/minigames/dance_battle/DanceBattleCollections.h"
 #include "game/minigames/dance_battle/MenuDanceCollectionPopup.h"
 #include "game/minigames/dance_battle/MenuFormationCollectionPopup.h"
 #include "game/services/AnalyticsEvents.h"
-#include "game/ui/CollectionLayout.h"
 #include "game/ui/CreatureTilePictures.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuMain.h"
@@ -254,16 +254,16 @@ TEST_F(CreatureShop, SwitchingTabsBackAndForthThenBackReturnsToTheWorldInOnePres
     MenuFormationCollectionPopup& formations = *menus->formationCollectionMenu;
     MenuWorldView& world = *menus->worldViewMenu;
 
-    Tap(shop->danceBtn.Get());
+    Tap(TabTo(*shop, &dances));
     EXPECT_TRUE(dances.IsPanelShowing());
     EXPECT_FALSE(shop->IsPanelShowing());
-    Tap(dances.formationBtn.Get());
+    Tap(TabTo(dances, &formations));
     EXPECT_TRUE(formations.IsPanelShowing());
     EXPECT_FALSE(dances.IsPanelShowing());
-    Tap(formations.creaturesBtn.Get());
-    Tap(shop->formationsBtn.Get());
-    Tap(formations.danceBtn.Get());
-    Tap(dances.creaturesBtn.Get());
+    Tap(TabTo(formations, shop));
+    Tap(TabTo(*shop, &formations));
+    Tap(TabTo(formations, &dances));
+    Tap(TabTo(dances, shop));
     EXPECT_TRUE(shop->IsPanelShowing());
     EXPECT_TRUE(world.IsPanelShowing());
     EXPECT_EQ(Stack().front(), &world);
@@ -277,7 +277,7 @@ TEST_F(CreatureShop, SwitchingTabsBackAndForthThenBackReturnsToTheWorldInOnePres
 
     // The close button of a tab does the same.
     Tap(world.creatureCollectionBtn.Get());
-    Tap(shop->danceBtn.Get());
+    Tap(TabTo(*shop, &dances));
     Tap(dances.backBtn.Get());
     EXPECT_EQ(Stack(), std::vector<IMenu*>{&world});
     EXPECT_FALSE(dances.IsPanelShowing());
@@ -290,25 +290,25 @@ TEST_F(CreatureShop, TheDanceAndFormationTabsShowWhatTheyWillHoldGreyedAndLocked
     OpenShop();
     struct Case {
         IMenu* tab;
-        hk::Button* opener;
+        const hk::Button* opener;
         size_t unicornsPerTile;
         const char* shot;
     };
     MenuDanceCollectionPopup& dances = *menus->danceCollectionMenu;
     const std::vector<Case> cases = {
-        {&dances, shop->danceBtn.Get(), 1, "collection_dances.png"},
+        {&dances, TabTo(*shop, &dances), 1, "collection_dances.png"},
         {menus->formationCollectionMenu.Get(), nullptr, 3, "collection_formations.png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shot);
-        Tap(c.opener ? c.opener : dances.formationBtn.Get());
+        Tap(c.opener ? c.opener : TabTo(dances, menus->formationCollectionMenu.Get()));
         ASSERT_TRUE(c.tab->IsPanelShowing());
         rt.RunFrames(1);
         hk::test::HeadlessShot(rt, c.shot);
         std::set<std::vector<std::pair<float, float>>> shapes;
         size_t tiles = 0;
-        for (size_t i = 0; i < CollectionLayout::kComingTiles; ++i) {
+        for (size_t i = 0; i < DanceBattleCollections::kComingTiles; ++i) {
             hk::GameObject* tile =
-                c.tab->panel->FindDescendant(CollectionLayout::kComingPrefix + std::to_string(i));
+                c.tab->panel->FindDescendant(DanceBattleCollections::kComingPrefix + std::to_string(i));
             ASSERT_NE(tile, nullptr) << i;
             ASSERT_TRUE(tile->ActiveInHierarchy());
             ++tiles;
@@ -329,12 +329,13 @@ TEST_F(CreatureShop, TheDanceAndFormationTabsShowWhatTheyWillHoldGreyedAndLocked
             EXPECT_EQ(spots.size(), c.unicornsPerTile) << i;
             shapes.insert(spots);
         }
-        EXPECT_EQ(tiles, CollectionLayout::kComingTiles);
+        EXPECT_EQ(tiles, DanceBattleCollections::kComingTiles);
         if (c.unicornsPerTile > 1) {
-            EXPECT_EQ(shapes.size(), CollectionLayout::kComingTiles) << "every formation has its own shape";
+            EXPECT_EQ(shapes.size(), DanceBattleCollections::kComingTiles)
+                << "every formation has its own shape";
         }
         const std::vector<IMenu*> before = Stack();
-        finger.Tap(*c.tab->panel->FindDescendant(CollectionLayout::kComingPrefix + std::string("5")));
+        finger.Tap(*c.tab->panel->FindDescendant(DanceBattleCollections::kComingPrefix + std::string("5")));
         EXPECT_EQ(Stack(), before);
         EXPECT_TRUE(c.tab->IsPanelShowing());
     }

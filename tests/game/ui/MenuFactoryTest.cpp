@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/GameScenes.h"
 #include "game/core/Preloader.h"
+#include "game/minigames/MinigameModule.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuMain.h"
@@ -19,7 +20,7 @@ namespace {
 TEST(MenuFactory, BuildsEveryMenuHiddenButTheMainMenuAndAMessageBoxReadyToAsk) {
     hk::test::TestRuntime rt;
     rt.CreateObject("AudioManager").AddComponent<AudioManager>();
-    MenuManager& menus = MenuFactory::Build(rt, nullptr);
+    MenuManager& menus = MenuFactory::Build(rt, nullptr, {}, {}, MinigameModules::Menus());
     rt.RunFrames(1);
 
     ASSERT_EQ(menus.MenuStack().size(), 1u);

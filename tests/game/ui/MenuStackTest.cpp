@@ -183,14 +183,14 @@ TEST_F(MenuStack, CollectionTabsReplaceEachOtherOverTheWorldAndBackReturnsToItIn
     OpenShop();
     EXPECT_EQ(Showing(), (Names{"WorldView", "CreatureCollection"}));
 
-    Tap(menus->creatureCollectionMenu->danceBtn.Get());
+    Tap(TabTo(*menus->creatureCollectionMenu, menus->danceCollectionMenu.Get()));
     EXPECT_EQ(Showing(), (Names{"WorldView", "DanceCollection"}));
     EXPECT_EQ(Stack(), (std::vector<IMenu*>{menus->worldViewMenu.Get(), menus->creatureCollectionMenu.Get(),
                                             menus->danceCollectionMenu.Get()}));
 
-    Tap(menus->danceCollectionMenu->formationBtn.Get());
-    Tap(menus->formationCollectionMenu->creaturesBtn.Get());
-    Tap(menus->creatureCollectionMenu->danceBtn.Get());
+    Tap(TabTo(*menus->danceCollectionMenu, menus->formationCollectionMenu.Get()));
+    Tap(TabTo(*menus->formationCollectionMenu, menus->creatureCollectionMenu.Get()));
+    Tap(TabTo(*menus->creatureCollectionMenu, menus->danceCollectionMenu.Get()));
     EXPECT_EQ(Showing(), (Names{"WorldView", "DanceCollection"}));
     EXPECT_EQ(Stack().size(), 6u);
 
@@ -239,12 +239,12 @@ TEST_F(MenuStack, BackPressesFromEveryMenuLeadToTheMainMenuAndNeverLeaveNothingO
         {"dance collection",
          [this] {
              OpenShop();
-             Tap(menus->creatureCollectionMenu->danceBtn.Get());
+             Tap(TabTo(*menus->creatureCollectionMenu, menus->danceCollectionMenu.Get()));
          }},
         {"formation collection",
          [this] {
              OpenShop();
-             Tap(menus->creatureCollectionMenu->formationsBtn.Get());
+             Tap(TabTo(*menus->creatureCollectionMenu, menus->formationCollectionMenu.Get()));
          }},
         {"minigame select", [this] { OpenSelect(); }},
         {"cloud jumper", [this] { OpenCloudJumper(); }},
