@@ -10,6 +10,7 @@
 namespace herd {
 
 void AdultCreature::Start() {
+    ExpectWired();
     assert(sleepTimer && sleepTimerTxt && sleepTimerBarImg &&
            "an adult needs its sleepTimer, sleepTimerTxt and sleepTimerBarImg");
     Rename(kFormName);

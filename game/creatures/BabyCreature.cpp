@@ -20,6 +20,7 @@ void LogFeedEvent(const char* _event, int _id) {
 }  // namespace
 
 void BabyCreature::Start() {
+    ExpectWired();
     assert(speechBubble && speechBubbleIcon && "a baby needs its speechBubble and speechBubbleIcon");
     ChangeStage(Stages::FeedingOne);
     tapped_ = onTap.Add([this] { ActualTap(); });

@@ -32,8 +32,11 @@ void Creature::Rename(std::string_view _formName) {
     Object().SetName(kNameStart + std::to_string(ID) + kNameFormSeparator + std::string(_formName));
 }
 
-void Creature::Start() {
+void Creature::ExpectWired() const {
     assert(anims && audioSource && "a creature needs its anims and audioSource");
+}
+
+void Creature::Start() {
     anims->SetSkin(skinName);
     // Every form's own player obeys the sound-effect switch from its first sound.
     AudioManager::Instance().AddSFXAudio(audioSource);

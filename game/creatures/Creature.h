@@ -110,6 +110,8 @@ protected:
     // Sets the skin and saves the record, so a new egg is stored as owned at its spot at once. Each form
     // calls it from its own start.
     void Start() override;
+    // Stops a miswired creature, naming what it lacks: each form checks first, before it animates.
+    void ExpectWired() const;
 
     // Has the animator's events call the five handlers above (their most derived versions).
     void SubscribeAnimationHandlers();

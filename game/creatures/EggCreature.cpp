@@ -13,6 +13,7 @@
 namespace herd {
 
 void EggCreature::Start() {
+    ExpectWired();
     assert(speechBubble && "an egg needs its speechBubble");
     assert(timerTxt && timerBarImg && "an egg needs its timerTxt and timerBarImg");
     assert(vfxAnims && "an egg needs its vfxAnims");
