@@ -16,6 +16,7 @@
 #include "game/core/SaveKeeper.h"
 #include "game/creatures/AdultCreature.h"
 #include "game/creatures/CreaturePictures.h"
+#include "game/creatures/Herd.h"
 #include "game/minigames/MinigameModule.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsStartUp.h"
@@ -39,6 +40,7 @@
 #include "game/world/TapFinger.h"
 #include "game/world/TutorialManager.h"
 #include "game/world/WorldController.h"
+#include "game/world/WorldProgress.h"
 
 namespace herd {
 
@@ -273,6 +275,8 @@ void BuildManagers(hk::GameObject& _holder, const Content& _content,
     auto& game = rt.CreateObject(MainScene::kGameManagerName, &_holder).AddComponent<GameManager>();
     game.Object().AddComponent<SaveKeeper>();
     game.Object().AddComponent<SaveNotices>();
+    game.Object().AddComponent<Herd>();
+    game.Object().AddComponent<WorldProgress>();
     game.worldController = _parts.worldController;
     game.creatures = _content.creatures;
     for (CreatureData& record : game.creatures) record.levels = _forms;

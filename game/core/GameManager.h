@@ -1,25 +1,24 @@
 // The centre of the main scene: the creature records and the creatures alive in the world, the coins,
-// the play objects, the breeding machine and the two minigames. When it starts it rebuilds the world
-// from the saved progress.
+// the play objects, the breeding machine and the minigames, and the events through which what happens to
+// them reaches the rooms above. The herd (game/creatures/Herd) places and adds the creatures, and the
+// world's progress (game/world/WorldProgress) unlocks play objects and rebuilds the world at start.
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/core/CreatureData.h"
 #include "game/core/Singleton.h"
-#include "game/creatures/Creature.h"
 
 namespace herd {
 
 class BabyCreature;
 class BreedingMachine;
 class CloudJumper;
+class Creature;
 class DanceBattle;
 class EggCreature;
 class InteractableObject;
@@ -31,14 +30,6 @@ public:
     // The game's own minigames, in the order of MinigameModules' list (a module added there takes the next
     // number).
     enum class MiniGames { CloudJumper = 0, DanceBattle = 1 };
-
-    // Eggs and babies closer than this on x to a new egg's spot make the spot taken.
-    static constexpr float kSpawnClearance = 250.0f;
-    // New eggs are placed at a whole x in [kSpawnMinX, kSpawnMaxX).
-    static constexpr int kSpawnMinX = -1000;
-    static constexpr int kSpawnMaxX = 1000;
-    // Eggs and babies can cover the whole spawn range; after this many taken spots the last one is used.
-    static constexpr int kMaxSpawnTries = 1000;
 
     // Set on the scene.
     hk::Ref<WorldController> worldController;
@@ -82,22 +73,10 @@ public:
     hk::Event<int> coinsChanged;
     int playerAge = 0;
 
-    // Places record _i in its saved form at its first spot, if the player owns it.
-    void InitCreatures(int _i);
-    // Gives the player a new egg of _creature at a free spot (creature 0, the tutorial's, at the origin).
-    void AddCreature(CreatureData& _creature);
-    hk::Vec2 SetCreatureSpawnPos();
-    // True when an egg or a baby stands within kSpawnClearance of the spot on x; adults never block.
-    bool CheckCreatureSpawnOverlap(hk::Vec2 _potentialPos) const;
-    bool CheckForCreatureType(Creature::Form _form) const;
-
     void AddCoins(int _amount);
     // No lower bound: the total may go negative.
     void RemoveCoins(int _amount);
 
-    void UnlockInteractableObject(int _objNo);
-    bool GetInteractableUnlocked(const std::string& _objName) const;
-    void UnlockBreedingMachine();
     // Each minigame kind registers its one instance here when the scene is built; see Minigame.h.
     void RegisterMiniGame(MiniGames _kind, Minigame& _miniGame);
     Minigame* MiniGame(MiniGames _kind) const;
@@ -105,10 +84,12 @@ public:
     void EnableMiniGame(MiniGames _miniGame, bool _active);
     // The minigame being played, if any.
     std::optional<MiniGames> CurrentMiniGame() const { return currentMiniGame_; }
-    // Every way out of a minigame ends here: the run is ended, the minigame hidden, the world and the world
-    // view shown with the main theme, and every creature takes up what it was doing. Does nothing while no
-    // minigame is played.
+    // Every way out of a minigame ends here: the run is ended, the minigame hidden and the world shown, and
+    // returnedToWorld raised. Does nothing while no minigame is played.
     void ReturnToWorld();
+    // A minigame run was left and the world is shown again: the menus go back to the world view, the
+    // world's own tune plays and every creature takes up what it was doing.
+    hk::Event<MiniGames> returnedToWorld;
 
 protected:
     void Start() override;
@@ -118,10 +99,6 @@ private:
     std::vector<hk::Ref<Minigame>> miniGames_;
     std::optional<MiniGames> currentMiniGame_;
     bool sawPaused_ = false;
-
-    Creature* PlaceCreature(const hk::Template& _form, const CreatureData& _record, hk::Vec2 _spot);
-    // The record's saved spot, pulled inside the world's limits (with a warning) when it is outside.
-    hk::Vec2 InWorld(const CreatureData& _record) const;
 };
 
 }  // namespace herd

@@ -5,8 +5,8 @@
 //   GameManager::EnableMiniGame(kind, true)   hides the world, shows the minigame's object, StartGame()
 //   the app goes to the background and back   the game manager sees it and calls PauseGame(true / false)
 //   GameManager::ReturnToWorld()              every way out (home, result panel, back key, main menu):
-//                                             EndGame(), hide it, world and world view back, creatures
-//                                             resumed
+//                                             EndGame(), hide it, world back, then returnedToWorld brings
+//                                             the world view, the main theme and the creatures back
 //
 // A minigame never shows the world itself: it calls GameManager::ReturnToWorld() and lets it do so.
 #pragma once

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/core/GameData.h"
+#include "game/core/GameManager.h"
 #include "game/services/GameSounds.h"
 
 namespace herd {
@@ -48,6 +49,11 @@ void AudioManager::Start() {
     sfxMuted = GameData::SFXMuted();
     musicMuted = GameData::MusicMuted();
     GatherOwnPlayers();
+    // The world's own tune comes back with the world.
+    if (GameManager* game = GetRuntime().Managers().Find<GameManager>())
+        backInWorld_ = game->returnedToWorld.Add([this](GameManager::MiniGames) {
+            if (musicSource->Clip() != mainTheme) PlayMusic(mainTheme, true);
+        });
 }
 
 void AudioManager::GatherOwnPlayers() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "game/core/Singleton.h"
@@ -84,6 +85,7 @@ private:
     bool gathered_ = false;
     std::vector<std::pair<std::string, Player>> loops_;
     hk::RoutineHandle quietAfterClick_;
+    hk::Subscription backInWorld_;
 };
 
 }  // namespace herd

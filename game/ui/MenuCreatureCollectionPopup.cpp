@@ -2,6 +2,7 @@
 
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/creatures/Herd.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/LockedTap.h"
 #include "game/ui/MessageBox.h"
@@ -43,7 +44,7 @@ void MenuCreatureCollectionPopup::PurchaseOnClick(int _id) {
     }
     // The new egg, its price and the tour's step are one change to the saved game.
     const auto together = GameData::Together();
-    game.AddCreature(record);
+    Herd::Instance().AddCreature(record);
     game.RemoveCoins(record.purchasePrice);
     if (static_cast<size_t>(_id) < creaturePurchaseBtns.size())
         creaturePurchaseBtns[static_cast<size_t>(_id)].Init(_id);

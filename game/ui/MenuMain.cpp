@@ -4,7 +4,7 @@
 #include "game/ads/PWConsentForm.h"
 #include "game/ads/ParentalGate.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
+#include "game/creatures/Herd.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/WebLink.h"
@@ -57,9 +57,7 @@ hk::Routine MenuMain::LogoAniCountdown() {
 void MenuMain::PlayOnClick() {
     AudioManager::Instance().PlayButtonClick();
     MenuManager::Instance().ClearToWorld(true);
-    // Hiding the world stopped what the creatures were doing.
-    for (const hk::Ref<Creature>& creature : GameManager::Instance().activeCreatures)
-        if (creature) creature->OnResume();
+    Herd::Instance().ResumeAll();
 }
 
 void MenuMain::ConsentOnClick() {

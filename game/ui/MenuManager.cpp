@@ -22,6 +22,9 @@ IMenu* MenuManager::CurrentMenu() const { return menuStack_.empty() ? nullptr : 
 void MenuManager::Start() {
     ExpectWired();
     ClearToMainMenu(true);
+    // A menu scene without the world has no minigame to come back from.
+    if (GameManager* game = GetRuntime().Managers().Find<GameManager>())
+        backInWorld_ = game->returnedToWorld.Add([this](GameManager::MiniGames) { ClearToWorld(true); });
 }
 
 void MenuManager::ExpectWired() const {

@@ -105,6 +105,7 @@ private:
     static bool PanelShowing(const IMenu* _menu) { return _menu && _menu->IsPanelShowing(); }
 
     Stack menuStack_;
+    hk::Subscription backInWorld_;
 };
 
 }  // namespace herd

@@ -7,6 +7,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/creatures/BabyCreature.h"
+#include "game/creatures/Herd.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AudioManager.h"
@@ -35,7 +36,7 @@ void MenuWorldView::Start() {
     heard_.push_back(game->hatched.Add([this](int) { ShowFood(Food::FoodType::Baby, true); }));
     heard_.push_back(game->grewUp.Add([this](int) {
         ShowFood(Food::FoodType::Adult, true);
-        if (!GameManager::Instance().CheckForCreatureType(Creature::Form::Baby))
+        if (!Herd::Instance().CheckForCreatureType(Creature::Form::Baby))
             ShowFood(Food::FoodType::Baby, false);
     }));
 }
@@ -43,8 +44,9 @@ void MenuWorldView::Start() {
 void MenuWorldView::Show() {
     // Food appears once there is someone to eat it; it is never taken away again here.
     const GameManager& game = GameManager::Instance();
-    if (adultFood && game.CheckForCreatureType(Creature::Form::Adult)) adultFood->Object().SetActive(true);
-    if (babyFood && game.CheckForCreatureType(Creature::Form::Baby)) babyFood->Object().SetActive(true);
+    const Herd& herd = Herd::Instance();
+    if (adultFood && herd.CheckForCreatureType(Creature::Form::Adult)) adultFood->Object().SetActive(true);
+    if (babyFood && herd.CheckForCreatureType(Creature::Form::Baby)) babyFood->Object().SetActive(true);
     const int step = GameData::TutorialStep();
     if (creatureCollectionBtn) creatureCollectionBtn->Object().SetActive(step > kShopAfterStep);
     if (minigamesBtn)

@@ -2,6 +2,7 @@
 
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/creatures/Creature.h"
 #include "game/ui/CreatureTilePictures.h"
 #include "game/world/BreedingMachine.h"
 

@@ -11,6 +11,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/creatures/AdultCreature.h"
+#include "game/creatures/Herd.h"
 #include "game/services/AudioManager.h"
 
 namespace herd {
@@ -185,7 +186,7 @@ void BreedingMachine::Breed() {
         GameManager& game = GameManager::Instance();
         const auto together = GameData::Together();  // the egg and the pair number it used up
         if (pair->eggType >= 0 && static_cast<size_t>(pair->eggType) < game.creatures.size())
-            game.AddCreature(game.creatures[static_cast<size_t>(pair->eggType)]);
+            Herd::Instance().AddCreature(game.creatures[static_cast<size_t>(pair->eggType)]);
         pair->bred = true;
         if (breedingNo < static_cast<int>(breedingPairs.size()) - 1) {
             ++breedingNo;

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/creatures/Herd.h"
 #include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuMinigameSelect.h"
@@ -12,6 +13,7 @@
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/WorldController.h"
+#include "game/world/WorldProgress.h"
 
 namespace herd {
 
@@ -137,7 +139,7 @@ void TutorialManager::StepOne() {
     if (Step() != 0) return;
     const auto together = GameData::Together();  // the first egg and the step that gave it
     GameManager& game = GameManager::Instance();
-    if (!game.creatures.empty()) game.AddCreature(game.creatures.front());
+    if (!game.creatures.empty()) Herd::Instance().AddCreature(game.creatures.front());
     if (overworldTapFinger && !game.activeCreatures.empty() && game.activeCreatures.front()) {
         overworldTapFinger->SetWorldPosition(game.activeCreatures.front()->Object().WorldPosition());
         overworldTapFinger->SetActive(true);
@@ -151,7 +153,7 @@ void TutorialManager::StepTwo() {
         // The gift and the step land together: a relaunch after a failed write neither pays twice nor
         // skips the gift.
         const auto together = GameData::Together();
-        game.UnlockInteractableObject(0);
+        WorldProgress::Instance().UnlockInteractableObject(0);
         // Given only here, on the way from step one to two, so growing the first kind again gives nothing.
         game.AddCoins(kStepTwoCoins);
         SetStep(2);
@@ -183,7 +185,7 @@ void TutorialManager::StepFive() {
     GameManager& game = GameManager::Instance();
     if (Step() == 4) {
         const auto together = GameData::Together();
-        game.UnlockBreedingMachine();
+        WorldProgress::Instance().UnlockBreedingMachine();
         SetStep(kPairStep);
     }
     BreedingMachine* machine = game.breedingMachine.Get();
@@ -197,7 +199,7 @@ void TutorialManager::StepSix() {
     GameManager& game = GameManager::Instance();
     if (Step() == 5) {
         const auto together = GameData::Together();
-        game.UnlockInteractableObject(1);
+        WorldProgress::Instance().UnlockInteractableObject(1);
         SetStep(6);
     }
     if (BreedingMachine* machine = game.breedingMachine.Get(); machine && !machine->packed)

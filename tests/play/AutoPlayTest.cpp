@@ -10,6 +10,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/Preloader.h"
+#include "game/creatures/Creature.h"
 #include "game/ui/MenuManager.h"
 #include "game/world/TutorialManager.h"
 #include "tests/support/TestRuntime.h"

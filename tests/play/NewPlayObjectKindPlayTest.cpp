@@ -10,6 +10,7 @@
 #include "game/services/AudioManager.h"
 #include "game/services/GameSounds.h"
 #include "game/world/PlayObjectKind.h"
+#include "game/world/WorldProgress.h"
 #include "tests/support/PlayObjectWorld.h"
 #include "tests/support/SpoiledContent.h"
 #include "tests/support/TempFolder.h"
@@ -92,7 +93,7 @@ TEST_F(NewPlayObjectKindPlay, TappingItsGiftBoxOpensItAndRunsTheKindsHook) {
     InteractableObject& object = Object(kName);
     ASSERT_FALSE(object.Object().ActiveSelf());
     const auto& all = game->interactableObjects;
-    game->UnlockInteractableObject(
+    WorldProgress::Instance().UnlockInteractableObject(
         static_cast<int>(std::find(all.begin(), all.end(), &object) - all.begin()));
     PanTo(XOf(object));
     rt.RunFrames(1);

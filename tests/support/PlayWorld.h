@@ -16,6 +16,7 @@
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/WorldController.h"
+#include "game/world/WorldProgress.h"
 #include "tests/support/CreatureScene.h"
 #include "tests/support/TempFolder.h"
 
@@ -78,7 +79,8 @@ public:
     // Unlocks it as a launch or a reward does, and lets it start.
     void Unlock(InteractableObject& _obj) {
         for (size_t i = 0; i < game->interactableObjects.size(); ++i)
-            if (game->interactableObjects[i] == &_obj) game->UnlockInteractableObject(static_cast<int>(i));
+            if (game->interactableObjects[i] == &_obj)
+                WorldProgress::Instance().UnlockInteractableObject(static_cast<int>(i));
         rt.RunFrames(1);
     }
 

@@ -17,6 +17,7 @@
 #include "game/minigames/cloud_jumper/MenuCloudJump.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/world/WorldProgress.h"
 
 namespace herd {
 
@@ -302,7 +303,7 @@ void CloudJumper::CheckWin(bool _alive) {
                     game.AddCoins(current.rewardAmount);
                     break;
                 case Level::RewardsType::InteractableObject:
-                    game.UnlockInteractableObject(current.interactableObjNo);
+                    WorldProgress::Instance().UnlockInteractableObject(current.interactableObjNo);
                     break;
                 case Level::RewardsType::None:
                     break;

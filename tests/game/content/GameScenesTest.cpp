@@ -9,6 +9,7 @@
 #include "game/content/MainScene.h"
 #include "game/core/GameManager.h"
 #include "game/core/Preloader.h"
+#include "game/creatures/Creature.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
 #include "game/world/BreedingMachine.h"
 #include "game/world/InteractableObject.h"

@@ -16,6 +16,7 @@
 #include "game/creatures/AdultCreature.h"
 #include "game/creatures/BabyCreature.h"
 #include "game/creatures/EggCreature.h"
+#include "game/creatures/Herd.h"
 #include "game/minigames/cloud_jumper/CloudJumper.h"
 #include "game/minigames/dance_battle/DanceBattle.h"
 #include "game/services/AnalyticsManager.h"
@@ -24,6 +25,7 @@
 #include "game/world/InteractableObject.h"
 #include "game/world/PlayObjectKind.h"
 #include "game/world/TutorialManager.h"
+#include "game/world/WorldProgress.h"
 #include "tests/support/CreatureScene.h"
 #include "tests/support/SavedGame.h"
 #include "tests/support/TestRuntime.h"
@@ -56,6 +58,8 @@ struct Launch : ::testing::Test {
         auto& world = rt.CreateObject("World");
         auto& floor = rt.CreateObject("Floor", &world);
         game = &rt.CreateObject("GameManager").AddComponent<GameManager>();
+        herd = &game->Object().AddComponent<Herd>();
+        progress = &game->Object().AddComponent<WorldProgress>();
         game->overWorld = world;
         game->floor = floor;
         // The creatures' forms as the game builds them, speech bubbles and all.
@@ -125,6 +129,8 @@ struct Launch : ::testing::Test {
     hk::test::TestRuntime rt;
     hk::MemoryAnalyticsClient* analytics = nullptr;
     GameManager* game = nullptr;
+    Herd* herd = nullptr;
+    WorldProgress* progress = nullptr;
     TutorialManager* tutorial = nullptr;
 };
 
@@ -200,7 +206,7 @@ TEST_F(Launch, SavedProgressIsRebuiltInItsSavedForms) {
 TEST_F(Launch, ACreatureIsPlacedAtItsFirstSpotAgainAfterWalkingAway) {
     Save().TutorialDone();
     Start();
-    game->AddCreature(game->creatures[3]);
+    herd->AddCreature(game->creatures[3]);
     const hk::Vec2 first = Active(0).position;
     rt.RunFrames(1);
     game->creatures[3].currentLevel = 2;
@@ -219,9 +225,9 @@ TEST_F(Launch, ACreatureIsPlacedAtItsFirstSpotAgainAfterWalkingAway) {
 TEST_F(Launch, UnlockedObjectsAreUnlockedAndReportedAgainAtEveryLaunch) {
     Save().TutorialDone().AgePicked();
     Start();
-    game->UnlockInteractableObject(0);
-    game->UnlockInteractableObject(2);
-    game->UnlockBreedingMachine();
+    progress->UnlockInteractableObject(0);
+    progress->UnlockInteractableObject(2);
+    progress->UnlockBreedingMachine();
     rt.Platform().Store().SetInt("BedUnlocked", 2);  // not a true flag
     const Event bath{"Interactable_Unlocked", {{"Bath", 1}}};
     const Event swing{"Interactable_Unlocked", {{"Swing", 1}}};
@@ -251,7 +257,7 @@ TEST_F(Launch, ANewEggIsSavedAsOwnedAtOnceAndNotRewrittenWhenItStarts) {
     Start();
     game->creatures[3].currentLevel = 2;  // a stale level in memory: new creatures always start as eggs
     rt.GetRandom().ScriptInts({-640});
-    game->AddCreature(game->creatures[3]);
+    herd->AddCreature(game->creatures[3]);
     auto& store = static_cast<hk::MemoryStore&>(rt.Platform().Store());
     ASSERT_EQ(game->activeCreatures.size(), 1u);
     EXPECT_EQ(Active(0).form, Creature::Form::Egg);
@@ -288,10 +294,10 @@ TEST_F(Launch, EggsAndBabiesKeep250UnitsClearOnXAndAdultsNeverBlock) {
                                            {-851, false},
                                            {-349, false},
                                            {700, false}})
-        EXPECT_EQ(game->CheckCreatureSpawnOverlap({c.x, 999}), c.taken) << c.x;
+        EXPECT_EQ(herd->CheckCreatureSpawnOverlap({c.x, 999}), c.taken) << c.x;
 
     rt.GetRandom().ScriptInts({350, -150, 351});
-    EXPECT_EQ(game->SetCreatureSpawnPos(), hk::Vec2(351, 0));
+    EXPECT_EQ(herd->SetCreatureSpawnPos(), hk::Vec2(351, 0));
 }
 
 TEST_F(Launch, TheSpawnSearchGivesUpWhenEverySpotIsTakenAndUsesTheLastOne) {
@@ -301,9 +307,9 @@ TEST_F(Launch, TheSpawnSearchGivesUpWhenEverySpotIsTakenAndUsesTheLastOne) {
         egg.position = {x, 0};
         game->activeCreatures.emplace_back(egg);
     }
-    for (int i = 1; i < GameManager::kMaxSpawnTries; ++i) rt.GetRandom().ScriptInts({i % 1000});
+    for (int i = 1; i < Herd::kMaxSpawnTries; ++i) rt.GetRandom().ScriptInts({i % 1000});
     rt.GetRandom().ScriptInts({-777, 5});
-    EXPECT_EQ(game->SetCreatureSpawnPos(), hk::Vec2(-777, 0));
+    EXPECT_EQ(herd->SetCreatureSpawnPos(), hk::Vec2(-777, 0));
     EXPECT_EQ(rt.GetRandom().Range(-1000, 1000), 5);  // no draw beyond the bound
 }
 
@@ -320,11 +326,11 @@ TEST_F(Launch, CoinsAreSavedAtEveryChangeAndMayGoNegative) {
 TEST_F(Launch, CheckForCreatureTypeLooksAtEveryActiveCreature) {
     Save().TutorialDone();
     Start();
-    EXPECT_FALSE(game->CheckForCreatureType(Creature::Form::Egg));
-    game->AddCreature(game->creatures[2]);
-    EXPECT_TRUE(game->CheckForCreatureType(Creature::Form::Egg));
-    EXPECT_FALSE(game->CheckForCreatureType(Creature::Form::Baby));
-    EXPECT_FALSE(game->CheckForCreatureType(Creature::Form::Adult));
+    EXPECT_FALSE(herd->CheckForCreatureType(Creature::Form::Egg));
+    herd->AddCreature(game->creatures[2]);
+    EXPECT_TRUE(herd->CheckForCreatureType(Creature::Form::Egg));
+    EXPECT_FALSE(herd->CheckForCreatureType(Creature::Form::Baby));
+    EXPECT_FALSE(herd->CheckForCreatureType(Creature::Form::Adult));
 }
 
 TEST_F(Launch, AMinigameHidesTheWorldAndLeavingItShowsTheWorldAgain) {

@@ -39,7 +39,7 @@ struct Breeding : test::PlayWorld {
             {{false, 0, {}, 1, {}, 4, {}}, {false, 1, {}, 2, {}, 5, {}}, {false, 2, {}, 3, {}, 4, {}}},
             kMachineX);
         Start();
-        game->UnlockBreedingMachine();
+        WorldProgress::Instance().UnlockBreedingMachine();
         rt.RunFrames(1);
     }
     // Closes the game and forgets the saved progress, for the next case of a table.
