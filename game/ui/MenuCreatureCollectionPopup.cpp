@@ -5,6 +5,7 @@
 #include "game/creatures/Herd.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/LockedTap.h"
+#include "game/ui/MenuManager.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/MessageBoxPictures.h"
 
@@ -50,6 +51,9 @@ void MenuCreatureCollectionPopup::PurchaseOnClick(int _id) {
         creaturePurchaseBtns[static_cast<size_t>(_id)].Init(_id);
     game.bought.Raise(_id);
 }
+
+void MenuCreatureCollectionPopup::FormationOnClick() { MenuManager::Instance().DisplayFormationCollection(); }
+void MenuCreatureCollectionPopup::DanceOnClick() { MenuManager::Instance().DisplayDanceCollection(); }
 
 bool MenuCreatureCollectionPopup::CanAfford(int _price) const {
     return GameManager::Instance().coins >= _price;

@@ -15,11 +15,16 @@ public:
 
     // Set on the scene: tile i shows creature i of the game manager.
     std::vector<PurchaseCreatures> creaturePurchaseBtns;
+    // The row's buttons to the Dance Battle's tabs (entries of tabBtns, named by its module).
+    hk::Ref<hk::Button> formationsBtn;
+    hk::Ref<hk::Button> danceBtn;
 
     void Show() override;
     // Buys creature _id's egg: the coins are taken, the egg is put in the world and its tile shows it owned.
     void PurchaseOnClick(int _id);
     bool CanAfford(int _price) const;
+    void FormationOnClick();
+    void DanceOnClick();
 
 protected:
     void Start() override;

@@ -78,6 +78,9 @@ public:
     // hidden, and the back key on any of them clears to the world.
     void DisplayCollection(IMenu* _tab);
     void DisplayCreatureCollection();
+    // The Dance Battle's tabs (its module defines them).
+    void DisplayDanceCollection();
+    void DisplayFormationCollection();
     void DisplayMiniGameSelect();
     // Leaves the minigame select for _kind's run, its _play menu on top; and lays a run's _result over it
     // with the world's tune.

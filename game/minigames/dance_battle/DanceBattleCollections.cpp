@@ -7,6 +7,7 @@
 #include "game/minigames/dance_battle/MenuDanceCollectionPopup.h"
 #include "game/minigames/dance_battle/MenuFormationCollectionPopup.h"
 #include "game/ui/CreatureTilePictures.h"
+#include "game/ui/MenuCreatureCollectionPopup.h"
 #include "game/ui/MenuFactory.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuPictures.h"
@@ -79,6 +80,22 @@ void DanceBattleCollections::Build(hk::GameObject& _canvas, MenuManager& _menus,
     _menus.formationCollectionMenu = formations;
     _menus.collectionMenus.emplace_back(dances);
     _menus.collectionMenus.emplace_back(formations);
+    // The shop's tab is the first of every row.
+    MenuCreatureCollectionPopup& shop = *_menus.creatureCollectionMenu;
+    shop.danceBtn = shop.tabBtns.at(_first);
+    shop.formationsBtn = shop.tabBtns.at(_first + 1);
+    dances.creaturesBtn = dances.tabBtns.at(0);
+    dances.formationBtn = dances.tabBtns.at(_first + 1);
+    formations.creaturesBtn = formations.tabBtns.at(0);
+    formations.danceBtn = formations.tabBtns.at(_first);
 }
+
+void MenuManager::DisplayDanceCollection() { DisplayCollection(danceCollectionMenu.Get()); }
+void MenuManager::DisplayFormationCollection() { DisplayCollection(formationCollectionMenu.Get()); }
+
+void MenuDanceCollectionPopup::CreatureOnClick() { MenuManager::Instance().DisplayCreatureCollection(); }
+void MenuDanceCollectionPopup::FormationOnClick() { MenuManager::Instance().DisplayFormationCollection(); }
+void MenuFormationCollectionPopup::CreatureOnClick() { MenuManager::Instance().DisplayCreatureCollection(); }
+void MenuFormationCollectionPopup::DanceOnClick() { MenuManager::Instance().DisplayDanceCollection(); }
 
 }  // namespace herd

@@ -2,10 +2,20 @@
 // panel.
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "game/ui/MenuCollectionTab.h"
 
 namespace herd {
 
-class MenuDanceCollectionPopup : public MenuCollectionTab {};
+class MenuDanceCollectionPopup : public MenuCollectionTab {
+public:
+    // The row's buttons to the shop and to the formations (entries of tabBtns, named by the module).
+    hk::Ref<hk::Button> creaturesBtn;
+    hk::Ref<hk::Button> formationBtn;
+
+    void CreatureOnClick();
+    void FormationOnClick();
+};
 
 }  // namespace herd

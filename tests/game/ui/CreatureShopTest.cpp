@@ -254,16 +254,17 @@ TEST_F(CreatureShop, SwitchingTabsBackAndForthThenBackReturnsToTheWorldInOnePres
     MenuFormationCollectionPopup& formations = *menus->formationCollectionMenu;
     MenuWorldView& world = *menus->worldViewMenu;
 
-    Tap(TabTo(*shop, &dances));
+    // Each card's named tab buttons are the row's own.
+    Tap(shop->danceBtn.Get());
     EXPECT_TRUE(dances.IsPanelShowing());
     EXPECT_FALSE(shop->IsPanelShowing());
-    Tap(TabTo(dances, &formations));
+    Tap(dances.formationBtn.Get());
     EXPECT_TRUE(formations.IsPanelShowing());
     EXPECT_FALSE(dances.IsPanelShowing());
-    Tap(TabTo(formations, shop));
-    Tap(TabTo(*shop, &formations));
-    Tap(TabTo(formations, &dances));
-    Tap(TabTo(dances, shop));
+    Tap(formations.creaturesBtn.Get());
+    Tap(shop->formationsBtn.Get());
+    Tap(formations.danceBtn.Get());
+    Tap(dances.creaturesBtn.Get());
     EXPECT_TRUE(shop->IsPanelShowing());
     EXPECT_TRUE(world.IsPanelShowing());
     EXPECT_EQ(Stack().front(), &world);
