@@ -40,6 +40,9 @@ void TutorialManager::Start() {
             if (Step() == kPairStep) ShowFinger(overworldTapFinger, false);
         });
     ListenToMenus();
+    // Fingers are not saved: a game reopened at the pair step with the machine still wrapped opens on it
+    // again, placed there at once rather than gliding under the main menu.
+    if (Step() == kPairStep) ShowWrappedMachine(false);
 }
 
 // The finger on the shop button goes once the shop is open; the one on Cloud Jumper's entry goes with
@@ -182,16 +185,26 @@ void TutorialManager::StepFour() {
 }
 
 void TutorialManager::StepFive() {
-    GameManager& game = GameManager::Instance();
     if (Step() == 4) {
         const auto together = GameData::Together();
         WorldProgress::Instance().UnlockBreedingMachine();
         SetStep(kPairStep);
     }
+    ShowWrappedMachine(true);
+}
+
+void TutorialManager::ShowWrappedMachine(bool _glide) {
+    GameManager& game = GameManager::Instance();
+    // The saved key, not the machine's own flag: at start-up the machine may not have unwrapped itself yet.
     BreedingMachine* machine = game.breedingMachine.Get();
-    if (Step() != kPairStep || !machine || !machine->packed) return;
-    if (WorldController* controller = game.worldController.Get())
-        controller->GlideTo(controller->CentredOn(machine->Object().WorldPosition().x));
+    if (Step() != kPairStep || !machine || GameData::HasKey(machine->UnpackedKey())) return;
+    if (WorldController* controller = game.worldController.Get()) {
+        const float x = controller->CentredOn(machine->Object().WorldPosition().x);
+        if (_glide)
+            controller->GlideTo(x);
+        else if (hk::GameObject* container = controller->world.Get())
+            container->SetLocalPosition({x, container->LocalPosition().y});
+    }
     PointAtGiftBox(machine->Object());
 }
 

@@ -62,7 +62,7 @@ public:
     // Creature kind 1 was bought: the shop closes and the view goes home.
     void StepFour();
     // Creature kind 1 grew up: the breeding machine is unlocked, the view glides to it and the finger
-    // points at its gift box.
+    // points at its gift box (also as a game saved at this step opens, while the machine is wrapped).
     void StepFive();
     // Creature kind 2 grew up: the bed is unlocked, the view goes to it and the finger points at its gift
     // box.
@@ -90,6 +90,8 @@ private:
     static void PlaceWorld(float _x);
     // The world finger hangs under a thing's gift box in the world.
     void PointAtGiftBox(const hk::GameObject& _thing);
+    // At the pair step, while the machine is wrapped: the view goes to it and the finger points at its box.
+    void ShowWrappedMachine(bool _glide);
     static void ShowWorldViewButton(hk::Ref<hk::Button> MenuWorldView::*_button);
 
     hk::Subscription hatched_, grewUp_, bought_, levelWon_, machineUnpacked_;

@@ -193,5 +193,27 @@ TEST_F(BreedingGuidance, ArrowsLeadToBothParentsAndEachSeatShowsWhoSitsInIt) {
     EXPECT_TRUE(tutorial->ParentsToBring().empty());
 }
 
+// Reopened at the pair step, the game shows the wrapped machine again with its finger as Play opens the
+// world; an opened machine has no finger.
+struct ReopenedAtThePairStep : test::CreatureScene {};
+
+TEST_F(ReopenedAtThePairStep, TheWrappedMachineIsShownAgainWithItsFinger) {
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened);
+        Reset();
+        Save().TourStep(TutorialManager::kPairStep).Unlocked(test::SavedGame::kBreedingMachine);
+        if (opened) Save().Unpacked(test::SavedGame::kBreedingMachine);
+        Save().Own(0, Creature::Form::Adult, {kFirstParentX, 0.0f}).Own(1, Creature::Form::Adult);
+        Start();
+        rt.RunSeconds(WorldController::kGlideSeconds + 0.1);
+        const BreedingMachine& machine = *game->breedingMachine;
+        const TapFinger& finger = *tutorial->overworldTapFinger->GetComponent<TapFinger>();
+        EXPECT_EQ(finger.hand->ActiveInHierarchy(), !opened);
+        if (opened) continue;
+        EXPECT_NEAR(hk::SceneToScreen(machine.Object().WorldPosition()).x, hk::kReferenceWidth * 0.5f, 1.0f);
+        EXPECT_EQ(finger.Object().WorldPosition(), machine.Object().WorldPosition());
+    }
+}
+
 }  // namespace
 }  // namespace herd
