@@ -358,6 +358,7 @@ hk::SceneLoader::Builder MainScene::Builder(std::shared_ptr<const Content> _cont
                                                         *_settings, MinigameModules::Menus());
                 for (const MinigameModule* module : MinigameModules::All())
                     if (module->dressMenus) module->dressMenus(menus, _looks->adult);
+                menus.creatureCollectionMenu->NameParents(_content->breedingPairs, _content->creatures);
                 OffscreenArrow& arrows =
                     OffscreenArrow::Build(*menus.worldViewMenu, PanOf(parts->worldController));
                 arrows.parentsToBring = [tutorial = parts->tutorial] {

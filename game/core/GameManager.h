@@ -63,7 +63,7 @@ public:
     // The player bought the egg of this record in the shop.
     hk::Event<int> bought;
     // A play object was unlocked for the first time (a reward or the tour), still in its gift box.
-    hk::Event<InteractableObject&> playObjectUnlocked;
+    hk::Event<hk::GameObject&> playObjectUnlocked;
     // A minigame level was won: raised inside the win's saving group (what it pays and the level it opens
     // are written in the same transaction), so what a listener writes lands with them.
     hk::Event<MiniGames, int> levelWon;

@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/creatures/Herd.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/CreatureTilePictures.h"
 #include "game/ui/LockedTap.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MessageBox.h"
@@ -54,6 +55,19 @@ void MenuCreatureCollectionPopup::PurchaseOnClick(int _id) {
 
 void MenuCreatureCollectionPopup::FormationOnClick() { MenuManager::Instance().DisplayFormationCollection(); }
 void MenuCreatureCollectionPopup::DanceOnClick() { MenuManager::Instance().DisplayDanceCollection(); }
+
+void MenuCreatureCollectionPopup::NameParents(std::span<const BreedingPairs> _pairs,
+                                              std::span<const CreatureData> _creatures) {
+    const auto adult = [&_creatures](int _kind) {
+        return _kind >= 0 && static_cast<size_t>(_kind) < _creatures.size()
+                   ? CreatureTilePictures::AdultPicture(_creatures[static_cast<size_t>(_kind)].skinName)
+                   : std::string();
+    };
+    for (const BreedingPairs& pair : _pairs)
+        if (pair.eggType >= 0 && static_cast<size_t>(pair.eggType) < creaturePurchaseBtns.size())
+            creaturePurchaseBtns[static_cast<size_t>(pair.eggType)].NameParents(adult(pair.creatureA),
+                                                                                adult(pair.creatureB));
+}
 
 bool MenuCreatureCollectionPopup::CanAfford(int _price) const {
     return GameManager::Instance().coins >= _price;

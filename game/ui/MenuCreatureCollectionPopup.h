@@ -1,8 +1,11 @@
 // The creature shop, the collection's first tab: one tile per creature, where eggs are bought with coins.
 #pragma once
 
+#include <span>
 #include <vector>
 
+#include "game/core/BreedingPairs.h"
+#include "game/core/CreatureData.h"
 #include "game/ui/MenuCollectionTab.h"
 #include "game/ui/PurchaseCreatures.h"
 
@@ -24,6 +27,8 @@ public:
     void PurchaseOnClick(int _id);
     bool CanAfford(int _price) const;
     void FormationOnClick();
+    // Each egg that a breeding pair lays shows that pair's adults on its tile.
+    void NameParents(std::span<const BreedingPairs> _pairs, std::span<const CreatureData> _creatures);
     void DanceOnClick();
 
 protected:

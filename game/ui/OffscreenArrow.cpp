@@ -19,7 +19,6 @@
 #include "game/ui/MenuWorldView.h"
 #include "game/ui/PanelBuilder.h"
 #include "game/ui/RaycastTarget.h"
-#include "game/world/InteractableObject.h"
 
 namespace herd {
 
@@ -147,8 +146,8 @@ void OffscreenArrow::Start() {
     subscriptions_.push_back(game.creatureAppeared.Add([this](Creature& _creature) {
         unseen_.push_back({_creature.Object(), PictureOf(_creature)});
     }));
-    subscriptions_.push_back(game.playObjectUnlocked.Add([this](InteractableObject& _object) {
-        unseen_.push_back({_object.Object(), kGiftPicture});
+    subscriptions_.push_back(game.playObjectUnlocked.Add([this](hk::GameObject& _object) {
+        unseen_.push_back({_object, kGiftPicture});
     }));
     for (Side side : {Side::Left, Side::Right}) {
         const hk::Ref<hk::Button>& button = arrows[Index(side)].button;

@@ -4,7 +4,6 @@
 #include "game/core/GameManager.h"
 #include "game/creatures/Creature.h"
 #include "game/ui/CreatureTilePictures.h"
-#include "game/world/BreedingMachine.h"
 
 namespace herd {
 
@@ -46,7 +45,7 @@ void PurchaseCreatures::Init(int _id) {
     if (d.unlockMethod != CreatureData::UnlockMethod::Coins) {
         ShowBadge(greenBtn, false);
         setInteractable(false);
-        if (d.unlockMethod == CreatureData::UnlockMethod::Breed) ShowParents(_id);
+        if (d.unlockMethod == CreatureData::UnlockMethod::Breed) ShowBadge(parents, hasParents_);
         return;
     }
     showPrice();
@@ -62,22 +61,11 @@ void PurchaseCreatures::Init(int _id) {
     }
 }
 
-void PurchaseCreatures::ShowParents(int _id) {
-    const GameManager& game = GameManager::Instance();
-    const BreedingMachine* machine = game.breedingMachine.Get();
-    if (!machine || !parents || !parentA || !parentB) return;
-    const auto adult = [&game](int _kind) {
-        return _kind >= 0 && static_cast<size_t>(_kind) < game.creatures.size()
-                   ? CreatureTilePictures::AdultPicture(game.creatures[static_cast<size_t>(_kind)].skinName)
-                   : std::string();
-    };
-    for (const BreedingPairs& pair : machine->breedingPairs) {
-        if (pair.eggType != _id) continue;
-        parentA->picture = adult(pair.creatureA);
-        parentB->picture = adult(pair.creatureB);
-        ShowBadge(parents, true);
-        return;
-    }
+void PurchaseCreatures::NameParents(const std::string& _a, const std::string& _b) {
+    if (!parentA || !parentB) return;
+    parentA->picture = _a;
+    parentB->picture = _b;
+    hasParents_ = true;
 }
 
 }  // namespace herd

@@ -33,10 +33,11 @@ struct PurchaseCreatures {
 
     // Shows creature _id as its record stands: owned, for sale, for sale only later, or bred only.
     void Init(int _id);
+    // The pictures of the two parents whose pair lays this egg, shown while it is bred only.
+    void NameParents(const std::string& _a, const std::string& _b);
 
 private:
-    // Shows the parents of the breeding pair whose egg is kind _id, when there is one.
-    void ShowParents(int _id);
+    bool hasParents_ = false;
 };
 
 }  // namespace herd

@@ -51,7 +51,7 @@ void WorldProgress::UnlockInteractableObject(int _objNo) {
     const bool fresh = !GameData::GetInteractableObjectUnlocked(name);
     AnalyticsManager::Instance().LogEvent(AnalyticsEvents::kInteractableUnlocked, name, 1);
     GameData::SetInteractableObjectUnlocked(name, true);
-    if (fresh) game.playObjectUnlocked.Raise(*obj);
+    if (fresh) game.playObjectUnlocked.Raise(obj->Object());
 }
 
 void WorldProgress::UnlockBreedingMachine() {
