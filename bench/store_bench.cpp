@@ -9,23 +9,32 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "engine/store/DataFolder.h"
 #include "engine/store/SqliteStore.h"
 
 namespace {
 
-class BenchFolder {
+// A store file in a fresh temporary folder, removed afterwards; the benchmark is skipped when it cannot open.
+class BenchStore {
 public:
-    BenchFolder() {
+    explicit BenchStore(benchmark::State& _state) {
         std::string pattern = (std::filesystem::temp_directory_path() / "herdkeeper-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
+        if (mkdtemp(pattern.data())) path_ = pattern;
+        if (!path_.empty()) store = hk::SqliteStore::Open(hk::StoreFile(path_), log_);
+        if (!store) _state.SkipWithError("cannot open a store in the temporary folder");
     }
-    ~BenchFolder() {
+    ~BenchStore() {
+        store.reset();
         std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
     }
-    std::filesystem::path path;
+    std::unique_ptr<hk::SqliteStore> store;
+
+private:
+    std::filesystem::path path_;
+    hk::Log log_;
 };
 
 // Wall-clock microseconds per iteration: a write's cost includes the time spent in the kernel.
@@ -37,32 +46,24 @@ void CountMicroseconds(benchmark::State& _state, const char* _name,
 }
 
 void SetInt(benchmark::State& _state) {
-    BenchFolder folder;
-    hk::Log log;
-    auto store = hk::SqliteStore::Open(hk::StoreFile(folder.path), log);
-    if (!store) {
-        _state.SkipWithError("cannot open a store in the temporary folder");
-        return;
-    }
+    BenchStore bench(_state);
+    if (!bench.store) return;
+    hk::SqliteStore& store = *bench.store;
     int coins = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : _state) store->SetInt("Coins", ++coins);
+    for (auto _ : _state) store.SetInt("Coins", ++coins);
     CountMicroseconds(_state, "us_per_write", std::chrono::steady_clock::now() - start);
 }
 BENCHMARK(SetInt)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void GetInt(benchmark::State& _state) {
-    BenchFolder folder;
-    hk::Log log;
-    auto store = hk::SqliteStore::Open(hk::StoreFile(folder.path), log);
-    if (!store) {
-        _state.SkipWithError("cannot open a store in the temporary folder");
-        return;
-    }
-    for (int i = 0; i < 100; ++i) store->SetInt("creature" + std::to_string(i), i % 3);
+    BenchStore bench(_state);
+    if (!bench.store) return;
+    hk::SqliteStore& store = *bench.store;
+    for (int i = 0; i < 100; ++i) store.SetInt("creature" + std::to_string(i), i % 3);
     int sum = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : _state) benchmark::DoNotOptimize(sum += store->GetInt("creature42"));
+    for (auto _ : _state) benchmark::DoNotOptimize(sum += store.GetInt("creature42"));
     CountMicroseconds(_state, "us_per_read", std::chrono::steady_clock::now() - start);
 }
 BENCHMARK(GetInt)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -70,26 +71,22 @@ BENCHMARK(GetInt)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // A minute of play's writes, then the checkpoint; only the frame's share is timed.
 template <bool kInBackground>
 void CheckpointAfterAMinute(benchmark::State& _state) {
-    BenchFolder folder;
-    hk::Log log;
-    auto store = hk::SqliteStore::Open(hk::StoreFile(folder.path), log);
-    if (!store) {
-        _state.SkipWithError("cannot open a store in the temporary folder");
-        return;
-    }
+    BenchStore bench(_state);
+    if (!bench.store) return;
+    hk::SqliteStore& store = *bench.store;
     using Clock = std::chrono::steady_clock;
     Clock::duration onFrame{}, nextWrite{};
     int coins = 0;
     for (auto _ : _state) {
-        for (int i = 0; i < 40; ++i) store->SetInt("creature" + std::to_string(i % 12), ++coins);
-        store->WaitForCheckpoint();  // the last minute's is long done
+        for (int i = 0; i < 40; ++i) store.SetInt("creature" + std::to_string(i % 12), ++coins);
+        store.WaitForCheckpoint();  // the last minute's is long done
         const auto start = Clock::now();
         if constexpr (kInBackground)
-            store->CheckpointInBackground();
+            store.CheckpointInBackground();
         else
-            store->Checkpoint();
+            store.Checkpoint();
         const auto called = Clock::now();
-        store->SetInt("Coins", ++coins);
+        store.SetInt("Coins", ++coins);
         const auto written = Clock::now();
         onFrame += called - start;
         nextWrite += written - called;
