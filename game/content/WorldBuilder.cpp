@@ -95,8 +95,9 @@ void BuildHint(GameObject& _machine, BreedingMachine::BreedingHint& _hint) {
     _hint.breeder2 = PanelBuilder::Picture(panel, kBreeder2Name, {0.0f, 0.0f}, kPortraitSize, {});
     _hint.egg = PanelBuilder::Picture(panel, kEggName, {kHintColumn, 0.0f}, kPortraitSize, {});
     const Vec2 signSize{80.0f, 120.0f};
-    PanelBuilder::Label(panel, kPlusName, {-kHintColumn * 0.5f, 0.0f}, signSize, "+", kSignFontSize, kSignInk,
-                        true);
+    _hint.plus = PanelBuilder::Label(panel, kPlusName, {-kHintColumn * 0.5f, 0.0f}, signSize, "+",
+                                     kSignFontSize, kSignInk, true)
+                     .Object();
     PanelBuilder::Label(panel, kEqualsName, {kHintColumn * 0.5f, 0.0f}, signSize, "=", kSignFontSize,
                         kSignInk, true);
     panel.SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/physics/TriggerBox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/creatures/AdultCreature.h"
@@ -69,8 +70,9 @@ void BreedingMachine::Start() {
     assert(breedButton && "the breeding machine needs its breedButton");
     assert(anims && "the breeding machine needs its anims");
     assert(creature1.location && creature2.location && "the breeding machine needs its seats' location");
-    assert(hint.hintObj && hint.breeder1 && hint.breeder2 && hint.egg &&
-           "the breeding machine needs its hint's hintObj, breeder1, breeder2 and egg");
+    assert(hint.hintObj && hint.breeder1 && hint.breeder2 && hint.egg && hint.plus &&
+           "the breeding machine needs its hint's hintObj, breeder1, breeder2, egg and plus");
+    firstParentSpot_ = hk::RectTransform::On(hint.breeder1->Object()).AnchoredPosition();
     breedClicked_ = breedButton->onClick.Add([this] { Breed(); });
     StartWrapping();
 
@@ -111,8 +113,15 @@ void BreedingMachine::ShowSeated() {
     }
     if (hintPair_ >= breedingPairs.size()) return;
     const BreedingPairs& pair = breedingPairs[hintPair_];
-    hint.breeder1->Object().SetActive(!Seated(pair.creatureA));
-    hint.breeder2->Object().SetActive(!Seated(pair.creatureB));
+    const bool bringA = !Seated(pair.creatureA), bringB = !Seated(pair.creatureB);
+    hint.breeder1->Object().SetActive(bringA);
+    hint.breeder2->Object().SetActive(bringB);
+    // The one parent left to bring stands alone just before the "=", with no "+" and no gap.
+    hint.plus->SetActive(bringA && bringB);
+    hk::RectTransform::On(hint.breeder1->Object())
+        .SetAnchoredPosition(bringA && !bringB
+                                 ? hk::RectTransform::On(hint.breeder2->Object()).AnchoredPosition()
+                                 : firstParentSpot_);
 }
 
 std::vector<int> BreedingMachine::KindsToBring() const {

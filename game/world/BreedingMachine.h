@@ -63,6 +63,8 @@ public:
         hk::Ref<hk::Image> breeder1;
         hk::Ref<hk::Image> breeder2;
         hk::Ref<hk::Image> egg;
+        // The "+" between the parents, shown while both are still to come.
+        hk::Ref<hk::GameObject> plus;
 
         void ShowHint(const std::string& _breed1, const std::string& _breed2, const std::string& _egg);
         void HideHint();
@@ -128,6 +130,7 @@ private:
     bool Seated(int _kind) const;
 
     size_t hintPair_ = 0;
+    hk::Vec2 firstParentSpot_;  // where the hint's first parent stands while both are to come
     hk::Subscription creatureAddedListener_;
     hk::Subscription breedClicked_;
 };

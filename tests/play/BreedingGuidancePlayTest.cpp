@@ -10,6 +10,7 @@
 
 #include "engine/core/Units.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/BreedingPictures.h"
 #include "game/creatures/AdultCreature.h"
 #include "game/creatures/BabyCreature.h"
@@ -169,6 +170,10 @@ TEST_F(BreedingGuidance, ArrowsLeadToBothParentsAndEachSeatShowsWhoSitsInIt) {
     EXPECT_FALSE(machine->creature2.picture->Object().ActiveInHierarchy());
     EXPECT_TRUE(machine->hint.breeder1->Object().ActiveInHierarchy()) << "kind 0 is still to come";
     EXPECT_FALSE(machine->hint.breeder2->Object().ActiveInHierarchy()) << "kind 1 is seated";
+    // The parent left to bring stands alone before the "=": no "+", no gap where the seated one was.
+    EXPECT_FALSE(machine->hint.plus->ActiveInHierarchy());
+    EXPECT_EQ(hk::RectTransform::On(machine->hint.breeder1->Object()).AnchoredPosition(),
+              hk::RectTransform::On(machine->hint.breeder2->Object()).AnchoredPosition());
     rt.RunFrames(1);
     hk::test::HeadlessShot(rt, "breeding_seated_parent.png");
     // The seated parent is not pointed at any more; the other one still is.
